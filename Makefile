@@ -1,0 +1,30 @@
+# Thin wrapper over CMake: `make run` starts the program, `make test` runs every test.
+BUILD ?= build
+TEST_BUILD ?= build-test
+DATA ?= $(CURDIR)/ledger
+
+.PHONY: run test build bench deps clean
+
+deps:
+	@tools/check-deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j4
+
+run: build
+	@mkdir -p $(DATA)
+	@$(BUILD)/bin/kledg -C $(DATA)
+
+test: deps
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKLEDG_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST_BUILD) -j4
+	@cd $(TEST_BUILD) && ctest --output-on-failure -j4
+
+bench: deps
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKLEDG_BENCH=ON >/dev/null
+	@cmake --build build-bench -j4 --target kledg_bench
+	@build-bench/bin/kledg_bench
+
+clean:
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libkledg_features.a"
+)

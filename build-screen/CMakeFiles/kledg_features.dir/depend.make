@@ -1,0 +1,2 @@
+# Empty dependencies file for kledg_features.
+# This may be replaced when dependencies are built.

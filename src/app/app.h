@@ -1,0 +1,75 @@
+#pragma once
+// The state procedures share besides their arguments and results, in one object passed by
+// reference: the terminal and screen, the configuration, the open data set, the family group
+// table with the current key individual and marriage, the new-individual flag and the report
+// file name.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "screen/screen.h"
+#include "screen/terminal.h"
+#include "store/config.h"
+#include "store/data_set.h"
+#include "store/file_system.h"
+#include "store/lock.h"
+#include "store/str.h"
+
+namespace kledg {
+
+// One position of the family group table.
+struct FamilyMember {
+  Str<32> name;  // display name: given names, one blank, surname
+  int rin = 0;   // 0 = empty position
+  Str<11> birth;
+  Str<11> death;
+  Str<1> sex;
+};
+
+// Table positions: 1 key individual, 2 spouse, 3 father, 4 mother, 5-24 children 1-20.
+constexpr int kKeyPos = 1;
+constexpr int kSpousePos = 2;
+constexpr int kFatherPos = 3;
+constexpr int kMotherPos = 4;
+constexpr int kFirstChildPos = 5;
+constexpr int kLastChildPos = 24;
+
+class App {
+ public:
+  // cwd: the program's current directory, absolute.
+  App(FileSystem& file_system, Terminal& terminal, const std::string& cwd);
+
+  // Opens the data set of an absolute directory ending in "/", taking its lock and rolling
+  // back an unfinished commit; *created tells whether it was new. On failure the data set
+  // open before stays open.
+  Status open_data_set(const std::string& dir, bool* created);
+  // Writes every change of the data set and the configuration atomically.
+  Status commit();
+  // Commits before the program waits for a key; a failure is shown in a message box.
+  void commit_before_wait();
+  // Empties the family group table.
+  void clear_family();
+
+  FileSystem& fs;
+  Terminal& term;
+  Screen screen;
+  Config config;
+  std::unique_ptr<DataSet> data;
+  DirLock lock;
+  std::string data_dir;  // absolute, ending with "/"
+
+  std::array<FamilyMember, kLastChildPos + 1> family;  // positions 1-24; [0] unused
+  int key_rin = 1;
+  int marriage = 1;
+  int position = 1;
+  std::string key_surname;
+  std::string family_surname;
+  bool new_individual = false;
+  std::string report_file;
+
+ private:
+  bool showing_error_ = false;
+};
+
+}  // namespace kledg

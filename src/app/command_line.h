@@ -1,0 +1,43 @@
+#pragma once
+// The command line: kledg [-C DIR] [--keys SCRIPT | --keys-file FILE] [--screen-out FILE]
+// [--screens-out FILE] [--attrs-out FILE], kledg dump NAME [--json], --help, --version.
+
+#include <string>
+#include <vector>
+
+namespace kledg {
+
+struct CommandLine {
+  std::string dir;  // -C DIR
+  bool help = false;
+  bool version = false;
+  bool has_keys = false;
+  std::string keys;  // the key script (from --keys or the contents of --keys-file)
+  std::string keys_file;
+  std::string screen_out;
+  std::string screens_out;
+  std::string attrs_out;
+  std::string command;            // "" for the program, or "dump"
+  std::vector<std::string> args;  // the command's arguments
+};
+
+// Parses argv; false with *error set when it is not understood.
+bool parse_command_line(int argc, char** argv, CommandLine* cl, std::string* error);
+
+constexpr const char* kUsage =
+    "usage: kledg [-C DIR] [--keys SCRIPT | --keys-file FILE] [--screen-out FILE]\n"
+    "             [--screens-out FILE] [--attrs-out FILE]\n"
+    "       kledg [-C DIR] dump NAME [--json]\n"
+    "       kledg --help | --version\n"
+    "\n"
+    "Kindred Ledger, a genealogy database for the terminal.\n"
+    "  -C DIR             run in DIR as if started there\n"
+    "  --keys SCRIPT      run on keys from SCRIPT instead of the keyboard\n"
+    "  --keys-file FILE   the same, with the script read from FILE\n"
+    "  --screen-out FILE  write the last screen shown to FILE\n"
+    "  --screens-out FILE append every screen shown to FILE\n"
+    "  --attrs-out FILE   write the colours of the last screen to FILE\n"
+    "  dump NAME          print the records of a data file: individ, marriage, place,\n"
+    "                     history, address, userid, timeline, config, printers\n";
+
+}  // namespace kledg

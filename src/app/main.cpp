@@ -1,0 +1,94 @@
+// kledg: the entry point. Parses the command line, picks the terminal (the keyboard, or a key
+// script for headless runs) and starts the program in its directory.
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/app.h"
+#include "app/command_line.h"
+#include "app/dump.h"
+#include "app/openfiles.h"
+#include "screen/curses_terminal.h"
+#include "screen/script_terminal.h"
+
+namespace {
+
+constexpr const char* kVersion = "kledg 0.1.0";
+
+bool read_text_file(const std::string& path, std::string* text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  *text = ss.str();
+  return true;
+}
+
+std::unique_ptr<kledg::Terminal> make_terminal(const kledg::CommandLine& cl, std::string* error) {
+  if (!cl.has_keys) return std::make_unique<kledg::CursesTerminal>();
+  std::string script = cl.keys;
+  if (!cl.keys_file.empty() && !read_text_file(cl.keys_file, &script)) {
+    *error = "cannot read key script " + cl.keys_file;
+    return nullptr;
+  }
+  kledg::ScriptOutputs outputs{cl.screen_out, cl.screens_out, cl.attrs_out};
+  std::unique_ptr<kledg::ScriptTerminal> t =
+      kledg::ScriptTerminal::from_script(script, outputs, error);
+  // A used-up script ends the program: the terminal has committed and written its outputs.
+  if (t) t->set_on_exhausted([] { std::exit(0); });
+  return t;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kledg::CommandLine cl;
+  std::string error;
+  if (!kledg::parse_command_line(argc, argv, &cl, &error)) {
+    std::cerr << "kledg: " << error << "\n" << kledg::kUsage;
+    return 2;
+  }
+  if (cl.help) {
+    std::cout << kledg::kUsage;
+    return 0;
+  }
+  if (cl.version) {
+    std::cout << kVersion << "\n";
+    return 0;
+  }
+  if (!cl.dir.empty() && ::chdir(cl.dir.c_str()) != 0) {
+    std::cerr << "kledg: cannot change to directory " << cl.dir << "\n";
+    return 1;
+  }
+  std::error_code ec;
+  std::string cwd = std::filesystem::current_path(ec).string();
+  if (ec) {
+    std::cerr << "kledg: cannot read the current directory: " << ec.message() << "\n";
+    return 1;
+  }
+  kledg::RealFileSystem fs;
+  if (cl.command == "dump") return kledg::run_dump(fs, cwd, cl.args, std::cout, std::cerr);
+
+  std::unique_ptr<kledg::Terminal> terminal = make_terminal(cl, &error);
+  if (!terminal) {
+    std::cerr << "kledg: " << error << "\n";
+    return 2;
+  }
+  kledg::Status s;
+  {
+    kledg::App app(fs, *terminal, cwd);
+    s = kledg::KLEDG(app);
+  }
+  terminal.reset();  // gives the terminal back before any message
+  if (!s.ok()) {
+    std::cerr << "kledg: " << s.message() << "\n";
+    return 1;
+  }
+  return 0;
+}

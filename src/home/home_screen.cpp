@@ -1,0 +1,78 @@
+#include "home/home_screen.h"
+
+#include "app/openfiles.h"
+#include "home/family.h"
+
+namespace kledg {
+
+namespace {
+
+void refresh(App& app, const HomeState& state) {
+  app.clear_family();
+  LOADFAMILY(app, app.key_rin, app.marriage);
+  draw_family(app, state);
+}
+
+// Moves the bar; true when the key was a bar movement.
+bool move_bar(HomeState& state, Key key) {
+  if (key.is(KeyCode::kUp)) {
+    if (state.line > 1) --state.line;
+    return true;
+  }
+  if (key.is(KeyCode::kDown)) {
+    if (state.line < 14) ++state.line;
+    return true;
+  }
+  return false;
+}
+
+bool is_letter(Key key, char upper) {
+  return key.is_char(static_cast<uint8_t>(upper)) ||
+         key.is_char(static_cast<uint8_t>(upper - 'A' + 'a'));
+}
+
+// Runs the command for a key. Keys whose commands are not built yet do nothing.
+void run_command(App& app, HomeState& state, Key key) {
+  if (key.is(KeyCode::kPgDn)) {
+    page_down(state);
+  } else if (key.is(KeyCode::kPgUp)) {
+    page_up(state);
+  } else if (is_letter(key, 'S')) {
+    change_to_spouse(app, state);
+  } else if (is_letter(key, 'F')) {
+    change_to_parent(app, state, kFatherPos);
+  } else if (is_letter(key, 'M')) {
+    change_to_parent(app, state, kMotherPos);
+  } else if (is_letter(key, 'C')) {
+    change_to_child(app, state);
+  } else if (key.is_ctrl('X')) {
+    state.exit = confirm_exit(app);
+  }
+}
+
+}  // namespace
+
+void MAIN(App& app) {
+  OPENFILES(app);
+  HomeState state;
+  app.key_rin = 1;
+  app.marriage = 1;
+  draw_home_frame(app);
+  draw_home_header(app);
+  while (!state.exit) {
+    refresh(app, state);
+    Key key = app.term.read_key(app.screen);
+    if (move_bar(state, key)) continue;
+    state.prev_rin = app.key_rin;
+    state.prev_marriage = app.marriage;
+    app.position = line_position(state, state.line);
+    run_command(app, state, key);
+    if (app.key_rin == 0) {
+      app.key_rin = state.prev_rin;
+      app.marriage = state.prev_marriage;
+    }
+    if (app.marriage == 0) app.marriage = state.prev_marriage;
+  }
+}
+
+}  // namespace kledg

@@ -1,0 +1,37 @@
+#pragma once
+// The home screen: one family group, a selection bar over its lines and the command loop.
+
+#include "app/app.h"
+
+namespace kledg {
+
+// What the home screen keeps of its own between commands.
+struct HomeState {
+  int page_start = 1;  // 1 while children 1-10 are shown, 11 for children 11-20
+  int line = 1;        // screen line 1-14 under the selection bar
+  int prev_rin = 1;    // the family before the last command
+  int prev_marriage = 1;
+  bool exit = false;
+};
+
+// The command loop; returns once the user confirms the exit.
+void MAIN(App& app);
+
+// Drawing, in the order the screen is built.
+void draw_home_frame(App& app);
+void draw_home_header(App& app);
+void draw_family(App& app, const HomeState& state);
+
+// The table position shown on a screen line (1-14).
+int line_position(const HomeState& state, int line);
+
+// Commands of the home screen.
+void change_to_spouse(App& app, HomeState& state);
+void change_to_parent(App& app, HomeState& state, int parent_pos);
+void change_to_child(App& app, HomeState& state);
+void page_down(HomeState& state);
+void page_up(HomeState& state);
+// The exit window; true when the user answered Y.
+bool confirm_exit(App& app);
+
+}  // namespace kledg

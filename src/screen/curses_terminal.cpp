@@ -1,0 +1,229 @@
+#include "screen/curses_terminal.h"
+
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "screen/colour.h"
+#include "screen/cp437.h"
+
+// After our own headers: curses names (clear, move, ...) must not meet our methods as macros.
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+namespace kledg {
+namespace {
+
+// How long the byte after an Esc may take to count as Alt with that letter.
+constexpr int kAltDelayMs = 25;
+constexpr char kTooSmall[] = "Please enlarge the window to 80 x 25";
+
+// Curses colour numbers of the PC colours 0-7 (blue is 1 on the PC, 4 in curses).
+constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
+                                                COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
+                                                COLOR_YELLOW, COLOR_WHITE};
+
+// Prefers a UTF-8 character type, which wide-character curses needs to draw the glyphs.
+void use_utf8_locale() {
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+}  // namespace
+
+KeyCode curses_key_code(int code) {
+  if (code >= KEY_F(1) && code <= KEY_F(10)) {
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::kF1) + code - KEY_F(1));
+  }
+  switch (code) {
+    case KEY_UP: return KeyCode::kUp;
+    case KEY_DOWN: return KeyCode::kDown;
+    case KEY_LEFT: return KeyCode::kLeft;
+    case KEY_RIGHT: return KeyCode::kRight;
+    case KEY_PPAGE:
+    case KEY_A3: return KeyCode::kPgUp;
+    case KEY_NPAGE:
+    case KEY_C3: return KeyCode::kPgDn;
+    case KEY_HOME:
+    case KEY_A1:
+    case KEY_FIND: return KeyCode::kHome;
+    case KEY_END:
+    case KEY_C1:
+    case KEY_SELECT: return KeyCode::kEnd;
+    case KEY_IC: return KeyCode::kIns;
+    case KEY_DC: return KeyCode::kDel;
+    case KEY_BTAB: return KeyCode::kBackTab;
+    case KEY_BACKSPACE: return KeyCode::kBackspace;
+    case KEY_ENTER: return KeyCode::kEnter;
+    default: return KeyCode::kNone;
+  }
+}
+
+::screen* CursesTerminal::start(std::string* error) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    *error = "standard input and output must be a terminal";
+    return nullptr;
+  }
+  use_utf8_locale();
+  ::screen* term = newterm(nullptr, stdout, stdin);
+  if (term == nullptr) *error = "cannot start the terminal (is TERM set?)";
+  return term;
+}
+
+std::unique_ptr<CursesTerminal> CursesTerminal::open(std::string* error) {
+  ::screen* term = start(error);
+  if (term == nullptr) return nullptr;
+  return std::make_unique<CursesTerminal>(Token{}, term);
+}
+
+CursesTerminal::CursesTerminal() {
+  std::string error;
+  term_ = start(&error);
+  if (term_ == nullptr) {
+    std::fprintf(stderr, "kledg: %s\n", error.c_str());
+    std::exit(1);
+  }
+  set_up();
+}
+
+CursesTerminal::CursesTerminal(Token, ::screen* term) : term_(term) { set_up(); }
+
+void CursesTerminal::set_up() {
+  set_escdelay(kAltDelayMs);
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  if (has_colors()) {
+    start_color();
+    colour_ = true;
+    colours_16_ = COLORS >= 16;
+  }
+}
+
+CursesTerminal::~CursesTerminal() {
+  endwin();
+  delscreen(term_);
+}
+
+bool CursesTerminal::large_enough() const {
+  return getmaxy(stdscr) >= Screen::kRows && getmaxx(stdscr) >= Screen::kCols;
+}
+
+int CursesTerminal::colour_attrs(uint8_t attr, short* pair) {
+  int fg = attr_fg(attr);
+  int bg = attr_bg(attr);
+  int attrs = A_NORMAL;
+  *pair = 0;
+  if (!colour_) {
+    if (bg != 0) attrs |= A_REVERSE;
+    if (fg >= 8) attrs |= A_BOLD;
+    return attrs;
+  }
+  short fg_colour = kCursesColour[fg & 7];
+  if (fg >= 8) {
+    if (colours_16_) {
+      fg_colour = static_cast<short>(fg_colour + 8);
+    } else {
+      attrs |= A_BOLD;
+    }
+  }
+  int index = colours_16_ ? attr : (bg * 16 + (fg & 7));
+  if (pairs_[index] == 0) {
+    // Pairs are made as attributes are first used, so terminals with few pairs still cope.
+    if (next_pair_ >= COLOR_PAIRS) return attrs;
+    init_pair(next_pair_, fg_colour, kCursesColour[bg]);
+    pairs_[index] = next_pair_++;
+  }
+  *pair = pairs_[index];
+  return attrs;
+}
+
+void CursesTerminal::draw() {
+  if (!large_enough()) {
+    werase(stdscr);
+    curs_set(0);
+    mvwaddnstr(stdscr, 0, 0, kTooSmall, getmaxx(stdscr));
+    wrefresh(stdscr);
+    return;
+  }
+  for (int r = 1; r <= Screen::kRows; ++r) {
+    for (int c = 1; c <= Screen::kCols; ++c) {
+      Cell cell = last_.at(r, c);
+      wchar_t glyph[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), 0};
+      short pair = 0;
+      int attrs = colour_attrs(cell.attr, &pair);
+      cchar_t cc;
+      setcchar(&cc, glyph, attrs, pair, nullptr);
+      // The bottom-right cell reports an error (the cursor cannot move past it) but is drawn.
+      mvwadd_wch(stdscr, r - 1, c - 1, &cc);
+    }
+  }
+  if (last_.cursor_visible()) {
+    curs_set(1);
+    wmove(stdscr, last_.cursor_row() - 1, last_.cursor_col() - 1);
+  } else {
+    curs_set(0);
+  }
+  wrefresh(stdscr);
+}
+
+void CursesTerminal::show(const Screen& screen) {
+  last_ = screen;
+  draw();
+}
+
+void CursesTerminal::beep() { ::beep(); }
+
+void CursesTerminal::take(int c) {
+  if (c == KEY_RESIZE) {
+    draw();
+    return;
+  }
+  // Keys typed while the window is too small to show the screen are not acted on.
+  if (!large_enough()) return;
+  bool ok = c >= 0 && c < 256 ? decoder_.feed(InputEvent::of_byte(static_cast<uint8_t>(c)))
+                              : decoder_.feed(InputEvent::of_key(curses_key_code(c)));
+  if (!ok) beep();
+}
+
+bool CursesTerminal::read_input(int first_wait_ms) {
+  wtimeout(stdscr, first_wait_ms);
+  int c = wgetch(stdscr);
+  if (c == ERR) return false;
+  take(c);
+  while (decoder_.waiting()) {
+    wtimeout(stdscr, kAltDelayMs);
+    c = wgetch(stdscr);
+    if (c == ERR) {
+      if (!decoder_.timeout()) beep();
+      break;
+    }
+    take(c);
+  }
+  return true;
+}
+
+Key CursesTerminal::read_key(Screen& screen) {
+  run_before_wait();
+  show(screen);
+  for (;;) {
+    if (std::optional<Key> key = decoder_.next()) return *key;
+    read_input(-1);
+  }
+}
+
+std::optional<Key> CursesTerminal::poll_key() {
+  if (std::optional<Key> key = decoder_.next()) return key;
+  read_input(0);
+  return decoder_.next();
+}
+
+}  // namespace kledg

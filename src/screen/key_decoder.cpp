@@ -1,0 +1,115 @@
+#include "screen/key_decoder.h"
+
+#include "screen/cp437.h"
+
+namespace kledg {
+namespace {
+
+constexpr uint8_t kEscByte = 27;
+
+bool is_letter(uint8_t b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
+
+// Number of continuation bytes after a UTF-8 lead byte; -1 for a byte that cannot lead.
+int utf8_continuations(uint8_t b) {
+  if (b >= 0xC2 && b <= 0xDF) return 1;
+  if (b >= 0xE0 && b <= 0xEF) return 2;
+  if (b >= 0xF0 && b <= 0xF4) return 3;
+  return -1;
+}
+
+}  // namespace
+
+bool KeyDecoder::feed(InputEvent event) {
+  if (event.kind == InputEvent::Kind::kKey) {
+    bool ok = drop_utf8();
+    flush_esc();
+    if (event.key != KeyCode::kNone) keys_.push_back(Key::of(event.key));
+    return ok;
+  }
+  return feed_byte(event.byte);
+}
+
+bool KeyDecoder::feed_byte(uint8_t b) {
+  if (utf8_need_ > 0) {
+    if ((b & 0xC0) == 0x80) {
+      utf8_.push_back(static_cast<char>(b));
+      if (--utf8_need_ == 0) return finish_utf8();
+      return true;
+    }
+    // A sequence cut short: drop it and take this byte on its own.
+    bool ok = drop_utf8();
+    return feed_byte(b) && ok;
+  }
+  if (esc_pending_) {
+    if (is_letter(b)) {
+      esc_pending_ = false;
+      keys_.push_back(Key::alt(static_cast<char>(b)));
+      return true;
+    }
+    flush_esc();
+  }
+  if (b < 0x80) {
+    feed_ascii(b);
+    return true;
+  }
+  int need = utf8_continuations(b);
+  if (need < 0) return false;
+  utf8_.assign(1, static_cast<char>(b));
+  utf8_need_ = need;
+  return true;
+}
+
+void KeyDecoder::feed_ascii(uint8_t b) {
+  switch (b) {
+    case 13: keys_.push_back(Key::of(KeyCode::kEnter)); return;
+    case 9: keys_.push_back(Key::of(KeyCode::kTab)); return;
+    case 8:
+    case 127: keys_.push_back(Key::of(KeyCode::kBackspace)); return;
+    case kEscByte: esc_pending_ = true; return;
+    default: break;
+  }
+  if (b >= 1 && b <= 26) {
+    keys_.push_back(Key::ctrl(static_cast<char>('A' + b - 1)));
+  } else if (b >= 32) {
+    keys_.push_back(Key::character(b));
+  }
+}
+
+bool KeyDecoder::finish_utf8() {
+  size_t pos = 0;
+  std::optional<char32_t> c = next_utf8(utf8_, &pos);
+  utf8_.clear();
+  if (!c) return false;
+  std::optional<uint8_t> code = unicode_to_cp437(*c);
+  if (!code) return false;
+  keys_.push_back(Key::character(*code));
+  return true;
+}
+
+bool KeyDecoder::drop_utf8() {
+  if (utf8_need_ == 0) return true;
+  utf8_need_ = 0;
+  utf8_.clear();
+  return false;
+}
+
+void KeyDecoder::flush_esc() {
+  if (!esc_pending_) return;
+  esc_pending_ = false;
+  keys_.push_back(Key::of(KeyCode::kEsc));
+}
+
+bool KeyDecoder::timeout() {
+  bool ok = drop_utf8();
+  flush_esc();
+  return ok;
+}
+
+std::optional<Key> KeyDecoder::next() {
+  if (keys_.empty()) return std::nullopt;
+  Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+}  // namespace kledg

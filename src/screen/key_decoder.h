@@ -1,0 +1,55 @@
+#pragma once
+// Turns terminal input (bytes, and keys the terminal library has already recognised) into
+// Keys. It knows nothing of time: the terminal tells it when no more input came within the
+// short delay that separates a lone Esc from Esc followed by a letter (Alt-letter).
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "screen/keys.h"
+
+namespace kledg {
+
+// One unit of terminal input: a byte, or a key the terminal library named (F5, Up, ...).
+struct InputEvent {
+  enum class Kind { kByte, kKey };
+  Kind kind = Kind::kByte;
+  uint8_t byte = 0;
+  KeyCode key = KeyCode::kNone;
+
+  static InputEvent of_byte(uint8_t b) { return {Kind::kByte, b, KeyCode::kNone}; }
+  static InputEvent of_key(KeyCode k) { return {Kind::kKey, 0, k}; }
+};
+
+// Bytes: 13 is Enter, 9 Tab, 8 and 127 Backspace, 27 Esc (or Alt with the letter that follows
+// at once), the other bytes 1-26 Ctrl-A..Ctrl-Z; 32-126 are themselves; UTF-8 sequences become
+// their code page 437 character. Bytes 0 and 28-31 are ignored.
+class KeyDecoder {
+ public:
+  // Takes one unit of input. False when it finished a character that code page 437 cannot
+  // show, or a broken UTF-8 sequence: the character is dropped and the caller should beep.
+  bool feed(InputEvent event);
+  // Says that no input followed within the delay: a waiting Esc becomes a lone Esc, and an
+  // unfinished UTF-8 sequence is dropped (false then, as for feed).
+  bool timeout();
+  // True while an Esc or a UTF-8 sequence waits for the next input.
+  bool waiting() const { return esc_pending_ || utf8_need_ > 0; }
+  // Takes the oldest decoded key.
+  std::optional<Key> next();
+
+ private:
+  bool feed_byte(uint8_t b);
+  void feed_ascii(uint8_t b);
+  bool finish_utf8();
+  bool drop_utf8();
+  void flush_esc();
+
+  std::deque<Key> keys_;
+  bool esc_pending_ = false;
+  std::string utf8_;
+  int utf8_need_ = 0;
+};
+
+}  // namespace kledg

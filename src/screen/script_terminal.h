@@ -1,0 +1,90 @@
+#pragma once
+// The terminal of headless runs and screen tests: keys come from a key script, and the screen
+// as it was at each wait for a key goes to files.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/keys.h"
+#include "screen/screen.h"
+#include "screen/terminal.h"
+
+namespace kledg {
+
+// One key of a script; a busy key is one pressed while the program works (written {!S}).
+struct ScriptKey {
+  Key key;
+  bool busy = false;
+  bool operator==(const ScriptKey&) const = default;
+};
+
+// Files written at every wait; an empty path writes nothing.
+struct ScriptOutputs {
+  std::string screen_out;   // the last screen: 25 UTF-8 lines of 80 characters
+  std::string screens_out;  // every screen, each followed by a line of 80 "="
+  std::string attrs_out;    // the last screen's attributes: 25 lines of 80 hex pairs
+};
+
+class ScriptTerminal : public Terminal {
+ public:
+  // Parses a key script: every character stands for itself (UTF-8, converted to code page
+  // 437), braces name keys ({Enter}, {F5}, {Alt-F}, {Ctrl-X}, ...; names ignore case), {{ is
+  // a brace, {!name} or {!c} a busy key; line breaks are skipped and a tab is Tab. On an
+  // unknown name or a character without a code, returns false with a message naming it.
+  static bool parse_key_script(std::string_view script, std::vector<ScriptKey>* keys,
+                               std::string* error);
+  // A terminal on a parsed script; nullptr (and *error set) when the script does not parse.
+  static std::unique_ptr<ScriptTerminal> from_script(std::string_view script,
+                                                     ScriptOutputs outputs, std::string* error);
+
+  // Empties the screens_out file, so it holds this run's screens only.
+  explicit ScriptTerminal(std::vector<ScriptKey> keys, ScriptOutputs outputs = {});
+
+  // Calls the before-wait hook, writes the output files, then gives the next key, busy or
+  // not. With no key left it marks the script exhausted, calls the on-exhausted callback and,
+  // if that returns, gives Esc (after 1000 such reads it aborts, so a procedure that ignores
+  // Esc fails a test instead of hanging it).
+  Key read_key(Screen& screen) override;
+  // The next key if it is a busy key; nothing otherwise.
+  std::optional<Key> poll_key() override;
+  // Headless: shows nothing.
+  void show(const Screen&) override {}
+  // Counts the beep.
+  void beep() override { ++beeps_; }
+
+  // Sets what happens when the keys are used up at a wait (the program exits with status 0).
+  void set_on_exhausted(std::function<void()> callback) { on_exhausted_ = std::move(callback); }
+  // True once a read found no key left.
+  bool exhausted() const { return exhausted_; }
+  // Number of beeps so far.
+  int beeps() const { return beeps_; }
+  // Number of read_key calls so far.
+  int waits() const { return waits_; }
+  // Keys not yet taken.
+  size_t keys_left() const { return keys_.size() - next_; }
+  // The screen as it was at the last wait.
+  const Screen& last_screen() const { return last_screen_; }
+  // True when an output file could not be written.
+  bool write_failed() const { return write_failed_; }
+
+ private:
+  void write_outputs(const Screen& screen);
+  void write_file(const std::string& path, const std::string& text, bool append);
+
+  std::vector<ScriptKey> keys_;
+  size_t next_ = 0;
+  ScriptOutputs outputs_;
+  std::function<void()> on_exhausted_;
+  bool exhausted_ = false;
+  int reads_after_end_ = 0;
+  int beeps_ = 0;
+  int waits_ = 0;
+  bool write_failed_ = false;
+  Screen last_screen_;
+};
+
+}  // namespace kledg

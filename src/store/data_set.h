@@ -1,0 +1,54 @@
+#pragma once
+// The data set of one directory, held in memory: the seven data files with their keys. Changes
+// are made in memory and written atomically by commit().
+
+#include <string>
+#include <vector>
+
+#include "store/file_system.h"
+#include "store/records.h"
+#include "store/status.h"
+#include "store/table.h"
+#include "store/tables.h"
+
+namespace kledg {
+
+class DataSet {
+ public:
+  // dir is the data directory as the program names it, ending with "/" ("" = current).
+  DataSet(FileSystem& fs, const std::string& dir);
+
+  const std::string& dir() const { return dir_; }
+  // The full name of a data file: the directory followed by the name.
+  std::string file_name(const char* name) const { return dir_ + name; }
+
+  // Rolls back an unfinished commit, then loads the seven files. A directory without
+  // individ.dat gets a new, empty data set (written at the next commit); *created tells.
+  // A damaged file is refused with a message naming it, and nothing is written.
+  Status open(bool* created);
+  // Makes every file a new empty file; userid.dat gets its one blank record.
+  void make_new();
+  // Writes every change, with extra files (the configuration) in the same atomic step. After a
+  // failure the data set is reloaded from disk so memory and disk agree.
+  Status commit(const std::vector<RecordFile*>& extra = {});
+
+  Table<IND> ind;
+  Table<MAR> mar;
+  Table<PLA> pla;
+  Table<HIS> his;
+  Table<ADD> add;
+  Table<USR> usr;
+  Table<TL> tl;
+
+ private:
+  std::vector<RecordFile*> files();
+  Status load_all();
+
+  FileSystem& fs_;
+  std::string dir_;
+};
+
+// The journal of a directory (ending with "/" or empty for the current one).
+std::string journal_path(const std::string& dir);
+
+}  // namespace kledg

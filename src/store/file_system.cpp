@@ -1,0 +1,206 @@
+#include "store/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace kledg {
+
+namespace {
+
+Status errno_status(const std::string& what, const std::string& path) {
+  return Status::IoError(what + " " + path + ": " + std::strerror(errno));
+}
+
+// Owns a file descriptor for the length of one call.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+Status write_all(int fd, uint64_t offset, std::string_view bytes, const std::string& path) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                         static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno_status("cannot write", path);
+    }
+    done += static_cast<size_t>(n);
+  }
+  return Status::Ok();
+}
+
+}  // namespace
+
+std::string dir_of(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+Status RealFileSystem::read_file(const std::string& path, std::string* contents) {
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.ok()) {
+    if (errno == ENOENT) return Status::NotFound(path + " does not exist");
+    return errno_status("cannot open", path);
+  }
+  contents->clear();
+  struct stat st;
+  if (::fstat(fd.get(), &st) == 0 && st.st_size > 0) contents->reserve(st.st_size);
+  char buf[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd.get(), buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno_status("cannot read", path);
+    }
+    if (n == 0) break;
+    contents->append(buf, static_cast<size_t>(n));
+  }
+  return Status::Ok();
+}
+
+bool RealFileSystem::exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+Status RealFileSystem::write_at(const std::string& path, uint64_t offset, std::string_view bytes) {
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+  if (!fd.ok()) return errno_status("cannot open", path);
+  return write_all(fd.get(), offset, bytes, path);
+}
+
+Status RealFileSystem::truncate(const std::string& path, uint64_t size) {
+  if (::truncate(path.c_str(), static_cast<off_t>(size)) != 0)
+    return errno_status("cannot resize", path);
+  return Status::Ok();
+}
+
+Status RealFileSystem::write_file(const std::string& path, std::string_view bytes) {
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (!fd.ok()) return errno_status("cannot create", path);
+  return write_all(fd.get(), 0, bytes, path);
+}
+
+Status RealFileSystem::sync(const std::string& path) {
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.ok()) return errno_status("cannot open", path);
+  if (::fdatasync(fd.get()) != 0) return errno_status("cannot flush", path);
+  return Status::Ok();
+}
+
+Status RealFileSystem::sync_dir(const std::string& dir) {
+  Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.ok()) return errno_status("cannot open", dir);
+  if (::fsync(fd.get()) != 0) return errno_status("cannot flush", dir);
+  return Status::Ok();
+}
+
+Status RealFileSystem::remove(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return errno_status("cannot remove", path);
+  return Status::Ok();
+}
+
+Status MemFileSystem::read_file(const std::string& path, std::string* contents) {
+  auto it = files_.find(path);
+  if (it == files_.end()) return Status::NotFound(path + " does not exist");
+  *contents = it->second;
+  return Status::Ok();
+}
+
+bool MemFileSystem::exists(const std::string& path) { return files_.count(path) != 0; }
+
+Status MemFileSystem::write_at(const std::string& path, uint64_t offset, std::string_view bytes) {
+  std::string& f = files_[path];
+  if (f.size() < offset + bytes.size()) f.resize(offset + bytes.size(), '\0');
+  f.replace(offset, bytes.size(), bytes);
+  return Status::Ok();
+}
+
+Status MemFileSystem::truncate(const std::string& path, uint64_t size) {
+  auto it = files_.find(path);
+  if (it == files_.end()) return Status::IoError("cannot resize " + path + ": no such file");
+  it->second.resize(size, '\0');
+  return Status::Ok();
+}
+
+Status MemFileSystem::write_file(const std::string& path, std::string_view bytes) {
+  files_[path] = std::string(bytes);
+  return Status::Ok();
+}
+
+Status MemFileSystem::sync(const std::string&) { return Status::Ok(); }
+Status MemFileSystem::sync_dir(const std::string&) { return Status::Ok(); }
+
+Status MemFileSystem::remove(const std::string& path) {
+  files_.erase(path);
+  return Status::Ok();
+}
+
+bool FaultFileSystem::hit() {
+  ++calls_;
+  if (fail_at_ != 0 && (calls_ == fail_at_ || (crash_ && calls_ > fail_at_))) {
+    failed_ = true;
+    return true;
+  }
+  return false;
+}
+
+Status FaultFileSystem::read_file(const std::string& path, std::string* contents) {
+  return base_.read_file(path, contents);
+}
+
+bool FaultFileSystem::exists(const std::string& path) { return base_.exists(path); }
+
+Status FaultFileSystem::write_at(const std::string& path, uint64_t offset, std::string_view bytes) {
+  if (hit()) {
+    // A torn write: half the bytes reach the file.
+    if (calls_ == fail_at_) base_.write_at(path, offset, bytes.substr(0, bytes.size() / 2));
+    return Status::IoError("injected write failure on " + path);
+  }
+  return base_.write_at(path, offset, bytes);
+}
+
+Status FaultFileSystem::truncate(const std::string& path, uint64_t size) {
+  if (hit()) return Status::IoError("injected resize failure on " + path);
+  return base_.truncate(path, size);
+}
+
+Status FaultFileSystem::write_file(const std::string& path, std::string_view bytes) {
+  if (hit()) {
+    if (calls_ == fail_at_) base_.write_file(path, bytes.substr(0, bytes.size() / 2));
+    return Status::IoError("injected write failure on " + path);
+  }
+  return base_.write_file(path, bytes);
+}
+
+Status FaultFileSystem::sync(const std::string& path) {
+  if (hit()) return Status::IoError("injected flush failure on " + path);
+  return base_.sync(path);
+}
+
+Status FaultFileSystem::sync_dir(const std::string& dir) {
+  if (hit()) return Status::IoError("injected flush failure on " + dir);
+  return base_.sync_dir(dir);
+}
+
+Status FaultFileSystem::remove(const std::string& path) {
+  if (hit()) return Status::IoError("injected remove failure on " + path);
+  return base_.remove(path);
+}
+
+}  // namespace kledg

@@ -1,0 +1,29 @@
+#pragma once
+// Atomic commits of several record files. A commit first writes the journal: for each changed
+// file its former record count and the former bytes of every changed record that was on disk.
+// Only once the journal is flushed are the data files written and flushed; then the journal is
+// removed. A journal found later means a commit did not finish: rolling it back restores every
+// file exactly as it was before that commit.
+
+#include <string>
+#include <vector>
+
+#include "store/file_system.h"
+#include "store/record_file.h"
+#include "store/status.h"
+
+namespace kledg {
+
+constexpr const char* kJournalName = "kledg.jnl";
+
+// Writes the changes of every dirty file in one atomic step. On failure the files on disk are
+// rolled back when possible; *rolled_back tells whether disk now holds the state before the
+// commit (the caller should then reload), and the journal stays on disk when it does not.
+Status commit_files(FileSystem& fs, const std::string& journal_path,
+                    const std::vector<RecordFile*>& files, bool* rolled_back);
+
+// Rolls back the journal at journal_path if there is one, then removes it. A journal that was
+// not completely written is discarded: the data files were not yet touched.
+Status roll_back_journal(FileSystem& fs, const std::string& journal_path);
+
+}  // namespace kledg

@@ -1,0 +1,147 @@
+#include "store/record_file.h"
+
+#include <cstring>
+
+namespace kledg {
+
+namespace {
+constexpr char kMagic[4] = {'K', 'L', 'D', 'G'};
+constexpr int kFormatVersion = 1;
+
+int read_u16(const std::string& s, size_t at) {
+  return static_cast<uint8_t>(s[at]) | (static_cast<uint8_t>(s[at + 1]) << 8);
+}
+}  // namespace
+
+RecordFile::RecordFile(std::string path, int record_length)
+    : path_(std::move(path)), length_(record_length) {
+  image_ = header(length_);
+}
+
+std::string RecordFile::header(int record_length) {
+  std::string h(kHeaderSize, '\0');
+  std::memcpy(h.data(), kMagic, 4);
+  h[4] = static_cast<char>(kFormatVersion & 0xFF);
+  h[5] = static_cast<char>(kFormatVersion >> 8);
+  h[6] = static_cast<char>(record_length & 0xFF);
+  h[7] = static_cast<char>(record_length >> 8);
+  return h;
+}
+
+Status RecordFile::load(FileSystem& fs) {
+  std::string contents;
+  Status s = fs.read_file(path_, &contents);
+  if (!s.ok()) return s;
+  if (contents.size() < kHeaderSize || std::memcmp(contents.data(), kMagic, 4) != 0 ||
+      read_u16(contents, 4) != kFormatVersion || read_u16(contents, 6) != length_) {
+    return Status::Corruption(path_ + " is not a data file of this program (wrong header)");
+  }
+  size_t body = contents.size() - kHeaderSize;
+  if (body % (length_ + 1) != 0) {
+    return Status::Corruption(path_ + " is damaged: its size is not a whole number of records");
+  }
+  size_t n = body / (length_ + 1);
+  if (n > static_cast<size_t>(kMaxRecords)) {
+    return Status::Corruption(path_ + " holds more than 32767 records");
+  }
+  image_ = std::move(contents);
+  count_ = static_cast<int>(n);
+  committed_count_ = count_;
+  dirty_ = false;
+  former_.clear();
+  changed_.clear();
+  return Status::Ok();
+}
+
+void RecordFile::start_new(bool create) {
+  image_ = header(length_);
+  count_ = 0;
+  committed_count_ = -1;
+  dirty_ = create;
+  former_.clear();
+  changed_.clear();
+}
+
+bool RecordFile::live(int n) const { return n >= 1 && n <= count_ && image_[offset(n)] == 0; }
+
+std::string_view RecordFile::bytes(int n) const {
+  return std::string_view(image_).substr(offset(n) + 1, length_);
+}
+
+void RecordFile::remember(int n) {
+  dirty_ = true;
+  changed_.insert(n);
+  if (n <= committed_count_ && former_.count(n) == 0) {
+    former_[n] = image_.substr(offset(n), length_ + 1);
+  }
+}
+
+int RecordFile::append(std::string_view record) {
+  if (count_ >= kMaxRecords) return 0;
+  ++count_;
+  image_.resize(offset(count_) + length_ + 1, ' ');
+  remember(count_);
+  put(count_, record);
+  return count_;
+}
+
+void RecordFile::put(int n, std::string_view record) {
+  remember(n);
+  size_t at = offset(n);
+  image_[at] = 0;
+  size_t len = std::min(record.size(), static_cast<size_t>(length_));
+  std::memcpy(image_.data() + at + 1, record.data(), len);
+  if (len < static_cast<size_t>(length_)) {
+    std::memset(image_.data() + at + 1 + len, ' ', length_ - len);
+  }
+}
+
+void RecordFile::remove(int n) {
+  remember(n);
+  image_[offset(n)] = 1;
+}
+
+void RecordFile::empty() {
+  for (int n = 1; n <= count_; ++n) remember(n);
+  count_ = 0;
+  image_.resize(kHeaderSize);
+  // Records beyond the new end need no rewrite; the length is cut at commit.
+  changed_.clear();
+  dirty_ = true;
+}
+
+Status RecordFile::write_changes(FileSystem& fs) const {
+  Status s;
+  if (committed_count_ < 0) {
+    s = fs.write_file(path_, std::string_view(image_).substr(0, kHeaderSize));
+    if (!s.ok()) return s;
+  }
+  // Contiguous runs of changed records go out in one write each.
+  auto it = changed_.begin();
+  while (it != changed_.end()) {
+    int first = *it;
+    int last = first;
+    ++it;
+    while (it != changed_.end() && *it == last + 1) last = *it++;
+    if (first > count_) break;
+    if (last > count_) last = count_;
+    size_t from = offset(first);
+    size_t to = offset(last) + length_ + 1;
+    s = fs.write_at(path_, from, std::string_view(image_).substr(from, to - from));
+    if (!s.ok()) return s;
+  }
+  if (count_ < committed_count_) {
+    s = fs.truncate(path_, image_.size());
+    if (!s.ok()) return s;
+  }
+  return fs.sync(path_);
+}
+
+void RecordFile::mark_committed() {
+  committed_count_ = count_;
+  dirty_ = false;
+  former_.clear();
+  changed_.clear();
+}
+
+}  // namespace kledg

@@ -1,0 +1,138 @@
+#pragma once
+// A typed record file: records of type T (IND, MAR, ...) over a RecordFile, with the file's keys
+// kept in memory. T provides kLength, encode() and decode(). Every operation reports failure
+// through its result and error(); a failed get leaves the caller's buffer as it was.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "store/key_index.h"
+#include "store/record_file.h"
+
+namespace kledg {
+
+template <class T>
+class Table {
+ public:
+  // A key's value for a record (text_key or number_key of its key fields).
+  using KeyFn = std::string (*)(const T&);
+
+  explicit Table(std::string path, std::vector<KeyFn> key_fns = {})
+      : file_(std::move(path), T::kLength), key_fns_(std::move(key_fns)), keys_(key_fns_.size()) {}
+
+  RecordFile& file() { return file_; }
+  const RecordFile& file() const { return file_; }
+  const std::string& path() const { return file_.path(); }
+
+  // Loads the file from disk and builds its keys.
+  Status load(FileSystem& fs) {
+    Status s = file_.load(fs);
+    if (s.ok()) rebuild_keys();
+    return s;
+  }
+  // An empty file, created on disk at the next commit (with create = false: once it has a
+  // record).
+  void start_new(bool create = true) {
+    file_.start_new(create);
+    rebuild_keys();
+  }
+
+  int count() const { return file_.count(); }
+  bool live(int n) const { return file_.live(n); }
+  bool error() const { return error_; }
+
+  // Reads record n; fails when n is 0, beyond the last record or removed.
+  bool get(int n, T* rec) {
+    error_ = !file_.live(n);
+    if (!error_) *rec = T::decode(file_.bytes(n));
+    return !error_;
+  }
+  // Record n, or a blank record when it cannot be read.
+  T at(int n) const { return file_.live(n) ? T::decode(file_.bytes(n)) : T(); }
+
+  // Appends; returns the new record number, or 0 when the file is full.
+  int add(const T& rec) {
+    int n = file_.append(rec.encode());
+    error_ = n == 0;
+    if (n != 0) index(rec, n);
+    return n;
+  }
+  // Rewrites record n, which must exist (a removed record comes back).
+  bool put(int n, const T& rec) {
+    error_ = n < 1 || n > file_.count();
+    if (error_) return false;
+    if (file_.live(n)) unindex(T::decode(file_.bytes(n)), n);
+    file_.put(n, rec.encode());
+    index(rec, n);
+    return true;
+  }
+  // Removes record n.
+  bool remove(int n) {
+    error_ = !file_.live(n);
+    if (error_) return false;
+    unindex(T::decode(file_.bytes(n)), n);
+    file_.remove(n);
+    return true;
+  }
+  // Removes every record.
+  void empty() {
+    file_.empty();
+    for (KeyIndex& k : keys_) k.clear();
+    error_ = false;
+  }
+
+  // Keys: ordinals count from 1 in key order; equal values come in record-number order.
+  int key_size(int key) const { return keys_[key].size(); }
+  // Ordinal of the first entry whose value is >= the probe's; key_size + 1 when none.
+  int key_lower_bound(int key, const T& probe) const {
+    return keys_[key].lower_bound(key_fns_[key](probe));
+  }
+  int key_lower_bound_value(int key, const std::string& value) const {
+    return keys_[key].lower_bound(value);
+  }
+  // The record number at an ordinal; 0 outside the key.
+  int key_record(int key, int ordinal) const {
+    if (ordinal < 1 || ordinal > keys_[key].size()) return 0;
+    return keys_[key].at(ordinal).second;
+  }
+  const std::string& key_value_at(int key, int ordinal) const {
+    return keys_[key].at(ordinal).first;
+  }
+  // The ordinal of live record n in the key; 0 when it is not there.
+  int key_ordinal(int key, int n) const {
+    if (!file_.live(n)) return 0;
+    return keys_[key].ordinal(key_fns_[key](T::decode(file_.bytes(n))), n);
+  }
+  // The first record whose key value equals the probe's; 0 when there is none.
+  int key_find(int key, const T& probe) {
+    std::string value = key_fns_[key](probe);
+    int ord = keys_[key].lower_bound(value);
+    int n = 0;
+    if (ord <= keys_[key].size() && keys_[key].at(ord).first == value) n = keys_[key].at(ord).second;
+    error_ = n == 0;
+    return n;
+  }
+
+ private:
+  void index(const T& rec, int n) {
+    for (size_t k = 0; k < keys_.size(); ++k) keys_[k].insert(key_fns_[k](rec), n);
+  }
+  void unindex(const T& rec, int n) {
+    for (size_t k = 0; k < keys_.size(); ++k) keys_[k].erase(key_fns_[k](rec), n);
+  }
+  void rebuild_keys() {
+    for (KeyIndex& k : keys_) k.clear();
+    if (keys_.empty()) return;
+    for (int n = 1; n <= file_.count(); ++n) {
+      if (file_.live(n)) index(T::decode(file_.bytes(n)), n);
+    }
+  }
+
+  RecordFile file_;
+  std::vector<KeyFn> key_fns_;
+  std::vector<KeyIndex> keys_;
+  bool error_ = false;
+};
+
+}  // namespace kledg
