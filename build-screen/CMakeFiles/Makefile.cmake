@@ -66,4 +66,7 @@ set(CMAKE_DEPEND_INFO_FILES
   "CMakeFiles/kledg_store.dir/DependInfo.cmake"
   "CMakeFiles/kledg_features.dir/DependInfo.cmake"
   "CMakeFiles/kledg.dir/DependInfo.cmake"
+  "tests/CMakeFiles/screen_tests.dir/DependInfo.cmake"
+  "tests/CMakeFiles/store_tests.dir/DependInfo.cmake"
+  "tests/CMakeFiles/home_tests.dir/DependInfo.cmake"
   )

@@ -132,9 +132,12 @@ set(OLD_GLOB
   "/work/main/src/store/journal.cpp"
   "/work/main/src/store/key_index.cpp"
   "/work/main/src/store/lock.cpp"
+  "/work/main/src/store/numbering.cpp"
   "/work/main/src/store/printer_codes.cpp"
   "/work/main/src/store/record_file.cpp"
+  "/work/main/src/store/records.cpp"
   "/work/main/src/store/startup.cpp"
+  "/work/main/src/store/text.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -180,6 +183,8 @@ endif()
 # test_sources at tests/CMakeLists.txt:7 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/tests/home/*_test.cpp")
 set(OLD_GLOB
+  "/work/main/tests/home/drive_test.cpp"
+  "/work/main/tests/home/home_screen_test.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -234,6 +239,15 @@ endif()
 # test_sources at tests/CMakeLists.txt:7 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/tests/screen/*_test.cpp")
 set(OLD_GLOB
+  "/work/main/tests/screen/cp437_test.cpp"
+  "/work/main/tests/screen/field_test.cpp"
+  "/work/main/tests/screen/form_test.cpp"
+  "/work/main/tests/screen/key_decoder_test.cpp"
+  "/work/main/tests/screen/key_script_test.cpp"
+  "/work/main/tests/screen/keys_test.cpp"
+  "/work/main/tests/screen/screen_test.cpp"
+  "/work/main/tests/screen/script_terminal_test.cpp"
+  "/work/main/tests/screen/window_test.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -243,6 +257,27 @@ endif()
 # test_sources at tests/CMakeLists.txt:7 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/tests/store/*_test.cpp")
 set(OLD_GLOB
+  "/work/main/tests/store/data_set_test.cpp"
+  "/work/main/tests/store/journal_test.cpp"
+  "/work/main/tests/store/key_test.cpp"
+  "/work/main/tests/store/numbering_test.cpp"
+  "/work/main/tests/store/printer_codes_test.cpp"
+  "/work/main/tests/store/records_test.cpp"
+  "/work/main/tests/store/text_test.cpp"
+  )
+if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
+  message("-- GLOB mismatch!")
+  file(TOUCH_NOCREATE "/work/main/build-screen/CMakeFiles/cmake.verify_globs")
+endif()
+
+# support_sources at tests/CMakeLists.txt:9 (file)
+# support_sources at tests/CMakeLists.txt:9 (file)
+# support_sources at tests/CMakeLists.txt:9 (file)
+file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/tests/support/*.cpp")
+set(OLD_GLOB
+  "/work/main/tests/support/fixture.cpp"
+  "/work/main/tests/support/run_kledg.cpp"
+  "/work/main/tests/support/test_util.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")

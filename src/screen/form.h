@@ -24,6 +24,7 @@ struct FormEvent {
   Kind kind = kEndKey;
   int field = 0;  // index of the field (from 0) the event happened in
   Key key;
+  bool operator==(const FormEvent&) const = default;
 };
 
 // Fields are numbered from 0 in the order they are added. Enter, Tab and Down complete the

@@ -56,7 +56,8 @@ TEST(Screen, RowsAsUtf8AndLowerCaseHex) {
   s.put(2, 1, "\xC9\xCD\xBB Caf\x82", attr(kYellow, kBlue));
   s.set_attr(2, 80, 1, 0xAB);
   std::string text = s.row_text_utf8(2);
-  EXPECT_EQ(text.substr(0, 12), "╔═╗ Café");
+  const std::string start = "╔═╗ Café";
+  EXPECT_EQ(text.substr(0, start.size()), start);
   EXPECT_EQ(utf8_length(text), 80u);
   std::string hex = s.row_attrs_hex(2);
   ASSERT_EQ(hex.size(), 160u);

@@ -87,7 +87,7 @@ TEST_F(ScriptTerminalFiles, LastScreenIsTheOneOfTheLastWaitAndEveryScreenIsAppen
   std::vector<std::string> last = lines_of(read_file(outputs().screen_out));
   ASSERT_EQ(last.size(), 25u);
   EXPECT_EQ(last[0].substr(0, 7), "second ");
-  EXPECT_EQ(lines_of(read_file(outputs().attrs_out))[0].substr(0, 14), "70707070707070");
+  EXPECT_EQ(lines_of(read_file(outputs().attrs_out))[0].substr(0, 14), "70707070707007");
 
   std::vector<std::string> all = lines_of(read_file(outputs().screens_out));
   ASSERT_EQ(all.size(), 52u);

@@ -77,8 +77,10 @@ TEST_F(NameKey, PassesFromAKeyValue) {
   EXPECT_EQ(pass_from(ind, NAME_KEY, person("@^@")),
             (std::vector<int>{5, 10, 2, 3, 9, 4, 1, 7, 8}));
   EXPECT_EQ(pass_from(ind, NAME_KEY, person("")), key_order(ind, NAME_KEY));
-  EXPECT_TRUE(pass_from(ind, NAME_KEY, person("zz")).empty());
-  EXPECT_EQ(ind.key_lower_bound(NAME_KEY, person("zz")), ind.key_size(NAME_KEY) + 1);
+  // A name without a surname starts with the caret, after every letter.
+  EXPECT_EQ(pass_from(ind, NAME_KEY, person("zz")), (std::vector<int>{8}));
+  EXPECT_TRUE(pass_from(ind, NAME_KEY, person("~")).empty());
+  EXPECT_EQ(ind.key_lower_bound(NAME_KEY, person("~")), ind.key_size(NAME_KEY) + 1);
 }
 
 TEST_F(NameKey, ExactFindIgnoresCaseAndTrailingBlanks) {

@@ -14,9 +14,12 @@ set(CMAKE_DEPENDS_DEPENDENCY_FILES
   "/work/main/src/store/journal.cpp" "CMakeFiles/kledg_store.dir/src/store/journal.cpp.o" "gcc" "CMakeFiles/kledg_store.dir/src/store/journal.cpp.o.d"
   "/work/main/src/store/key_index.cpp" "CMakeFiles/kledg_store.dir/src/store/key_index.cpp.o" "gcc" "CMakeFiles/kledg_store.dir/src/store/key_index.cpp.o.d"
   "/work/main/src/store/lock.cpp" "CMakeFiles/kledg_store.dir/src/store/lock.cpp.o" "gcc" "CMakeFiles/kledg_store.dir/src/store/lock.cpp.o.d"
+  "/work/main/src/store/numbering.cpp" "CMakeFiles/kledg_store.dir/src/store/numbering.cpp.o" "gcc" "CMakeFiles/kledg_store.dir/src/store/numbering.cpp.o.d"
   "/work/main/src/store/printer_codes.cpp" "CMakeFiles/kledg_store.dir/src/store/printer_codes.cpp.o" "gcc" "CMakeFiles/kledg_store.dir/src/store/printer_codes.cpp.o.d"
   "/work/main/src/store/record_file.cpp" "CMakeFiles/kledg_store.dir/src/store/record_file.cpp.o" "gcc" "CMakeFiles/kledg_store.dir/src/store/record_file.cpp.o.d"
+  "/work/main/src/store/records.cpp" "CMakeFiles/kledg_store.dir/src/store/records.cpp.o" "gcc" "CMakeFiles/kledg_store.dir/src/store/records.cpp.o.d"
   "/work/main/src/store/startup.cpp" "CMakeFiles/kledg_store.dir/src/store/startup.cpp.o" "gcc" "CMakeFiles/kledg_store.dir/src/store/startup.cpp.o.d"
+  "/work/main/src/store/text.cpp" "CMakeFiles/kledg_store.dir/src/store/text.cpp.o" "gcc" "CMakeFiles/kledg_store.dir/src/store/text.cpp.o.d"
   )
 
 # Targets to which this target links.

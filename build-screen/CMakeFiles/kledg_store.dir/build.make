@@ -153,10 +153,24 @@ CMakeFiles/kledg_store.dir/src/store/lock.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/kledg_store.dir/src/store/lock.cpp.s"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/src/store/lock.cpp -o CMakeFiles/kledg_store.dir/src/store/lock.cpp.s
 
+CMakeFiles/kledg_store.dir/src/store/numbering.cpp.o: CMakeFiles/kledg_store.dir/flags.make
+CMakeFiles/kledg_store.dir/src/store/numbering.cpp.o: /work/main/src/store/numbering.cpp
+CMakeFiles/kledg_store.dir/src/store/numbering.cpp.o: CMakeFiles/kledg_store.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build-screen/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Building CXX object CMakeFiles/kledg_store.dir/src/store/numbering.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/kledg_store.dir/src/store/numbering.cpp.o -MF CMakeFiles/kledg_store.dir/src/store/numbering.cpp.o.d -o CMakeFiles/kledg_store.dir/src/store/numbering.cpp.o -c /work/main/src/store/numbering.cpp
+
+CMakeFiles/kledg_store.dir/src/store/numbering.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/kledg_store.dir/src/store/numbering.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/src/store/numbering.cpp > CMakeFiles/kledg_store.dir/src/store/numbering.cpp.i
+
+CMakeFiles/kledg_store.dir/src/store/numbering.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/kledg_store.dir/src/store/numbering.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/src/store/numbering.cpp -o CMakeFiles/kledg_store.dir/src/store/numbering.cpp.s
+
 CMakeFiles/kledg_store.dir/src/store/printer_codes.cpp.o: CMakeFiles/kledg_store.dir/flags.make
 CMakeFiles/kledg_store.dir/src/store/printer_codes.cpp.o: /work/main/src/store/printer_codes.cpp
 CMakeFiles/kledg_store.dir/src/store/printer_codes.cpp.o: CMakeFiles/kledg_store.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build-screen/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Building CXX object CMakeFiles/kledg_store.dir/src/store/printer_codes.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build-screen/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Building CXX object CMakeFiles/kledg_store.dir/src/store/printer_codes.cpp.o"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/kledg_store.dir/src/store/printer_codes.cpp.o -MF CMakeFiles/kledg_store.dir/src/store/printer_codes.cpp.o.d -o CMakeFiles/kledg_store.dir/src/store/printer_codes.cpp.o -c /work/main/src/store/printer_codes.cpp
 
 CMakeFiles/kledg_store.dir/src/store/printer_codes.cpp.i: cmake_force
@@ -170,7 +184,7 @@ CMakeFiles/kledg_store.dir/src/store/printer_codes.cpp.s: cmake_force
 CMakeFiles/kledg_store.dir/src/store/record_file.cpp.o: CMakeFiles/kledg_store.dir/flags.make
 CMakeFiles/kledg_store.dir/src/store/record_file.cpp.o: /work/main/src/store/record_file.cpp
 CMakeFiles/kledg_store.dir/src/store/record_file.cpp.o: CMakeFiles/kledg_store.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build-screen/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Building CXX object CMakeFiles/kledg_store.dir/src/store/record_file.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build-screen/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Building CXX object CMakeFiles/kledg_store.dir/src/store/record_file.cpp.o"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/kledg_store.dir/src/store/record_file.cpp.o -MF CMakeFiles/kledg_store.dir/src/store/record_file.cpp.o.d -o CMakeFiles/kledg_store.dir/src/store/record_file.cpp.o -c /work/main/src/store/record_file.cpp
 
 CMakeFiles/kledg_store.dir/src/store/record_file.cpp.i: cmake_force
@@ -181,10 +195,24 @@ CMakeFiles/kledg_store.dir/src/store/record_file.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/kledg_store.dir/src/store/record_file.cpp.s"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/src/store/record_file.cpp -o CMakeFiles/kledg_store.dir/src/store/record_file.cpp.s
 
+CMakeFiles/kledg_store.dir/src/store/records.cpp.o: CMakeFiles/kledg_store.dir/flags.make
+CMakeFiles/kledg_store.dir/src/store/records.cpp.o: /work/main/src/store/records.cpp
+CMakeFiles/kledg_store.dir/src/store/records.cpp.o: CMakeFiles/kledg_store.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build-screen/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Building CXX object CMakeFiles/kledg_store.dir/src/store/records.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/kledg_store.dir/src/store/records.cpp.o -MF CMakeFiles/kledg_store.dir/src/store/records.cpp.o.d -o CMakeFiles/kledg_store.dir/src/store/records.cpp.o -c /work/main/src/store/records.cpp
+
+CMakeFiles/kledg_store.dir/src/store/records.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/kledg_store.dir/src/store/records.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/src/store/records.cpp > CMakeFiles/kledg_store.dir/src/store/records.cpp.i
+
+CMakeFiles/kledg_store.dir/src/store/records.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/kledg_store.dir/src/store/records.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/src/store/records.cpp -o CMakeFiles/kledg_store.dir/src/store/records.cpp.s
+
 CMakeFiles/kledg_store.dir/src/store/startup.cpp.o: CMakeFiles/kledg_store.dir/flags.make
 CMakeFiles/kledg_store.dir/src/store/startup.cpp.o: /work/main/src/store/startup.cpp
 CMakeFiles/kledg_store.dir/src/store/startup.cpp.o: CMakeFiles/kledg_store.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build-screen/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Building CXX object CMakeFiles/kledg_store.dir/src/store/startup.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build-screen/CMakeFiles --progress-num=$(CMAKE_PROGRESS_11) "Building CXX object CMakeFiles/kledg_store.dir/src/store/startup.cpp.o"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/kledg_store.dir/src/store/startup.cpp.o -MF CMakeFiles/kledg_store.dir/src/store/startup.cpp.o.d -o CMakeFiles/kledg_store.dir/src/store/startup.cpp.o -c /work/main/src/store/startup.cpp
 
 CMakeFiles/kledg_store.dir/src/store/startup.cpp.i: cmake_force
@@ -195,6 +223,20 @@ CMakeFiles/kledg_store.dir/src/store/startup.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/kledg_store.dir/src/store/startup.cpp.s"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/src/store/startup.cpp -o CMakeFiles/kledg_store.dir/src/store/startup.cpp.s
 
+CMakeFiles/kledg_store.dir/src/store/text.cpp.o: CMakeFiles/kledg_store.dir/flags.make
+CMakeFiles/kledg_store.dir/src/store/text.cpp.o: /work/main/src/store/text.cpp
+CMakeFiles/kledg_store.dir/src/store/text.cpp.o: CMakeFiles/kledg_store.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/main/build-screen/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Building CXX object CMakeFiles/kledg_store.dir/src/store/text.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/kledg_store.dir/src/store/text.cpp.o -MF CMakeFiles/kledg_store.dir/src/store/text.cpp.o.d -o CMakeFiles/kledg_store.dir/src/store/text.cpp.o -c /work/main/src/store/text.cpp
+
+CMakeFiles/kledg_store.dir/src/store/text.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/kledg_store.dir/src/store/text.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/main/src/store/text.cpp > CMakeFiles/kledg_store.dir/src/store/text.cpp.i
+
+CMakeFiles/kledg_store.dir/src/store/text.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/kledg_store.dir/src/store/text.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/main/src/store/text.cpp -o CMakeFiles/kledg_store.dir/src/store/text.cpp.s
+
 # Object files for target kledg_store
 kledg_store_OBJECTS = \
 "CMakeFiles/kledg_store.dir/src/store/config.cpp.o" \
@@ -203,9 +245,12 @@ kledg_store_OBJECTS = \
 "CMakeFiles/kledg_store.dir/src/store/journal.cpp.o" \
 "CMakeFiles/kledg_store.dir/src/store/key_index.cpp.o" \
 "CMakeFiles/kledg_store.dir/src/store/lock.cpp.o" \
+"CMakeFiles/kledg_store.dir/src/store/numbering.cpp.o" \
 "CMakeFiles/kledg_store.dir/src/store/printer_codes.cpp.o" \
 "CMakeFiles/kledg_store.dir/src/store/record_file.cpp.o" \
-"CMakeFiles/kledg_store.dir/src/store/startup.cpp.o"
+"CMakeFiles/kledg_store.dir/src/store/records.cpp.o" \
+"CMakeFiles/kledg_store.dir/src/store/startup.cpp.o" \
+"CMakeFiles/kledg_store.dir/src/store/text.cpp.o"
 
 # External object files for target kledg_store
 kledg_store_EXTERNAL_OBJECTS =
@@ -216,12 +261,15 @@ libkledg_store.a: CMakeFiles/kledg_store.dir/src/store/file_system.cpp.o
 libkledg_store.a: CMakeFiles/kledg_store.dir/src/store/journal.cpp.o
 libkledg_store.a: CMakeFiles/kledg_store.dir/src/store/key_index.cpp.o
 libkledg_store.a: CMakeFiles/kledg_store.dir/src/store/lock.cpp.o
+libkledg_store.a: CMakeFiles/kledg_store.dir/src/store/numbering.cpp.o
 libkledg_store.a: CMakeFiles/kledg_store.dir/src/store/printer_codes.cpp.o
 libkledg_store.a: CMakeFiles/kledg_store.dir/src/store/record_file.cpp.o
+libkledg_store.a: CMakeFiles/kledg_store.dir/src/store/records.cpp.o
 libkledg_store.a: CMakeFiles/kledg_store.dir/src/store/startup.cpp.o
+libkledg_store.a: CMakeFiles/kledg_store.dir/src/store/text.cpp.o
 libkledg_store.a: CMakeFiles/kledg_store.dir/build.make
 libkledg_store.a: CMakeFiles/kledg_store.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/main/build-screen/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Linking CXX static library libkledg_store.a"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/main/build-screen/CMakeFiles --progress-num=$(CMAKE_PROGRESS_13) "Linking CXX static library libkledg_store.a"
 	$(CMAKE_COMMAND) -P CMakeFiles/kledg_store.dir/cmake_clean_target.cmake
 	$(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/kledg_store.dir/link.txt --verbose=$(VERBOSE)
 
