@@ -69,4 +69,5 @@ set(CMAKE_DEPEND_INFO_FILES
   "tests/CMakeFiles/screen_tests.dir/DependInfo.cmake"
   "tests/CMakeFiles/store_tests.dir/DependInfo.cmake"
   "tests/CMakeFiles/home_tests.dir/DependInfo.cmake"
+  "tests/CMakeFiles/app_tests.dir/DependInfo.cmake"
   )

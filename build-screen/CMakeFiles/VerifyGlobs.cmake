@@ -147,6 +147,8 @@ endif()
 # test_sources at tests/CMakeLists.txt:7 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/main/tests/app/*_test.cpp")
 set(OLD_GLOB
+  "/work/main/tests/app/dump_test.cpp"
+  "/work/main/tests/app/startup_test.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -270,6 +272,7 @@ if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   file(TOUCH_NOCREATE "/work/main/build-screen/CMakeFiles/cmake.verify_globs")
 endif()
 
+# support_sources at tests/CMakeLists.txt:9 (file)
 # support_sources at tests/CMakeLists.txt:9 (file)
 # support_sources at tests/CMakeLists.txt:9 (file)
 # support_sources at tests/CMakeLists.txt:9 (file)

@@ -7,3 +7,4 @@
 include("/work/main/build-screen/tests/screen_tests[1]_include.cmake")
 include("/work/main/build-screen/tests/store_tests[1]_include.cmake")
 include("/work/main/build-screen/tests/home_tests[1]_include.cmake")
+include("/work/main/build-screen/tests/app_tests[1]_include.cmake")

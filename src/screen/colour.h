@@ -26,14 +26,22 @@ enum Colour : uint8_t {
 };
 
 // The attribute byte bg * 16 + fg; the background is cut to 0-7 and the foreground to 0-15.
-constexpr uint8_t attr(int fg, int bg) { return static_cast<uint8_t>((bg & 7) * 16 + (fg & 15)); }
+constexpr uint8_t attr(int fg, int bg) {
+  return static_cast<uint8_t>((bg & 7) * 16 + (fg & 15));
+}
 // The foreground colour (0-15) of an attribute.
-constexpr int attr_fg(uint8_t a) { return a & 15; }
+constexpr int attr_fg(uint8_t a) {
+  return a & 15;
+}
 // The background colour (0-7) of an attribute.
-constexpr int attr_bg(uint8_t a) { return (a >> 4) & 7; }
+constexpr int attr_bg(uint8_t a) {
+  return (a >> 4) & 7;
+}
 // The attribute with foreground and background exchanged (a bright foreground loses its
 // brightness as a background): the simple "reverse video" of a field or bar.
-constexpr uint8_t reverse_attr(uint8_t a) { return attr(attr_bg(a), attr_fg(a) & 7); }
+constexpr uint8_t reverse_attr(uint8_t a) {
+  return attr(attr_bg(a), attr_fg(a) & 7);
+}
 
 // Light grey on black, the cell a cleared screen has.
 constexpr uint8_t kNormalAttr = 0x07;

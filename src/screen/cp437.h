@@ -35,8 +35,8 @@ inline constexpr uint8_t kBox2TeeRight = 0xB9;  // ╣
 inline constexpr uint8_t kBox21TeeLeft = 0xC7;   // ╟
 inline constexpr uint8_t kBox21TeeRight = 0xB6;  // ╢
 // Blocks and shades.
-inline constexpr uint8_t kBlockFull = 0xDB;   // █
-inline constexpr uint8_t kShadeLight = 0xB0;  // ░
+inline constexpr uint8_t kBlockFull = 0xDB;    // █
+inline constexpr uint8_t kShadeLight = 0xB0;   // ░
 inline constexpr uint8_t kShadeMedium = 0xB1;  // ▒
 
 // The Unicode glyph of a code: 0 is a blank, 1-31 and 127 the PC glyphs, 255 no-break space.

@@ -24,8 +24,8 @@ constexpr int kAltDelayMs = 25;
 constexpr char kTooSmall[] = "Please enlarge the window to 80 x 25";
 
 // Curses colour numbers of the PC colours 0-7 (blue is 1 on the PC, 4 in curses).
-constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
-                                                COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
+constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                                COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
                                                 COLOR_YELLOW, COLOR_WHITE};
 
 // Prefers a UTF-8 character type, which wide-character curses needs to draw the glyphs.
@@ -41,26 +41,40 @@ KeyCode curses_key_code(int code) {
     return static_cast<KeyCode>(static_cast<int>(KeyCode::kF1) + code - KEY_F(1));
   }
   switch (code) {
-    case KEY_UP: return KeyCode::kUp;
-    case KEY_DOWN: return KeyCode::kDown;
-    case KEY_LEFT: return KeyCode::kLeft;
-    case KEY_RIGHT: return KeyCode::kRight;
+    case KEY_UP:
+      return KeyCode::kUp;
+    case KEY_DOWN:
+      return KeyCode::kDown;
+    case KEY_LEFT:
+      return KeyCode::kLeft;
+    case KEY_RIGHT:
+      return KeyCode::kRight;
     case KEY_PPAGE:
-    case KEY_A3: return KeyCode::kPgUp;
+    case KEY_A3:
+      return KeyCode::kPgUp;
     case KEY_NPAGE:
-    case KEY_C3: return KeyCode::kPgDn;
+    case KEY_C3:
+      return KeyCode::kPgDn;
     case KEY_HOME:
     case KEY_A1:
-    case KEY_FIND: return KeyCode::kHome;
+    case KEY_FIND:
+      return KeyCode::kHome;
     case KEY_END:
     case KEY_C1:
-    case KEY_SELECT: return KeyCode::kEnd;
-    case KEY_IC: return KeyCode::kIns;
-    case KEY_DC: return KeyCode::kDel;
-    case KEY_BTAB: return KeyCode::kBackTab;
-    case KEY_BACKSPACE: return KeyCode::kBackspace;
-    case KEY_ENTER: return KeyCode::kEnter;
-    default: return KeyCode::kNone;
+    case KEY_SELECT:
+      return KeyCode::kEnd;
+    case KEY_IC:
+      return KeyCode::kIns;
+    case KEY_DC:
+      return KeyCode::kDel;
+    case KEY_BTAB:
+      return KeyCode::kBackTab;
+    case KEY_BACKSPACE:
+      return KeyCode::kBackspace;
+    case KEY_ENTER:
+      return KeyCode::kEnter;
+    default:
+      return KeyCode::kNone;
   }
 }
 
@@ -91,7 +105,9 @@ CursesTerminal::CursesTerminal() {
   set_up();
 }
 
-CursesTerminal::CursesTerminal(Token, ::screen* term) : term_(term) { set_up(); }
+CursesTerminal::CursesTerminal(Token, ::screen* term) : term_(term) {
+  set_up();
+}
 
 void CursesTerminal::set_up() {
   set_escdelay(kAltDelayMs);
@@ -180,7 +196,9 @@ void CursesTerminal::show(const Screen& screen) {
   draw();
 }
 
-void CursesTerminal::beep() { ::beep(); }
+void CursesTerminal::beep() {
+  ::beep();
+}
 
 void CursesTerminal::take(int c) {
   if (c == KEY_RESIZE) {

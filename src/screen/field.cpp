@@ -36,8 +36,10 @@ std::optional<uint8_t> Field::accept(uint8_t ch) const {
     case FieldKind::kNumber:
       if (ch >= '0' && ch <= '9') return ch;
       return std::nullopt;
-    case FieldKind::kUpper: return cp437_upper(ch);
-    case FieldKind::kText: return ch;
+    case FieldKind::kUpper:
+      return cp437_upper(ch);
+    case FieldKind::kText:
+      return ch;
   }
   return std::nullopt;
 }
@@ -77,10 +79,17 @@ Field::Result Field::handle(Key key) {
     case KeyCode::kRight:
       if (cursor_ < size) ++cursor_;
       break;
-    case KeyCode::kHome: cursor_ = 0; break;
-    case KeyCode::kEnd: cursor_ = size; break;
-    case KeyCode::kIns: overwrite_ = !overwrite_; break;
-    default: return Result::kIgnored;
+    case KeyCode::kHome:
+      cursor_ = 0;
+      break;
+    case KeyCode::kEnd:
+      cursor_ = size;
+      break;
+    case KeyCode::kIns:
+      overwrite_ = !overwrite_;
+      break;
+    default:
+      return Result::kIgnored;
   }
   selected_ = false;
   return Result::kEdited;

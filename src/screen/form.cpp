@@ -56,10 +56,13 @@ FormEvent Form::next_event(Terminal& terminal, Screen& screen) {
     switch (key.code) {
       case KeyCode::kEnter:
       case KeyCode::kTab:
-      case KeyCode::kDown: return done(screen, FormEvent::kFieldDone, key, 1);
+      case KeyCode::kDown:
+        return done(screen, FormEvent::kFieldDone, key, 1);
       case KeyCode::kUp:
-      case KeyCode::kBackTab: return done(screen, FormEvent::kFieldDone, key, -1);
-      default: break;
+      case KeyCode::kBackTab:
+        return done(screen, FormEvent::kFieldDone, key, -1);
+      default:
+        break;
     }
     Field& f = fields_[current_];
     Field::Result result = f.handle(key);

@@ -7,7 +7,9 @@ namespace {
 
 constexpr uint8_t kEscByte = 27;
 
-bool is_letter(uint8_t b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
+bool is_letter(uint8_t b) {
+  return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+}
 
 // Number of continuation bytes after a UTF-8 lead byte; -1 for a byte that cannot lead.
 int utf8_continuations(uint8_t b) {
@@ -61,12 +63,21 @@ bool KeyDecoder::feed_byte(uint8_t b) {
 
 void KeyDecoder::feed_ascii(uint8_t b) {
   switch (b) {
-    case 13: keys_.push_back(Key::of(KeyCode::kEnter)); return;
-    case 9: keys_.push_back(Key::of(KeyCode::kTab)); return;
+    case 13:
+      keys_.push_back(Key::of(KeyCode::kEnter));
+      return;
+    case 9:
+      keys_.push_back(Key::of(KeyCode::kTab));
+      return;
     case 8:
-    case 127: keys_.push_back(Key::of(KeyCode::kBackspace)); return;
-    case kEscByte: esc_pending_ = true; return;
-    default: break;
+    case 127:
+      keys_.push_back(Key::of(KeyCode::kBackspace));
+      return;
+    case kEscByte:
+      esc_pending_ = true;
+      return;
+    default:
+      break;
   }
   if (b >= 1 && b <= 26) {
     keys_.push_back(Key::ctrl(static_cast<char>('A' + b - 1)));

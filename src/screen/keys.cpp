@@ -12,23 +12,40 @@ char upper_letter(char letter) {
 
 const char* plain_name(KeyCode code) {
   switch (code) {
-    case KeyCode::kNone: return "None";
-    case KeyCode::kEnter: return "Enter";
-    case KeyCode::kEsc: return "Esc";
-    case KeyCode::kTab: return "Tab";
-    case KeyCode::kBackTab: return "BackTab";
-    case KeyCode::kBackspace: return "Bksp";
-    case KeyCode::kUp: return "Up";
-    case KeyCode::kDown: return "Down";
-    case KeyCode::kLeft: return "Left";
-    case KeyCode::kRight: return "Right";
-    case KeyCode::kPgUp: return "PgUp";
-    case KeyCode::kPgDn: return "PgDn";
-    case KeyCode::kHome: return "Home";
-    case KeyCode::kEnd: return "End";
-    case KeyCode::kIns: return "Ins";
-    case KeyCode::kDel: return "Del";
-    default: return "";
+    case KeyCode::kNone:
+      return "None";
+    case KeyCode::kEnter:
+      return "Enter";
+    case KeyCode::kEsc:
+      return "Esc";
+    case KeyCode::kTab:
+      return "Tab";
+    case KeyCode::kBackTab:
+      return "BackTab";
+    case KeyCode::kBackspace:
+      return "Bksp";
+    case KeyCode::kUp:
+      return "Up";
+    case KeyCode::kDown:
+      return "Down";
+    case KeyCode::kLeft:
+      return "Left";
+    case KeyCode::kRight:
+      return "Right";
+    case KeyCode::kPgUp:
+      return "PgUp";
+    case KeyCode::kPgDn:
+      return "PgDn";
+    case KeyCode::kHome:
+      return "Home";
+    case KeyCode::kEnd:
+      return "End";
+    case KeyCode::kIns:
+      return "Ins";
+    case KeyCode::kDel:
+      return "Del";
+    default:
+      return "";
   }
 }
 
@@ -40,7 +57,9 @@ Key Key::alt(char letter) {
   return Key{KeyCode::kAlt, static_cast<uint8_t>(up)};
 }
 
-Key Key::ctrl(char letter) { return Key{KeyCode::kCtrl, static_cast<uint8_t>(upper_letter(letter))}; }
+Key Key::ctrl(char letter) {
+  return Key{KeyCode::kCtrl, static_cast<uint8_t>(upper_letter(letter))};
+}
 
 Key Key::fn(int n) {
   if (n < 1 || n > 10) return Key{};
@@ -52,14 +71,20 @@ int Key::fn_number() const {
   return n >= 1 && n <= 10 ? n : 0;
 }
 
-bool Key::is_fn(int n) const { return n >= 1 && n <= 10 && fn_number() == n; }
+bool Key::is_fn(int n) const {
+  return n >= 1 && n <= 10 && fn_number() == n;
+}
 
 std::string key_name(Key key) {
   switch (key.code) {
-    case KeyCode::kChar: return cp437_to_utf8(std::string(1, static_cast<char>(key.ch)));
-    case KeyCode::kAlt: return std::string("Alt-") + static_cast<char>(key.ch);
-    case KeyCode::kCtrl: return std::string("Ctrl-") + static_cast<char>(key.ch);
-    default: break;
+    case KeyCode::kChar:
+      return cp437_to_utf8(std::string(1, static_cast<char>(key.ch)));
+    case KeyCode::kAlt:
+      return std::string("Alt-") + static_cast<char>(key.ch);
+    case KeyCode::kCtrl:
+      return std::string("Ctrl-") + static_cast<char>(key.ch);
+    default:
+      break;
   }
   if (int n = key.fn_number(); n != 0) return "F" + std::to_string(n);
   return plain_name(key.code);

@@ -30,7 +30,9 @@ void Screen::set_attr(int row, int col, int width, uint8_t attr) {
   }
 }
 
-Cell Screen::at(int row, int col) const { return inside(row, col) ? cell(row, col) : Cell{}; }
+Cell Screen::at(int row, int col) const {
+  return inside(row, col) ? cell(row, col) : Cell{};
+}
 
 std::string Screen::row_text(int row) const {
   std::string out;
@@ -38,7 +40,9 @@ std::string Screen::row_text(int row) const {
   return out;
 }
 
-std::string Screen::row_text_utf8(int row) const { return cp437_to_utf8(row_text(row)); }
+std::string Screen::row_text_utf8(int row) const {
+  return cp437_to_utf8(row_text(row));
+}
 
 std::string Screen::row_attrs_hex(int row) const {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -69,7 +73,9 @@ void Screen::set_cursor(int row, int col) {
   cursor_visible_ = true;
 }
 
-void Screen::hide_cursor() { cursor_visible_ = false; }
+void Screen::hide_cursor() {
+  cursor_visible_ = false;
+}
 
 std::vector<Cell> Screen::save(int row, int col, int height, int width) const {
   std::vector<Cell> cells;

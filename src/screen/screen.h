@@ -65,7 +65,9 @@ class Screen {
   void restore(int row, int col, int height, int width, const std::vector<Cell>& cells);
 
  private:
-  static bool inside(int row, int col) { return row >= 1 && row <= kRows && col >= 1 && col <= kCols; }
+  static bool inside(int row, int col) {
+    return row >= 1 && row <= kRows && col >= 1 && col <= kCols;
+  }
   Cell& cell(int row, int col) { return cells_[(row - 1) * kCols + (col - 1)]; }
   const Cell& cell(int row, int col) const { return cells_[(row - 1) * kCols + (col - 1)]; }
 

@@ -19,7 +19,9 @@ std::string lower(std::string_view s) {
   return out;
 }
 
-bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_letter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // The keys named without a character: Enter .. Del and F1 .. F10.
 std::optional<Key> plain_key(std::string_view name) {
@@ -149,8 +151,8 @@ void ScriptTerminal::write_outputs(const Screen& screen) {
 }
 
 void ScriptTerminal::write_file(const std::string& path, const std::string& text, bool append) {
-  std::ofstream out(path, append ? std::ios::binary | std::ios::app
-                                 : std::ios::binary | std::ios::trunc);
+  std::ofstream out(path,
+                    append ? std::ios::binary | std::ios::app : std::ios::binary | std::ios::trunc);
   out << text;
   out.close();
   if (!out) write_failed_ = true;

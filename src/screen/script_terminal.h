@@ -38,8 +38,8 @@ class ScriptTerminal : public Terminal {
   static bool parse_key_script(std::string_view script, std::vector<ScriptKey>* keys,
                                std::string* error);
   // A terminal on a parsed script; nullptr (and *error set) when the script does not parse.
-  static std::unique_ptr<ScriptTerminal> from_script(std::string_view script,
-                                                     ScriptOutputs outputs, std::string* error);
+  static std::unique_ptr<ScriptTerminal> from_script(std::string_view script, ScriptOutputs outputs,
+                                                     std::string* error);
 
   // Empties the screens_out file, so it holds this run's screens only.
   explicit ScriptTerminal(std::vector<ScriptKey> keys, ScriptOutputs outputs = {});

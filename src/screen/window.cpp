@@ -13,17 +13,16 @@ struct BoxChars {
 
 BoxChars box_chars(Frame frame) {
   if (frame == Frame::kDouble) {
-    return {kBox2H, kBox2V, kBox2TopLeft, kBox2TopRight, kBox2BotLeft, kBox2BotRight,
-            kBox21TeeLeft, kBox21TeeRight};
+    return {kBox2H,       kBox2V,        kBox2TopLeft,  kBox2TopRight,
+            kBox2BotLeft, kBox2BotRight, kBox21TeeLeft, kBox21TeeRight};
   }
-  return {kBoxH, kBoxV, kBoxTopLeft, kBoxTopRight, kBoxBotLeft, kBoxBotRight, kBoxTeeLeft,
-          kBoxTeeRight};
+  return {kBoxH,       kBoxV,        kBoxTopLeft, kBoxTopRight,
+          kBoxBotLeft, kBoxBotRight, kBoxTeeLeft, kBoxTeeRight};
 }
 
 }  // namespace
 
-void draw_box(Screen& screen, int row, int col, int height, int width, Frame frame,
-              uint8_t attr) {
+void draw_box(Screen& screen, int row, int col, int height, int width, Frame frame, uint8_t attr) {
   if (frame == Frame::kNone || height < 2 || width < 2) return;
   BoxChars b = box_chars(frame);
   int bottom = row + height - 1;
@@ -47,8 +46,8 @@ void draw_hline(Screen& screen, int row, int col, int width, Frame frame, uint8_
   screen.fill(row, col, 1, width, box_chars(frame).h, attr);
 }
 
-Window::Window(Screen& screen, int row, int col, int height, int width, Frame frame,
-               uint8_t attr, bool shadow)
+Window::Window(Screen& screen, int row, int col, int height, int width, Frame frame, uint8_t attr,
+               bool shadow)
     : screen_(screen),
       row_(row),
       col_(col),
@@ -64,7 +63,9 @@ Window::Window(Screen& screen, int row, int col, int height, int width, Frame fr
   draw();
 }
 
-Window::~Window() { close(); }
+Window::~Window() {
+  close();
+}
 
 Position Window::centred(int height, int width) {
   return {std::max(1, (Screen::kRows - height) / 2 + 1),
@@ -138,6 +139,8 @@ void Window::separator(int r) {
   put_char(r, frame_right(), b.tee_right, attr_);
 }
 
-void Window::set_cursor(int r, int c) { screen_.set_cursor(screen_row(r), screen_col(c)); }
+void Window::set_cursor(int r, int c) {
+  screen_.set_cursor(screen_row(r), screen_col(c));
+}
 
 }  // namespace kledg

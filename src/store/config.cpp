@@ -43,7 +43,8 @@ Status Config::load() {
 void Config::save() {
   if (dr_table_.count() == 0) {
     dr_table_.add(dr);
-  } else {
+  } else if (!dr_table_.live(1) || dr_table_.file().bytes(1) != dr.encode()) {
+    // Unchanged configuration is not rewritten, so a start costs no disk write.
     dr_table_.put(1, dr);
   }
 }

@@ -1,6 +1,89 @@
 #include "store/key_index.h"
 
+#include <algorithm>
+
 namespace kledg {
+
+namespace {
+constexpr size_t kBlockSize = 256;  // entries per block when built; a block splits at twice that
+}  // namespace
+
+void KeyIndex::assign(std::vector<Entry> entries) {
+  std::sort(entries.begin(), entries.end());
+  blocks_.clear();
+  size_ = static_cast<int>(entries.size());
+  for (size_t at = 0; at < entries.size(); at += kBlockSize) {
+    size_t end = std::min(entries.size(), at + kBlockSize);
+    blocks_.emplace_back(std::make_move_iterator(entries.begin() + at),
+                         std::make_move_iterator(entries.begin() + end));
+  }
+}
+
+size_t KeyIndex::block_for(const Entry& e) const {
+  auto it = std::lower_bound(blocks_.begin(), blocks_.end(), e,
+                             [](const std::vector<Entry>& b, const Entry& v) { return b.back() < v; });
+  if (it == blocks_.end()) return blocks_.size() - 1;
+  return static_cast<size_t>(it - blocks_.begin());
+}
+
+void KeyIndex::insert(const std::string& value, int n) {
+  Entry e(value, n);
+  ++size_;
+  if (blocks_.empty()) {
+    blocks_.push_back({std::move(e)});
+    return;
+  }
+  size_t b = block_for(e);
+  std::vector<Entry>& block = blocks_[b];
+  block.insert(std::lower_bound(block.begin(), block.end(), e), std::move(e));
+  if (block.size() >= 2 * kBlockSize) {
+    std::vector<Entry> upper(std::make_move_iterator(block.begin() + kBlockSize),
+                             std::make_move_iterator(block.end()));
+    block.resize(kBlockSize);
+    blocks_.insert(blocks_.begin() + b + 1, std::move(upper));
+  }
+}
+
+void KeyIndex::erase(const std::string& value, int n) {
+  if (blocks_.empty()) return;
+  Entry e(value, n);
+  size_t b = block_for(e);
+  std::vector<Entry>& block = blocks_[b];
+  auto it = std::lower_bound(block.begin(), block.end(), e);
+  if (it == block.end() || *it != e) return;
+  block.erase(it);
+  --size_;
+  if (block.empty()) blocks_.erase(blocks_.begin() + b);
+}
+
+int KeyIndex::first_at_or_after(const Entry& e) const {
+  if (blocks_.empty()) return 1;
+  size_t b = block_for(e);
+  int before = 0;
+  for (size_t i = 0; i < b; ++i) before += static_cast<int>(blocks_[i].size());
+  const std::vector<Entry>& block = blocks_[b];
+  auto it = std::lower_bound(block.begin(), block.end(), e);
+  return before + static_cast<int>(it - block.begin()) + 1;
+}
+
+int KeyIndex::lower_bound(const std::string& value) const {
+  return first_at_or_after(Entry(value, 0));
+}
+
+int KeyIndex::ordinal(const std::string& value, int n) const {
+  int ord = first_at_or_after(Entry(value, n));
+  if (ord > size_ || at(ord) != Entry(value, n)) return 0;
+  return ord;
+}
+
+const KeyIndex::Entry& KeyIndex::at(int ordinal) const {
+  int i = ordinal - 1;
+  for (const std::vector<Entry>& block : blocks_) {
+    if (i < static_cast<int>(block.size())) return block[i];
+    i -= static_cast<int>(block.size());
+  }
+  return blocks_.back().back();  // unreachable when the ordinal is in range
+}
 
 std::string text_key(std::string_view text) {
   size_t end = text.find_last_not_of(' ');

@@ -2,12 +2,14 @@
 // An in-memory key over one record file: entries (key value, record number) in ascending order,
 // equal values ordered by record number, with ordinal positions. Keys are rebuilt when a file is
 // loaded and updated by every add, put and remove, so they never go stale.
+//
+// The entries live in sorted blocks of a few hundred: a lookup is a binary search, an insert
+// moves at most one block, and building from a whole file is one sort.
 
-#include <ext/pb_ds/assoc_container.hpp>
-#include <ext/pb_ds/tree_policy.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace kledg {
 
@@ -15,29 +17,31 @@ class KeyIndex {
  public:
   using Entry = std::pair<std::string, int>;  // key value, record number
 
-  void clear() { tree_.clear(); }
-  void insert(const std::string& value, int n) { tree_.insert({value, n}); }
-  void erase(const std::string& value, int n) { tree_.erase({value, n}); }
-  int size() const { return static_cast<int>(tree_.size()); }
+  void clear() {
+    blocks_.clear();
+    size_ = 0;
+  }
+  // Replaces the contents with these entries, given in any order.
+  void assign(std::vector<Entry> entries);
+  void insert(const std::string& value, int n);
+  void erase(const std::string& value, int n);
+  int size() const { return size_; }
 
   // Ordinal (1-based) of the first entry whose value is >= value; size()+1 when none.
-  int lower_bound(const std::string& value) const {
-    return static_cast<int>(tree_.order_of_key({value, 0})) + 1;
-  }
+  int lower_bound(const std::string& value) const;
   // Ordinal of the entry (value, n); 0 when it is not in the key.
-  int ordinal(const std::string& value, int n) const {
-    auto it = tree_.find({value, n});
-    if (it == tree_.end()) return 0;
-    return static_cast<int>(tree_.order_of_key({value, n})) + 1;
-  }
+  int ordinal(const std::string& value, int n) const;
   // The entry at an ordinal. REQUIRES: 1 <= ordinal <= size().
-  const Entry& at(int ordinal) const { return *tree_.find_by_order(ordinal - 1); }
+  const Entry& at(int ordinal) const;
 
  private:
-  using Tree = __gnu_pbds::tree<Entry, __gnu_pbds::null_type, std::less<Entry>,
-                                __gnu_pbds::rb_tree_tag,
-                                __gnu_pbds::tree_order_statistics_node_update>;
-  Tree tree_;
+  // The first block whose last entry is >= e, or the last block.
+  size_t block_for(const Entry& e) const;
+  // Ordinal of the first entry >= e.
+  int first_at_or_after(const Entry& e) const;
+
+  std::vector<std::vector<Entry>> blocks_;
+  int size_ = 0;
 };
 
 // Key values. Text keys ignore trailing blanks and fold ASCII letters to upper case, so typing

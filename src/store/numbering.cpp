@@ -1,5 +1,6 @@
 #include "store/numbering.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "store/record_file.h"
@@ -9,28 +10,25 @@ namespace kledg {
 
 namespace {
 
-constexpr const char* kFreedPlaceName = "\x01\x01";
-
 // Every individual and marriage place reference equal to `from` becomes `to`.
 void replace_place_refs(Table<IND>& ind, Table<MAR>& mar, int from, int to) {
-  auto swap_ref = [from, to](int16_t& ref) {
-    if (ref != from) return false;
-    ref = static_cast<int16_t>(to);
-    return true;
-  };
   IND person;
   for (int n = 1; n <= ind.count(); ++n) {
     if (!ind.get(n, &person)) continue;
-    bool changed = swap_ref(person.BIRTHPLACE);
-    changed = swap_ref(person.CHRPLACE) || changed;
-    changed = swap_ref(person.DEATHPLACE) || changed;
-    changed = swap_ref(person.BURPLACE) || changed;
+    bool changed = false;
+    for (int16_t* ref :
+         {&person.BIRTHPLACE, &person.CHRPLACE, &person.DEATHPLACE, &person.BURPLACE}) {
+      if (*ref != from) continue;
+      *ref = static_cast<int16_t>(to);
+      changed = true;
+    }
     if (changed) ind.put(n, person);
   }
   MAR marriage;
   for (int n = 1; n <= mar.count(); ++n) {
-    if (!mar.get(n, &marriage)) continue;
-    if (swap_ref(marriage.MARPLACE)) mar.put(n, marriage);
+    if (!mar.get(n, &marriage) || marriage.MARPLACE != from) continue;
+    marriage.MARPLACE = static_cast<int16_t>(to);
+    mar.put(n, marriage);
   }
 }
 
@@ -44,7 +42,7 @@ std::string file_full_message(const std::string& file_name) {
 
 int new_individual(Table<IND>& ind) {
   IND probe;
-  probe.NAME = "@^@";
+  probe.NAME = kDeletedName;
   int rin = ind.key_find(NAME_KEY, probe);
   if (rin != 0) {
     // A deleted record is blank apart from its name already; writing a cleared record keeps
@@ -60,7 +58,7 @@ bool delete_individual_record(Table<IND>& ind, Table<HIS>& his, int rin) {
   if (!ind.get(rin, &person)) return false;
   release_notes_chain(his, person.HISTORY);
   IND deleted;
-  deleted.NAME = "@^@";
+  deleted.NAME = kDeletedName;
   ind.put(rin, deleted);
   return true;
 }

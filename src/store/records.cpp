@@ -30,7 +30,7 @@ void put_text(std::string& b, int at, const Str<N>& s) {
   b.replace(at, N, s.view());
 }
 template <int N>
-void get_text(std::string_view b, int at, Str<N>& s) { at += (N == 3);
+void get_text(std::string_view b, int at, Str<N>& s) {
   s.assign(b.substr(at, N));
 }
 

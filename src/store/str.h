@@ -31,7 +31,7 @@ class Str {
   // Cuts or pads to N bytes.
   void assign(std::string_view s) {
     size_t n = std::min(s.size(), static_cast<size_t>(N));
-    std::memcpy(data_.data(), s.data(), n);
+    if (n > 0) std::memcpy(data_.data(), s.data(), n);  // s.data() may be null when empty
     std::fill(data_.begin() + n, data_.end(), ' ');
   }
 

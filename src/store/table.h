@@ -122,11 +122,15 @@ class Table {
     for (size_t k = 0; k < keys_.size(); ++k) keys_[k].erase(key_fns_[k](rec), n);
   }
   void rebuild_keys() {
-    for (KeyIndex& k : keys_) k.clear();
     if (keys_.empty()) return;
+    std::vector<std::vector<KeyIndex::Entry>> entries(keys_.size());
+    for (auto& e : entries) e.reserve(file_.count());
     for (int n = 1; n <= file_.count(); ++n) {
-      if (file_.live(n)) index(T::decode(file_.bytes(n)), n);
+      if (!file_.live(n)) continue;
+      T rec = T::decode(file_.bytes(n));
+      for (size_t k = 0; k < keys_.size(); ++k) entries[k].emplace_back(key_fns_[k](rec), n);
     }
+    for (size_t k = 0; k < keys_.size(); ++k) keys_[k].assign(std::move(entries[k]));
   }
 
   RecordFile file_;

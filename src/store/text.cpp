@@ -92,11 +92,11 @@ int known_year(std::string_view date11) {
 }
 
 bool is_deleted(const IND& ind) {
-  return ind.NAME == "@^@";
+  return ind.NAME == kDeletedName;
 }
 
 bool is_freed_place(const PLA& pla) {
-  return pla.NAME == "\x01\x01";
+  return pla.NAME == kFreedPlaceName;
 }
 
 bool is_empty_marriage(const MAR& mar) {

@@ -39,6 +39,8 @@ int day_of_year(std::string_view date11);
 int known_year(std::string_view date11);
 
 // Record markers.
+inline constexpr const char* kDeletedName = "@^@";          // IND::NAME of a deleted individual
+inline constexpr const char* kFreedPlaceName = "\x01\x01";  // PLA::NAME of a freed place record
 // True for a deleted individual: NAME exactly "@^@".
 bool is_deleted(const IND& ind);
 // True for a freed place record: NAME CHR(1) CHR(1) followed by blanks.

@@ -32,9 +32,15 @@ std::vector<FormEvent> run(Form& form, Screen& screen, std::string_view script,
   return events;
 }
 
-FormEvent done(int field, Key key) { return {FormEvent::kFieldDone, field, key}; }
-FormEvent ended(int field, Key key) { return {FormEvent::kEndKey, field, key}; }
-Key of(KeyCode c) { return Key::of(c); }
+FormEvent done(int field, Key key) {
+  return {FormEvent::kFieldDone, field, key};
+}
+FormEvent ended(int field, Key key) {
+  return {FormEvent::kEndKey, field, key};
+}
+Key of(KeyCode c) {
+  return Key::of(c);
+}
 
 // Three fields down a column, the usual shape of an editor window.
 class ThreeFields : public ::testing::Test {
@@ -51,12 +57,12 @@ class ThreeFields : public ::testing::Test {
 TEST_F(ThreeFields, EnterTabDownGoForwardUpAndBackTabGoBackBothWrap) {
   std::vector<FormEvent> events =
       run(form_, screen_, "Ann{Enter}smith{Tab}19{Down}{Up}{Up}{BackTab}{Enter}");
-  EXPECT_EQ(events, (std::vector<FormEvent>{
-                        done(0, of(KeyCode::kEnter)), done(1, of(KeyCode::kTab)),
-                        done(2, of(KeyCode::kDown)),  // wraps to the first
-                        done(0, of(KeyCode::kUp)),    // wraps to the last
-                        done(2, of(KeyCode::kUp)), done(1, of(KeyCode::kBackTab)),
-                        done(0, of(KeyCode::kEnter))}));
+  EXPECT_EQ(events,
+            (std::vector<FormEvent>{done(0, of(KeyCode::kEnter)), done(1, of(KeyCode::kTab)),
+                                    done(2, of(KeyCode::kDown)),  // wraps to the first
+                                    done(0, of(KeyCode::kUp)),    // wraps to the last
+                                    done(2, of(KeyCode::kUp)), done(1, of(KeyCode::kBackTab)),
+                                    done(0, of(KeyCode::kEnter))}));
   EXPECT_EQ(form_.current(), 1);
   EXPECT_EQ(form_.value(0), "Ann");
   EXPECT_EQ(form_.value(1), "SMITH");
@@ -69,10 +75,9 @@ TEST_F(ThreeFields, EndingKeysAreReportedWithTheirField) {
   form_.add_ending_key(Key::fn(1));
   std::vector<FormEvent> events =
       run(form_, screen_, "ab{F9}{Tab}{PgDn}{F5}{Alt-Q}{PgUp}c{Ctrl-X}{F1}{Esc}");
-  EXPECT_EQ(events, (std::vector<FormEvent>{
-                        ended(0, Key::fn(9)), done(0, of(KeyCode::kTab)),
-                        ended(1, of(KeyCode::kPgDn)), ended(1, Key::ctrl('X')),
-                        ended(1, Key::fn(1)), ended(1, of(KeyCode::kEsc))}));
+  EXPECT_EQ(events, (std::vector<FormEvent>{ended(0, Key::fn(9)), done(0, of(KeyCode::kTab)),
+                                            ended(1, of(KeyCode::kPgDn)), ended(1, Key::ctrl('X')),
+                                            ended(1, Key::fn(1)), ended(1, of(KeyCode::kEsc))}));
   EXPECT_EQ(form_.value(0), "ab");
   EXPECT_EQ(form_.value(1), "C");  // F5, Alt-Q and PgUp are neither: ignored
   EXPECT_EQ(form_.current(), 1);
@@ -82,9 +87,9 @@ TEST_F(ThreeFields, AnEndingKeyOutranksItsFieldMeaning) {
   form_.add_ending_key(of(KeyCode::kEnter));
   form_.add_ending_key(of(KeyCode::kDown));
   std::vector<FormEvent> events = run(form_, screen_, "x{Enter}{Down}{Tab}");
-  EXPECT_EQ(events, (std::vector<FormEvent>{ended(0, of(KeyCode::kEnter)),
-                                            ended(0, of(KeyCode::kDown)),
-                                            done(0, of(KeyCode::kTab))}));
+  EXPECT_EQ(events,
+            (std::vector<FormEvent>{ended(0, of(KeyCode::kEnter)), ended(0, of(KeyCode::kDown)),
+                                    done(0, of(KeyCode::kTab))}));
 }
 
 TEST_F(ThreeFields, ComingIntoAFieldSelectsItsContent) {
@@ -134,9 +139,9 @@ TEST(Form, OneCharacterFieldCompletesAsSoonAsTyped) {
   form.add_field(2, 5, 1, FieldKind::kUpper, 0x1F);
   form.add_field(3, 5, 5, FieldKind::kText, 0x1F);
   std::vector<FormEvent> events = run(form, screen, "yHi{Enter}n");
-  EXPECT_EQ(events, (std::vector<FormEvent>{done(0, Key::character('y')),
-                                            done(1, of(KeyCode::kEnter)),
-                                            done(0, Key::character('n'))}));
+  EXPECT_EQ(events,
+            (std::vector<FormEvent>{done(0, Key::character('y')), done(1, of(KeyCode::kEnter)),
+                                    done(0, Key::character('n'))}));
   EXPECT_EQ(form.value(0), "N");
   EXPECT_EQ(form.value(1), "Hi");
   EXPECT_EQ(form.current(), 1);

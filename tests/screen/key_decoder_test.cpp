@@ -41,8 +41,12 @@ Decoded decode(const std::vector<Step>& steps) {
   return out;
 }
 
-Key ch(uint8_t c) { return Key::character(c); }
-Key of(KeyCode c) { return Key::of(c); }
+Key ch(uint8_t c) {
+  return Key::character(c);
+}
+Key of(KeyCode c) {
+  return Key::of(c);
+}
 
 TEST(KeyDecoder, Sequences) {
   struct Case {
@@ -81,8 +85,10 @@ TEST(KeyDecoder, Sequences) {
       {"cut sequence by a key", {0xC3, KeyCode::kDown}, {of(KeyCode::kDown)}, 1},
       {"cut sequence by time", {0xC3, t, 'b'}, {ch('b')}, 1},
       {"stray continuation byte", {0x80, 'c'}, {ch('c')}, 1},
-      {"named keys pass", {KeyCode::kF5, KeyCode::kBackTab},
-       {of(KeyCode::kF5), of(KeyCode::kBackTab)}, 0},
+      {"named keys pass",
+       {KeyCode::kF5, KeyCode::kBackTab},
+       {of(KeyCode::kF5), of(KeyCode::kBackTab)},
+       0},
       {"unknown key code", {KeyCode::kNone}, {}, 0},
   };
   for (const Case& c : cases) {
@@ -118,15 +124,15 @@ TEST(CursesKeyCode, Table) {
     KeyCode key;
   };
   const Case cases[] = {
-      {KEY_UP, KeyCode::kUp},         {KEY_DOWN, KeyCode::kDown},
-      {KEY_LEFT, KeyCode::kLeft},     {KEY_RIGHT, KeyCode::kRight},
-      {KEY_PPAGE, KeyCode::kPgUp},    {KEY_NPAGE, KeyCode::kPgDn},
-      {KEY_HOME, KeyCode::kHome},     {KEY_END, KeyCode::kEnd},
-      {KEY_IC, KeyCode::kIns},        {KEY_DC, KeyCode::kDel},
-      {KEY_BTAB, KeyCode::kBackTab},  {KEY_BACKSPACE, KeyCode::kBackspace},
-      {KEY_ENTER, KeyCode::kEnter},   {KEY_F(1), KeyCode::kF1},
-      {KEY_F(5), KeyCode::kF5},       {KEY_F(10), KeyCode::kF10},
-      {KEY_F(11), KeyCode::kNone},    {KEY_MOUSE, KeyCode::kNone},
+      {KEY_UP, KeyCode::kUp},        {KEY_DOWN, KeyCode::kDown},
+      {KEY_LEFT, KeyCode::kLeft},    {KEY_RIGHT, KeyCode::kRight},
+      {KEY_PPAGE, KeyCode::kPgUp},   {KEY_NPAGE, KeyCode::kPgDn},
+      {KEY_HOME, KeyCode::kHome},    {KEY_END, KeyCode::kEnd},
+      {KEY_IC, KeyCode::kIns},       {KEY_DC, KeyCode::kDel},
+      {KEY_BTAB, KeyCode::kBackTab}, {KEY_BACKSPACE, KeyCode::kBackspace},
+      {KEY_ENTER, KeyCode::kEnter},  {KEY_F(1), KeyCode::kF1},
+      {KEY_F(5), KeyCode::kF5},      {KEY_F(10), KeyCode::kF10},
+      {KEY_F(11), KeyCode::kNone},   {KEY_MOUSE, KeyCode::kNone},
       {KEY_RESIZE, KeyCode::kNone},
   };
   for (const Case& c : cases) EXPECT_EQ(curses_key_code(c.code), c.key) << c.code;

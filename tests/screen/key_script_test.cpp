@@ -29,13 +29,13 @@ TEST(KeyScript, EveryKeyName) {
     Key key;
   };
   std::vector<Case> cases = {
-      {"{Enter}", Key::of(KeyCode::kEnter)},     {"{Esc}", Key::of(KeyCode::kEsc)},
-      {"{Tab}", Key::of(KeyCode::kTab)},         {"{BackTab}", Key::of(KeyCode::kBackTab)},
+      {"{Enter}", Key::of(KeyCode::kEnter)},    {"{Esc}", Key::of(KeyCode::kEsc)},
+      {"{Tab}", Key::of(KeyCode::kTab)},        {"{BackTab}", Key::of(KeyCode::kBackTab)},
       {"{Bksp}", Key::of(KeyCode::kBackspace)}, {"{Up}", Key::of(KeyCode::kUp)},
-      {"{Down}", Key::of(KeyCode::kDown)},       {"{Left}", Key::of(KeyCode::kLeft)},
-      {"{Right}", Key::of(KeyCode::kRight)},     {"{PgUp}", Key::of(KeyCode::kPgUp)},
-      {"{PgDn}", Key::of(KeyCode::kPgDn)},       {"{Home}", Key::of(KeyCode::kHome)},
-      {"{End}", Key::of(KeyCode::kEnd)},         {"{Ins}", Key::of(KeyCode::kIns)},
+      {"{Down}", Key::of(KeyCode::kDown)},      {"{Left}", Key::of(KeyCode::kLeft)},
+      {"{Right}", Key::of(KeyCode::kRight)},    {"{PgUp}", Key::of(KeyCode::kPgUp)},
+      {"{PgDn}", Key::of(KeyCode::kPgDn)},      {"{Home}", Key::of(KeyCode::kHome)},
+      {"{End}", Key::of(KeyCode::kEnd)},        {"{Ins}", Key::of(KeyCode::kIns)},
       {"{Del}", Key::of(KeyCode::kDel)},
   };
   std::vector<std::string> names;  // keeps the built names alive
@@ -57,10 +57,10 @@ TEST(KeyScript, EveryKeyName) {
 }
 
 TEST(KeyScript, NamesIgnoreCase) {
-  EXPECT_EQ(keys_of("{enter}{ESC}{pgdn}{alt-f}{ctrl-x}{f10}"),
-            (std::vector<Key>{Key::of(KeyCode::kEnter), Key::of(KeyCode::kEsc),
-                              Key::of(KeyCode::kPgDn), Key::alt('F'), Key::ctrl('X'),
-                              Key::fn(10)}));
+  EXPECT_EQ(
+      keys_of("{enter}{ESC}{pgdn}{alt-f}{ctrl-x}{f10}"),
+      (std::vector<Key>{Key::of(KeyCode::kEnter), Key::of(KeyCode::kEsc), Key::of(KeyCode::kPgDn),
+                        Key::alt('F'), Key::ctrl('X'), Key::fn(10)}));
 }
 
 TEST(KeyScript, CharactersStandForThemselves) {
@@ -69,13 +69,13 @@ TEST(KeyScript, CharactersStandForThemselves) {
   EXPECT_EQ(keys_of("é╔"), (std::vector<Key>{Key::character(0x82), Key::character(0xC9)}));
   EXPECT_EQ(keys_of("a{{b}"), (std::vector<Key>{Key::character('a'), Key::character('{'),
                                                 Key::character('b'), Key::character('}')}));
-  EXPECT_EQ(keys_of("{{Enter}"), (std::vector<Key>{Key::character('{'), Key::character('E'),
-                                                   Key::character('n'), Key::character('t'),
-                                                   Key::character('e'), Key::character('r'),
-                                                   Key::character('}')}));
+  EXPECT_EQ(keys_of("{{Enter}"),
+            (std::vector<Key>{Key::character('{'), Key::character('E'), Key::character('n'),
+                              Key::character('t'), Key::character('e'), Key::character('r'),
+                              Key::character('}')}));
   // A keys file may be split over lines; a tab is the Tab key.
-  EXPECT_EQ(keys_of("a\nb\r\n\t"), (std::vector<Key>{Key::character('a'), Key::character('b'),
-                                                     Key::of(KeyCode::kTab)}));
+  EXPECT_EQ(keys_of("a\nb\r\n\t"),
+            (std::vector<Key>{Key::character('a'), Key::character('b'), Key::of(KeyCode::kTab)}));
   EXPECT_TRUE(keys_of("").empty());
 }
 
@@ -95,9 +95,10 @@ TEST(KeyScript, ErrorsNameTheText) {
     const char* named;
   };
   const Case cases[] = {
-      {"ab{Foo}cd", "{Foo}"},  {"{Enter", "{Enter"}, {"{}", "{}"},       {"{!}", "{!}"},
-      {"{F11}", "{F11}"},      {"{Alt-1}", "{Alt-1}"}, {"{Ctrl-}", "{Ctrl-}"},
-      {"{! S}", "{! S}"},      {"5€", "€"},          {"{!€}", "{!€}"},   {"x\x01", "\x01"},
+      {"ab{Foo}cd", "{Foo}"}, {"{Enter", "{Enter"}, {"{}", "{}"},
+      {"{!}", "{!}"},         {"{F11}", "{F11}"},   {"{Alt-1}", "{Alt-1}"},
+      {"{Ctrl-}", "{Ctrl-}"}, {"{! S}", "{! S}"},   {"5€", "€"},
+      {"{!€}", "{!€}"},       {"x\x01", "\x01"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptKey> keys;

@@ -48,13 +48,20 @@ TEST(Keys, Names) {
     const char* name;
   };
   const Case cases[] = {
-      {Key::of(KeyCode::kEnter), "Enter"},    {Key::of(KeyCode::kEsc), "Esc"},
-      {Key::of(KeyCode::kBackTab), "BackTab"}, {Key::of(KeyCode::kBackspace), "Bksp"},
-      {Key::of(KeyCode::kPgDn), "PgDn"},      {Key::of(KeyCode::kDel), "Del"},
-      {Key::fn(1), "F1"},                     {Key::fn(10), "F10"},
-      {Key::alt('f'), "Alt-F"},               {Key::ctrl('X'), "Ctrl-X"},
-      {Key::alt('M'), "Ctrl-M"},              {Key::character('s'), "s"},
-      {Key::character(0x82), "é"},            {Key::character(0xC9), "╔"},
+      {Key::of(KeyCode::kEnter), "Enter"},
+      {Key::of(KeyCode::kEsc), "Esc"},
+      {Key::of(KeyCode::kBackTab), "BackTab"},
+      {Key::of(KeyCode::kBackspace), "Bksp"},
+      {Key::of(KeyCode::kPgDn), "PgDn"},
+      {Key::of(KeyCode::kDel), "Del"},
+      {Key::fn(1), "F1"},
+      {Key::fn(10), "F10"},
+      {Key::alt('f'), "Alt-F"},
+      {Key::ctrl('X'), "Ctrl-X"},
+      {Key::alt('M'), "Ctrl-M"},
+      {Key::character('s'), "s"},
+      {Key::character(0x82), "é"},
+      {Key::character(0xC9), "╔"},
       {Key{}, "None"},
   };
   for (const Case& c : cases) EXPECT_EQ(key_name(c.key), c.name);

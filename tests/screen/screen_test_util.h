@@ -16,7 +16,9 @@
 namespace kledg {
 
 // Shows keys by name in test failure messages.
-inline void PrintTo(const Key& key, std::ostream* os) { *os << "{" << key_name(key) << "}"; }
+inline void PrintTo(const Key& key, std::ostream* os) {
+  *os << "{" << key_name(key) << "}";
+}
 inline void PrintTo(const FormEvent& e, std::ostream* os) {
   *os << (e.kind == FormEvent::kFieldDone ? "done" : "end") << " in field " << e.field << " by {"
       << key_name(e.key) << "}";

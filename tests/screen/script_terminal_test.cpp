@@ -113,8 +113,8 @@ TEST_F(ScriptTerminalFiles, ExhaustionCommitsAndWritesBeforeTheCallback) {
   s.put(1, 1, "two", 0x07);
   EXPECT_EQ(t->read_key(s), Key::of(KeyCode::kEsc));
   EXPECT_TRUE(t->exhausted());
-  EXPECT_EQ(events, (std::vector<std::string>{"commit", "commit",
-                                              "exhausted, screen shows: two "}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"commit", "commit", "exhausted, screen shows: two "}));
   EXPECT_EQ(t->waits(), 2);
 }
 
@@ -160,8 +160,7 @@ TEST(ScriptTerminal, HookRunsBeforeEveryWaitAndBeepsAreCounted) {
 }
 
 TEST(ScriptTerminal, LastScreenAndUnwritableOutput) {
-  std::unique_ptr<ScriptTerminal> t =
-      terminal("a", {"/nonexistent-dir/screen.txt", "", ""});
+  std::unique_ptr<ScriptTerminal> t = terminal("a", {"/nonexistent-dir/screen.txt", "", ""});
   Screen s;
   s.put(3, 3, "seen", 0x1F);
   t->read_key(s);

@@ -252,6 +252,9 @@ TEST(RecordCodec, TextIsStoredBlankPaddedAndCut) {
   EXPECT_EQ(p.encode(), "Provo, Utah" + std::string(21, ' '));
   p.NAME = std::string(40, 'x');
   EXPECT_EQ(p.encode(), std::string(32, 'x'));
+  // An empty view (a clipped blank text) has no data pointer at all.
+  p.NAME = std::string_view();
+  EXPECT_EQ(p.encode(), std::string(32, ' '));
   // Code page 437 bytes above 127 and control codes pass through unchanged.
   p.NAME = "\x01\x01";
   EXPECT_EQ(p.encode().substr(0, 3), "\x01\x01 ");

@@ -1,0 +1,118 @@
+// Benchmarks of the foundation on the full data set: opening it and drawing the first screen,
+// loading a family group, probing the name key, with the physical baseline of reading the
+// files' bytes. Run with `make bench`.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/app.h"
+#include "app/openfiles.h"
+#include "generate.h"
+#include "home/family.h"
+#include "home/home_screen.h"
+#include "screen/script_terminal.h"
+#include "store/key_index.h"
+
+namespace {
+
+std::string data_dir() {
+  static std::string dir = [] {
+    std::string d = (std::filesystem::temp_directory_path() / "kledg-bench-full").string() + "/";
+    if (!std::filesystem::exists(d + "individ.dat")) {
+      std::filesystem::create_directories(d);
+      kledg::Status s = kledg::bench::generate_data_set(d, {});
+      if (!s.ok()) {
+        std::cerr << "cannot generate the data set: " << s.message() << "\n";
+        std::exit(1);
+      }
+    }
+    return d;
+  }();
+  return dir;
+}
+
+double peak_rss_mb() {
+  struct rusage ru;
+  getrusage(RUSAGE_SELF, &ru);
+  return ru.ru_maxrss / 1024.0;
+}
+
+// A started program on the full data set, with no keys to read.
+struct Started {
+  Started() : term({}), app(fs, term, data_dir().substr(0, data_dir().size() - 1)) {
+    kledg::Status s = kledg::OPENFILES(app);
+    if (!s.ok()) {
+      std::cerr << s.message() << "\n";
+      std::exit(1);
+    }
+  }
+  kledg::RealFileSystem fs;
+  kledg::ScriptTerminal term;
+  kledg::App app;
+};
+
+void draw_first_screen(kledg::App& app) {
+  kledg::HomeState state;
+  kledg::draw_home_frame(app);
+  kledg::draw_home_header(app);
+  app.clear_family();
+  kledg::LOADFAMILY(app, 1, 1);
+  kledg::draw_family(app, state);
+}
+
+void BM_ReadFilesBaseline(benchmark::State& state) {
+  kledg::RealFileSystem fs;
+  std::string contents;
+  for (auto _ : state) {
+    for (const char* f : {"individ.dat", "marriage.dat", "place.dat", "history.dat",
+                          "address.dat", "userid.dat", "timeline.dat"}) {
+      fs.read_file(data_dir() + f, &contents);
+      benchmark::DoNotOptimize(contents.data());
+    }
+  }
+}
+BENCHMARK(BM_ReadFilesBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_OpenAndDrawFirstScreen(benchmark::State& state) {
+  for (auto _ : state) {
+    Started s;
+    draw_first_screen(s.app);
+    benchmark::DoNotOptimize(s.app.screen.at(10, 15));
+  }
+  state.counters["peak_rss_MB"] = peak_rss_mb();
+}
+BENCHMARK(BM_OpenAndDrawFirstScreen)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFamily(benchmark::State& state) {
+  Started s;
+  int rin = 1;
+  for (auto _ : state) {
+    s.app.clear_family();
+    kledg::LOADFAMILY(s.app, rin, 1);
+    benchmark::DoNotOptimize(s.app.family[kledg::kSpousePos].rin);
+    rin = rin * 7919 % 32749 + 1;
+  }
+}
+BENCHMARK(BM_LoadFamily)->Unit(benchmark::kMicrosecond);
+
+void BM_NameKeyProbe(benchmark::State& state) {
+  Started s;
+  const char* prefixes[] = {"SMI", "jo", "TAYLOR^J", "M", "WRIGHT^Sa", "pat", "Z", "HOLMES"};
+  size_t i = 0;
+  kledg::IND ind;
+  for (auto _ : state) {
+    auto& t = s.app.data->ind;
+    int ord = t.key_lower_bound_value(kledg::NAME_KEY, kledg::text_key(prefixes[i++ % 8]));
+    int rin = t.key_record(kledg::NAME_KEY, ord);
+    if (rin != 0) t.get(rin, &ind);
+    benchmark::DoNotOptimize(ind);
+  }
+}
+BENCHMARK(BM_NameKeyProbe)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
