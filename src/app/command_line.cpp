@@ -28,6 +28,8 @@ bool parse_command_line(int argc, char** argv, CommandLine* cl, std::string* err
       cl->help = true;
     } else if (a == "--version") {
       cl->version = true;
+    } else if (a == "--keytest") {
+      cl->keytest = true;
     } else if (std::string* v = value_option(cl, a)) {
       if (i + 1 >= argc) {
         *error = "option " + a + " needs a value";

@@ -11,6 +11,7 @@ struct CommandLine {
   std::string dir;  // -C DIR
   bool help = false;
   bool version = false;
+  bool keytest = false;
   bool has_keys = false;
   std::string keys;  // the key script (from --keys or the contents of --keys-file)
   std::string keys_file;
@@ -28,6 +29,7 @@ constexpr const char* kUsage =
     "usage: kledg [-C DIR] [--keys SCRIPT | --keys-file FILE] [--screen-out FILE]\n"
     "             [--screens-out FILE] [--attrs-out FILE]\n"
     "       kledg [-C DIR] dump NAME [--json]\n"
+    "       kledg --keytest\n"
     "       kledg --help | --version\n"
     "\n"
     "Kindred Ledger, a genealogy database for the terminal.\n"
@@ -37,6 +39,7 @@ constexpr const char* kUsage =
     "  --screen-out FILE  write the last screen shown to FILE\n"
     "  --screens-out FILE append every screen shown to FILE\n"
     "  --attrs-out FILE   write the colours of the last screen to FILE\n"
+    "  --keytest          show the name of each key pressed, to check the terminal\n"
     "  dump NAME          print the records of a data file: individ, marriage, place,\n"
     "                     history, address, userid, timeline, config, printers\n";
 

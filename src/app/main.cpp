@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/dump.h"
+#include "app/keytest.h"
 #include "app/openfiles.h"
 #include "screen/curses_terminal.h"
 #include "screen/script_terminal.h"
@@ -79,6 +80,10 @@ int main(int argc, char** argv) {
   if (!terminal) {
     std::cerr << "kledg: " << error << "\n";
     return 2;
+  }
+  if (cl.keytest) {
+    kledg::run_keytest(*terminal);
+    return 0;
   }
   kledg::Status s;
   {

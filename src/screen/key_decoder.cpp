@@ -42,7 +42,16 @@ bool KeyDecoder::feed_byte(uint8_t b) {
     bool ok = drop_utf8();
     return feed_byte(b) && ok;
   }
+  if (!seq_.empty()) {
+    feed_sequence(b);
+    return true;
+  }
   if (esc_pending_) {
+    if (b == '[' || b == 'O') {
+      esc_pending_ = false;
+      seq_.assign(1, static_cast<char>(b));
+      return true;
+    }
     if (is_letter(b)) {
       esc_pending_ = false;
       keys_.push_back(Key::alt(static_cast<char>(b)));
@@ -104,7 +113,121 @@ bool KeyDecoder::drop_utf8() {
   return false;
 }
 
+namespace {
+
+// The key of "Esc [ n ~".
+KeyCode tilde_key(int n) {
+  switch (n) {
+    case 1:
+    case 7:
+      return KeyCode::kHome;
+    case 2:
+      return KeyCode::kIns;
+    case 3:
+      return KeyCode::kDel;
+    case 4:
+    case 8:
+      return KeyCode::kEnd;
+    case 5:
+      return KeyCode::kPgUp;
+    case 6:
+      return KeyCode::kPgDn;
+    default:
+      break;
+  }
+  if (n >= 11 && n <= 15) return static_cast<KeyCode>(static_cast<int>(KeyCode::kF1) + n - 11);
+  if (n >= 17 && n <= 21) return static_cast<KeyCode>(static_cast<int>(KeyCode::kF6) + n - 17);
+  return KeyCode::kNone;
+}
+
+// The key of a final letter after "Esc [" or "Esc O".
+KeyCode letter_key(uint8_t b) {
+  switch (b) {
+    case 'A':
+      return KeyCode::kUp;
+    case 'B':
+      return KeyCode::kDown;
+    case 'C':
+      return KeyCode::kRight;
+    case 'D':
+      return KeyCode::kLeft;
+    case 'H':
+      return KeyCode::kHome;
+    case 'F':
+      return KeyCode::kEnd;
+    case 'Z':
+      return KeyCode::kBackTab;
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return static_cast<KeyCode>(static_cast<int>(KeyCode::kF1) + (b - 'P'));
+    default:
+      return KeyCode::kNone;
+  }
+}
+
+}  // namespace
+
+void KeyDecoder::feed_sequence(uint8_t b) {
+  if (seq_ == "O") {
+    KeyCode k = letter_key(b);
+    seq_.clear();
+    if (k != KeyCode::kNone) {
+      keys_.push_back(Key::of(k));
+    } else {
+      // Not a sequence after all: Alt-O, then the byte on its own.
+      keys_.push_back(Key::alt('O'));
+      feed_byte(b);
+    }
+    return;
+  }
+  if (seq_ == "[[") {  // the Linux console's F1-F5
+    seq_.clear();
+    if (b >= 'A' && b <= 'E') {
+      keys_.push_back(Key::of(static_cast<KeyCode>(static_cast<int>(KeyCode::kF1) + (b - 'A'))));
+    }
+    return;
+  }
+  if (seq_ == "[" && b == '[') {
+    seq_ += '[';
+    return;
+  }
+  if ((b >= '0' && b <= '9') || b == ';') {
+    if (seq_.size() < 16) seq_ += static_cast<char>(b);
+    return;
+  }
+  finish_sequence(b);
+}
+
+void KeyDecoder::finish_sequence(uint8_t final_byte) {
+  // Parameters after a ";" are modifiers (Shift, Ctrl); the key is the same key.
+  std::string params = seq_.substr(1);
+  seq_.clear();
+  KeyCode k = KeyCode::kNone;
+  if (final_byte == '~') {
+    int n = 0;
+    for (char c : params) {
+      if (c == ';') break;
+      n = n * 10 + (c - '0');
+    }
+    k = tilde_key(n);
+  } else {
+    k = letter_key(final_byte);
+  }
+  // An unknown sequence is dropped rather than typed as text.
+  if (k != KeyCode::kNone) keys_.push_back(Key::of(k));
+}
+
 void KeyDecoder::flush_esc() {
+  if (!seq_.empty()) {
+    // Esc and one more character within the delay, and nothing after it.
+    bool alt_o = seq_ == "O";
+    seq_.clear();
+    keys_.push_back(alt_o ? Key::alt('O') : Key::of(KeyCode::kEsc));
+    if (!alt_o) keys_.push_back(Key::character('['));
+    return;
+  }
   if (!esc_pending_) return;
   esc_pending_ = false;
   keys_.push_back(Key::of(KeyCode::kEsc));

@@ -25,7 +25,9 @@ struct InputEvent {
 
 // Bytes: 13 is Enter, 9 Tab, 8 and 127 Backspace, 27 Esc (or Alt with the letter that follows
 // at once), the other bytes 1-26 Ctrl-A..Ctrl-Z; 32-126 are themselves; UTF-8 sequences become
-// their code page 437 character. Bytes 0 and 28-31 are ignored.
+// their code page 437 character. Bytes 0 and 28-31 are ignored. The usual escape sequences of
+// xterm and the Linux console (Esc O P, Esc [ 1 5 ~, Esc [ [ A, ...) are decoded here too, so
+// keys arrive even when the terminal description does not match the terminal.
 class KeyDecoder {
  public:
   // Takes one unit of input. False when it finished a character that code page 437 cannot
@@ -35,7 +37,7 @@ class KeyDecoder {
   // unfinished UTF-8 sequence is dropped (false then, as for feed).
   bool timeout();
   // True while an Esc or a UTF-8 sequence waits for the next input.
-  bool waiting() const { return esc_pending_ || utf8_need_ > 0; }
+  bool waiting() const { return esc_pending_ || !seq_.empty() || utf8_need_ > 0; }
   // Takes the oldest decoded key.
   std::optional<Key> next();
 
@@ -45,9 +47,13 @@ class KeyDecoder {
   bool finish_utf8();
   bool drop_utf8();
   void flush_esc();
+  // Takes the next byte of an escape sequence (seq_ holds what followed Esc so far).
+  void feed_sequence(uint8_t b);
+  void finish_sequence(uint8_t final_byte);
 
   std::deque<Key> keys_;
   bool esc_pending_ = false;
+  std::string seq_;
   std::string utf8_;
   int utf8_need_ = 0;
 };

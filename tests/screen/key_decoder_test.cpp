@@ -98,6 +98,47 @@ TEST(KeyDecoder, Sequences) {
   }
 }
 
+// Escape sequences the terminal library did not recognise, as xterm and the Linux console
+// send them, still give their keys.
+TEST(KeyDecoder, RawEscapeSequences) {
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    std::vector<Key> keys;
+  };
+  const Timeout t;
+  auto seq = [](const std::string& s) {
+    std::vector<Step> steps{27};
+    for (char c : s) steps.push_back(static_cast<int>(c));
+    return steps;
+  };
+  const Case cases[] = {
+      {"xterm F1", seq("OP"), {of(KeyCode::kF1)}},
+      {"xterm F4", seq("OS"), {of(KeyCode::kF4)}},
+      {"F5", seq("[15~"), {of(KeyCode::kF5)}},
+      {"F6", seq("[17~"), {of(KeyCode::kF6)}},
+      {"F10", seq("[21~"), {of(KeyCode::kF10)}},
+      {"console F1", seq("[[A"), {of(KeyCode::kF1)}},
+      {"console F5", seq("[[E"), {of(KeyCode::kF5)}},
+      {"arrow", seq("[A"), {of(KeyCode::kUp)}},
+      {"application arrow", seq("OB"), {of(KeyCode::kDown)}},
+      {"arrow with Ctrl", seq("[1;5C"), {of(KeyCode::kRight)}},
+      {"PgDn", seq("[6~"), {of(KeyCode::kPgDn)}},
+      {"Del", seq("[3~"), {of(KeyCode::kDel)}},
+      {"console Home", seq("[1~"), {of(KeyCode::kHome)}},
+      {"BackTab", seq("[Z"), {of(KeyCode::kBackTab)}},
+      {"unknown sequence is dropped", seq("[99~x"), {ch('x')}},
+      {"Alt-O alone", {27, 'o'}, {Key::alt('O')}},
+      {"Alt-O then a timeout", {27, 'O', t}, {Key::alt('O')}},
+      {"Alt-O then a digit", {27, 'O', '7'}, {Key::alt('O'), ch('7')}},
+      {"Esc [ alone", {27, '[', t}, {of(KeyCode::kEsc), ch('[')}},
+  };
+  for (const Case& c : cases) {
+    Decoded d = decode(c.steps);
+    EXPECT_EQ(d.keys, c.keys) << c.what;
+  }
+}
+
 TEST(KeyDecoder, WaitsOnlyForEscAndUnfinishedUtf8) {
   KeyDecoder d;
   EXPECT_FALSE(d.waiting());
