@@ -10,6 +10,7 @@
 #include "store/text.h"
 #include "support/fixture.h"
 #include "support/run_kledg.h"
+#include "support/session.h"
 #include "support/test_util.h"
 
 namespace kledg {
@@ -17,23 +18,7 @@ namespace {
 
 using testing::TempDir;
 
-// An App on a key script, started in dir (absolute, ending with "/").
-struct Session {
-  Session(const std::string& dir, const std::string& script) {
-    std::string error;
-    term = ScriptTerminal::from_script(script, {}, &error);
-    EXPECT_TRUE(term) << error;
-    app = std::make_unique<App>(fs, *term, dir.substr(0, dir.size() - 1));
-    Status s = OPENFILES(*app);
-    EXPECT_TRUE(s.ok()) << s.message();
-  }
-  std::string screen() const {
-    return term->last_screen().text_utf8();
-  }
-  RealFileSystem fs;
-  std::unique_ptr<ScriptTerminal> term;
-  std::unique_ptr<App> app;
-};
+using testing::Session;
 
 TEST(DriveTest, EscLeavesEverythingAsItWas) {
   TempDir dir;

@@ -1,0 +1,11 @@
+#pragma once
+// The user (submitter) information window.
+
+#include "app/app.h"
+
+namespace kledg {
+
+// Edits record 1 of userid.dat; Esc saves.
+void USERID(App& app);
+
+}  // namespace kledg
