@@ -90,6 +90,9 @@ std::string text_key(std::string_view text) {
   std::string k(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
   for (char& c : k) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    // The caret ends a surname: it sorts before every character a name can hold, so SMITH's
+    // family comes before SMITHSON's.
+    if (c == '^') c = '\x01';
   }
   return k;
 }

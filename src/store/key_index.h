@@ -45,7 +45,8 @@ class KeyIndex {
 };
 
 // Key values. Text keys ignore trailing blanks and fold ASCII letters to upper case, so typing
-// smi finds SMITH; number keys sort by value.
+// smi finds SMITH, and the caret that ends a surname sorts first, so SMITH^ comes before
+// SMITHSON^; number keys sort by value.
 std::string text_key(std::string_view text);
 std::string number_key(int value);
 

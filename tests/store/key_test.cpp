@@ -57,10 +57,10 @@ class NameKey : public ::testing::Test {
 };
 
 TEST_F(NameKey, OrderAndOrdinals) {
-  // Letters fold to upper case; "?^" (blank name) and then "@^@" (deleted) come before every
-  // letter; the caret sorts after the letters, so SMITHSON comes before SMITH^; equal keys
-  // come in record-number order.
-  const std::vector<int> expected = {6, 5, 10, 2, 3, 9, 4, 1, 7, 8};
+  // Letters fold to upper case; the caret ends the surname and sorts first, so "^Mary" (no
+  // surname) comes first and SMITH^ before SMITHSON^; "?^" (blank name) and "@^@" (deleted)
+  // come before every letter; equal keys come in record-number order.
+  const std::vector<int> expected = {8, 6, 5, 10, 2, 3, 4, 1, 7, 9};
   EXPECT_EQ(key_order(ind, NAME_KEY), expected);
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(ind.key_ordinal(NAME_KEY, expected[i]), static_cast<int>(i) + 1) << expected[i];
@@ -71,14 +71,14 @@ TEST_F(NameKey, OrderAndOrdinals) {
 }
 
 TEST_F(NameKey, PassesFromAKeyValue) {
-  EXPECT_EQ(pass_from(ind, NAME_KEY, person("smi")), (std::vector<int>{9, 4, 1, 7, 8}));
-  EXPECT_EQ(pass_from(ind, NAME_KEY, person("SMITH^")), (std::vector<int>{4, 1, 7, 8}));
-  EXPECT_EQ(pass_from(ind, NAME_KEY, person("Smith^J")), (std::vector<int>{1, 7, 8}));
+  EXPECT_EQ(pass_from(ind, NAME_KEY, person("smi")), (std::vector<int>{4, 1, 7, 9}));
+  EXPECT_EQ(pass_from(ind, NAME_KEY, person("SMITH^")), (std::vector<int>{4, 1, 7, 9}));
+  EXPECT_EQ(pass_from(ind, NAME_KEY, person("Smith^J")), (std::vector<int>{1, 7, 9}));
   EXPECT_EQ(pass_from(ind, NAME_KEY, person("@^@")),
-            (std::vector<int>{5, 10, 2, 3, 9, 4, 1, 7, 8}));
+            (std::vector<int>{5, 10, 2, 3, 4, 1, 7, 9}));
   EXPECT_EQ(pass_from(ind, NAME_KEY, person("")), key_order(ind, NAME_KEY));
-  // A name without a surname starts with the caret, after every letter.
-  EXPECT_EQ(pass_from(ind, NAME_KEY, person("zz")), (std::vector<int>{8}));
+  // Past the last surname there is nothing.
+  EXPECT_TRUE(pass_from(ind, NAME_KEY, person("zz")).empty());
   EXPECT_TRUE(pass_from(ind, NAME_KEY, person("~")).empty());
   EXPECT_EQ(ind.key_lower_bound(NAME_KEY, person("~")), ind.key_size(NAME_KEY) + 1);
 }
@@ -98,7 +98,7 @@ TEST_F(NameKey, FollowsPuts) {
   ASSERT_TRUE(ind.put(1, person("AARON^Kim")));
   ASSERT_TRUE(ind.put(3, person("Smith^John")));
   ASSERT_TRUE(ind.put(5, person("SMITH^Bob")));
-  EXPECT_EQ(key_order(ind, NAME_KEY), (std::vector<int>{6, 10, 1, 2, 9, 4, 5, 3, 7, 8}));
+  EXPECT_EQ(key_order(ind, NAME_KEY), (std::vector<int>{8, 6, 10, 1, 2, 4, 5, 3, 7, 9}));
   EXPECT_EQ(ind.key_find(NAME_KEY, person("@^@")), 10);
   EXPECT_EQ(ind.key_find(NAME_KEY, person("Brown^Ann")), 0);
 }
