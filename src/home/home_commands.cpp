@@ -1,5 +1,9 @@
 #include "home/home_screen.h"
 
+#include "home/family_links.h"
+#include "individual/edit_rin.h"
+#include "linking/namesearch.h"
+
 namespace kledg {
 
 namespace {
@@ -47,11 +51,34 @@ void change_to_parent(App& app, HomeState& state, int parent_pos) {
 }
 
 void change_to_child(App& app, HomeState& state) {
-  // Off a child line the choice of child comes from a list, which is not built yet.
-  if (app.position < kFirstChildPos) return;
-  app.key_rin = app.family[app.position].rin;
+  int pos = app.position >= kFirstChildPos ? app.position : CHCHILD(app);
+  if (pos == 0) return;
+  app.key_rin = app.family[pos].rin;
   app.marriage = 1;
   reset_view(state);
+}
+
+void jump_to(App& app, HomeState& state, int rin) {
+  app.key_rin = rin;
+  app.marriage = 1;
+  reset_view(state);
+}
+
+void edit_at_bar(App& app, HomeState& state) {
+  int p = app.position;
+  LineKind kind = line_kind(app, state, state.line);
+  if (kind == LineKind::kBlank) return;
+  std::string sex = " ";
+  if (p == kSpousePos) sex = app.family[kKeyPos].sex == "M" ? "F" : "M";
+  int rin = EDIT_RIN(app, app.family[p].rin, "Edit Individual", sex);
+  if (rin == 0) return;
+  app.family[p].rin = rin;
+  if (!app.new_individual) return;
+  if (p == kKeyPos) {
+    app.key_rin = rin;
+    return;
+  }
+  link_new_individual(app, p, rin);
 }
 
 void page_down(HomeState& state) {

@@ -55,49 +55,32 @@ void blank_line(App& app, int line) {
   app.screen.put(row, 68, pad("", 11), kBody);
 }
 
-void blank_from(App& app, int line) {
-  for (int k = line; k <= 14; ++k) blank_line(app, k);
-}
-
-// Shows line k; false when the lines below it stay blank.
-bool refresh_line(App& app, const HomeState& state, int k) {
-  const auto& f = app.family;
-  int p = line_position(state, k);
-  if (f[p].rin != 0) {
-    show_line(app, k, f[p]);
-    return true;
-  }
-  if (k == 1) {
-    show_add(app, 1, "--Add Individual--");
-    blank_from(app, 2);
-    return false;
-  }
-  if (k == 2) {
-    if (f[kKeyPos].rin != 0 && !(f[kKeyPos].sex == "?")) {
-      show_add(app, 2, "----Add Spouse----");
-    } else {
-      blank_line(app, 2);
-    }
-  } else if (k == 3 || k == 4) {
-    show_add(app, k, k == 3 ? "----Add Father----" : "----Add Mother----");
-  } else {
-    bool can_add = f[kKeyPos].rin != 0 && f[kSpousePos].rin != 0 &&
-                   (p != kFirstChildPos + 10 || f[kFirstChildPos + 9].rin != 0);
-    if (can_add) {
-      show_add(app, k, "----Add Child-----");
-    } else {
-      blank_line(app, k);
-    }
-    blank_from(app, k + 1);
-    return false;
-  }
-  return true;
+const char* add_text(int k) {
+  if (k == 1) return "--Add Individual--";
+  if (k == 2) return "----Add Spouse----";
+  if (k == 3) return "----Add Father----";
+  if (k == 4) return "----Add Mother----";
+  return "----Add Child-----";
 }
 
 }  // namespace
 
 int line_position(const HomeState& state, int line) {
   return line <= 4 ? line : line - 1 + state.page_start;
+}
+
+LineKind line_kind(const App& app, const HomeState& state, int line) {
+  const auto& f = app.family;
+  if (f[kKeyPos].rin == 0) return line == 1 ? LineKind::kAdd : LineKind::kBlank;
+  int p = line_position(state, line);
+  if (f[p].rin != 0) return LineKind::kPerson;
+  if (line == 2) return f[kKeyPos].sex == "?" ? LineKind::kBlank : LineKind::kAdd;
+  if (line <= 4) return LineKind::kAdd;
+  // Only the first empty child line offers an "Add"; the lines below it stay blank.
+  if (f[p - 1].rin == 0 && p > kFirstChildPos) return LineKind::kBlank;
+  if (f[kSpousePos].rin == 0) return LineKind::kBlank;
+  if (p == kFirstChildPos + 10 && f[kFirstChildPos + 9].rin == 0) return LineKind::kBlank;
+  return LineKind::kAdd;
 }
 
 void draw_home_frame(App& app) {
@@ -149,7 +132,17 @@ void draw_home_header(App& app) {
 
 void draw_family(App& app, const HomeState& state) {
   for (int k = 1; k <= 14; ++k) {
-    if (!refresh_line(app, state, k)) break;
+    switch (line_kind(app, state, k)) {
+      case LineKind::kPerson:
+        show_line(app, k, app.family[line_position(state, k)]);
+        break;
+      case LineKind::kAdd:
+        show_add(app, k, add_text(k));
+        break;
+      case LineKind::kBlank:
+        blank_line(app, k);
+        break;
+    }
   }
   for (int row = 14; row <= 23; ++row) {
     char num[16];

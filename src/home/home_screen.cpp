@@ -2,6 +2,12 @@
 
 #include "app/openfiles.h"
 #include "home/family.h"
+#include "home/family_links.h"
+#include "home/helper.h"
+#include "home/menus.h"
+#include "home/newrin.h"
+#include "linking/marriage.h"
+#include "linking/namesearch.h"
 
 namespace kledg {
 
@@ -31,9 +37,38 @@ bool is_letter(Key key, char upper) {
          key.is_char(static_cast<uint8_t>(upper - 'A' + 'a'));
 }
 
-// Runs the command for a key. Keys whose commands are not built yet do nothing.
+// F2-F7 and their Alt aliases: the menus, then what their command string asks.
+void run_menus(App& app, HomeState& state, Key key) {
+  std::string command = MENUS(app, key);
+  draw_home_header(app);
+  if (command[1] == '1') jump_to(app, state, 1);
+  if (command[0] == '1') state.exit = confirm_exit(app);
+}
+
+void edit_marriage(App& app) {
+  int p = app.position;
+  if (app.family[p].sex == "?") return;
+  MARRIAGE(app, app.family[p].rin, p == kKeyPos ? app.marriage : 1);
+}
+
+// Runs the command for a key. Keys whose commands are not built yet (Ctrl-N, Del, O, T) do
+// nothing.
 void run_command(App& app, HomeState& state, Key key) {
-  if (key.is(KeyCode::kPgDn)) {
+  if (key.is(KeyCode::kEnter)) {
+    edit_at_bar(app, state);
+  } else if (key.is(KeyCode::kIns)) {
+    if (app.position >= kFirstChildPos) insert_child(app, app.position);
+  } else if (key.is_ctrl('M')) {
+    edit_marriage(app);
+  } else if (key.is_fn(1)) {
+    HELPER(app, 1);
+  } else if (menu_for_key(key) >= 0) {
+    run_menus(app, state, key);
+  } else if (is_letter(key, 'R')) {
+    jump_to(app, state, NEWRIN(app));
+  } else if (is_letter(key, 'N')) {
+    jump_to(app, state, NAMESEARCH(app, kSearchPlain));
+  } else if (key.is(KeyCode::kPgDn)) {
     page_down(state);
   } else if (key.is(KeyCode::kPgUp)) {
     page_up(state);

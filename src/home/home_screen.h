@@ -25,10 +25,16 @@ void draw_family(App& app, const HomeState& state);
 // The table position shown on a screen line (1-14).
 int line_position(const HomeState& state, int line);
 
+// What a screen line (1-14) shows: an individual, an "Add" line, or nothing.
+enum class LineKind { kPerson, kAdd, kBlank };
+LineKind line_kind(const App& app, const HomeState& state, int line);
+
 // Commands of the home screen.
 void change_to_spouse(App& app, HomeState& state);
 void change_to_parent(App& app, HomeState& state, int parent_pos);
 void change_to_child(App& app, HomeState& state);
+void edit_at_bar(App& app, HomeState& state);
+void jump_to(App& app, HomeState& state, int rin);
 void page_down(HomeState& state);
 void page_up(HomeState& state);
 // The exit window; true when the user answered Y.

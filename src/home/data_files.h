@@ -1,0 +1,19 @@
+#pragma once
+// Files the program brings along (the manual, the help index, the printer definitions): the
+// copy in the current directory wins, otherwise the installed copy is used.
+
+#include <string>
+
+#include "store/file_system.h"
+
+namespace kledg {
+
+// The directory of the installed data files, ../share/kledg/ next to the running executable,
+// ending with "/"; empty when the executable cannot be found.
+std::string installed_data_dir();
+
+// The path of the data file name: cwd/name when it exists there (cwd absolute, without a
+// trailing "/"), else the installed copy when that exists; empty when neither does.
+std::string find_data_file(FileSystem& fs, const std::string& cwd, const char* name);
+
+}  // namespace kledg

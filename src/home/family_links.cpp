@@ -1,0 +1,159 @@
+#include "home/family_links.h"
+
+#include "home/message_box.h"
+#include "individual/edit_rin.h"
+#include "store/numbering.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr const char* kTooManyChildren = "A marriage can hold at most 20 children.";
+
+// A new marriage record; 0 after telling the user the file is full.
+int make_marriage(App& app) {
+  int mrin = new_marriage(app.data->mar);
+  if (mrin == 0) message_box(app, file_full_message(kMarFile));
+  return mrin;
+}
+
+// Enters mrin in the first free marriage slot of an individual.
+void add_marriage_slot(App& app, int rin, int mrin) {
+  IND ind;
+  if (!app.data->ind.get(rin, &ind)) return;
+  for (int16_t& slot : ind.MRIN) {
+    if (slot == mrin) return;
+    if (slot == 0) {
+      slot = static_cast<int16_t>(mrin);
+      break;
+    }
+  }
+  app.data->ind.put(rin, ind);
+}
+
+bool link_spouse(App& app, int spouse) {
+  DataSet& d = *app.data;
+  IND key;
+  if (!d.ind.get(app.key_rin, &key) || app.marriage < 1 || app.marriage > 8) return false;
+  int mrin = key.MRIN[app.marriage - 1];
+  MAR mar;
+  if (mrin == 0 || !d.mar.get(mrin, &mar)) {
+    mrin = make_marriage(app);
+    if (mrin == 0) return false;
+    d.mar.get(mrin, &mar);
+    key.MRIN[app.marriage - 1] = static_cast<int16_t>(mrin);
+  }
+  bool key_is_wife = key.SEX == "F";
+  mar.HUSBAND = static_cast<int16_t>(key_is_wife ? spouse : app.key_rin);
+  mar.WIFE = static_cast<int16_t>(key_is_wife ? app.key_rin : spouse);
+  d.mar.put(mrin, mar);
+  d.ind.put(app.key_rin, key);
+  add_marriage_slot(app, spouse, mrin);
+  return true;
+}
+
+bool link_parent(App& app, int pos, int parent) {
+  DataSet& d = *app.data;
+  IND key;
+  if (!d.ind.get(app.key_rin, &key)) return false;
+  MAR mar;
+  int mrin = key.PAR_MRIN;
+  // The marriage the key individual is a child of is used when it exists, even with both
+  // parents unknown, so the child is never listed in two marriages.
+  if (mrin == 0 || !d.mar.get(mrin, &mar)) {
+    mrin = make_marriage(app);
+    if (mrin == 0) return false;
+    d.mar.get(mrin, &mar);
+    mar.CHILD[0] = static_cast<int16_t>(app.key_rin);
+    key.PAR_MRIN = static_cast<int16_t>(mrin);
+    d.ind.put(app.key_rin, key);
+  }
+  if (pos == kFatherPos) {
+    mar.HUSBAND = static_cast<int16_t>(parent);
+  } else {
+    mar.WIFE = static_cast<int16_t>(parent);
+  }
+  d.mar.put(mrin, mar);
+  add_marriage_slot(app, parent, mrin);
+  return true;
+}
+
+bool link_child(App& app, int child) {
+  DataSet& d = *app.data;
+  int mrin = current_mrin(app);
+  MAR mar;
+  if (mrin == 0 || !d.mar.get(mrin, &mar)) return false;
+  for (int16_t& slot : mar.CHILD) {
+    if (slot == 0) {
+      slot = static_cast<int16_t>(child);
+      d.mar.put(mrin, mar);
+      IND ind;
+      if (d.ind.get(child, &ind)) {
+        ind.PAR_MRIN = static_cast<int16_t>(mrin);
+        d.ind.put(child, ind);
+      }
+      return true;
+    }
+  }
+  message_box(app, kTooManyChildren);
+  return false;
+}
+
+}  // namespace
+
+int current_mrin(App& app) {
+  IND key;
+  if (!app.data->ind.get(app.key_rin, &key) || app.marriage < 1 || app.marriage > 8) return 0;
+  return key.MRIN[app.marriage - 1];
+}
+
+bool link_new_individual(App& app, int pos, int rin) {
+  if (pos == kSpousePos) return link_spouse(app, rin);
+  if (pos == kFatherPos || pos == kMotherPos) return link_parent(app, pos, rin);
+  if (pos >= kFirstChildPos) return link_child(app, rin);
+  return true;
+}
+
+void insert_child(App& app, int pos) {
+  DataSet& d = *app.data;
+  int i = pos - kFirstChildPos;  // 0-based index of the child
+  int mrin = current_mrin(app);
+  MAR mar;
+  if (pos < kFirstChildPos || pos > kLastChildPos || mrin == 0 || !d.mar.get(mrin, &mar)) return;
+  if (mar.CHILD[19] != 0) {
+    message_box(app, kTooManyChildren);
+    return;
+  }
+  // Past the last child the new one simply comes last, so the list keeps no gap.
+  int children = 0;
+  while (children < 20 && mar.CHILD[children] != 0) ++children;
+  if (i > children) {
+    i = children;
+    pos = kFirstChildPos + i;
+  }
+  for (int c = 19; c > i; --c) mar.CHILD[c] = mar.CHILD[c - 1];
+  mar.CHILD[i] = 0;
+  d.mar.put(mrin, mar);
+  for (int p = kLastChildPos; p > pos; --p) app.family[p].rin = app.family[p - 1].rin;
+  app.family[pos].rin = 0;
+
+  int child = EDIT_RIN(app, 0, "Edit Individual", " ");
+  d.mar.get(mrin, &mar);
+  if (child == 0) {
+    // No individual could be made: close the gap again so the child list stays packed.
+    for (int c = i; c < 19; ++c) mar.CHILD[c] = mar.CHILD[c + 1];
+    mar.CHILD[19] = 0;
+    d.mar.put(mrin, mar);
+    return;
+  }
+  app.family[pos].rin = child;
+  mar.CHILD[i] = static_cast<int16_t>(child);
+  d.mar.put(mrin, mar);
+  IND ind;
+  if (d.ind.get(child, &ind)) {
+    ind.PAR_MRIN = static_cast<int16_t>(mrin);
+    d.ind.put(child, ind);
+  }
+}
+
+}  // namespace kledg

@@ -1,0 +1,22 @@
+#pragma once
+// Linking individuals into the shown family group: a new spouse, father, mother or child, and
+// inserting a child before another. Links are always made in both directions.
+
+#include "app/app.h"
+
+namespace kledg {
+
+// Links a newly created individual created on table position pos (2 spouse, 3 father,
+// 4 mother, 5-24 child) to the key individual. False (after a message) when a marriage could
+// not be created because the marriage file is full.
+bool link_new_individual(App& app, int pos, int rin);
+
+// Inserts a new child before the child at table position pos (5-24) of the key individual's
+// current marriage, creating it through the individual editor. Refused with a message when
+// the marriage already holds 20 children.
+void insert_child(App& app, int pos);
+
+// The MRIN of the key individual's current marriage; 0 when there is none.
+int current_mrin(App& app);
+
+}  // namespace kledg

@@ -1,0 +1,141 @@
+#include "home/help_index_window.h"
+
+#include <algorithm>
+#include <string>
+
+#include "screen/window.h"
+#include "store/key_index.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr uint8_t kIndexAttr = attr(kBlack, kCyan);
+constexpr uint8_t kBarAttr = attr(kWhite, kBlue);
+// The name key holds the 43 topics first (their names sort before every subject), so the
+// alphabetical index starts at its 44th entry.
+constexpr int kFirstEntry = kHelpTopics + 1;
+constexpr int kRows = 10;
+constexpr int kFirstRow = 6;
+constexpr int kPrefixRow = 4;
+constexpr int kTextCol = 4;  // the texts fill the inside of the frame, 30 wide
+constexpr int kTextWidth = 30;
+constexpr int kPage = 10;
+
+struct IndexList {
+  int top = kFirstEntry;  // name key ordinal shown on the first row
+  int bar = 0;            // the row under the bar, from 0
+  std::string prefix;     // typed so far, upper case
+};
+
+int last_entry(const Table<HLP>& index) {
+  return std::max(kFirstEntry, index.key_size(kHelpNameKey));
+}
+
+// The rows that hold an entry.
+int rows_shown(const Table<HLP>& index, const IndexList& list) {
+  return std::clamp(index.key_size(kHelpNameKey) - list.top + 1, 0, kRows);
+}
+
+// The first entry not less than the prefix, kept within the alphabetical index.
+int entry_for(const Table<HLP>& index, const std::string& prefix) {
+  int ordinal = index.key_lower_bound_value(kHelpNameKey, text_key(prefix));
+  return std::clamp(ordinal, kFirstEntry, last_entry(index));
+}
+
+std::string padded(std::string text) {
+  text.resize(kTextWidth, ' ');
+  return text;
+}
+
+void draw(Window& w, const Table<HLP>& index, const IndexList& list) {
+  w.put(kPrefixRow, kTextCol, padded(list.prefix));
+  for (int i = 0; i < kRows; ++i) {
+    int record = index.key_record(kHelpNameKey, list.top + i);
+    std::string name = record == 0 ? std::string() : index.at(record).NAME.clip();
+    w.put(kFirstRow + i, kTextCol, padded(name), i == list.bar ? kBarAttr : kIndexAttr);
+  }
+  int typed = static_cast<int>(list.prefix.size());
+  w.set_cursor(kPrefixRow, kTextCol + std::min(typed, kTextWidth - 1));
+}
+
+void clamp_bar(const Table<HLP>& index, IndexList& list) {
+  list.bar = std::clamp(list.bar, 0, std::max(0, rows_shown(index, list) - 1));
+}
+
+void jump(const Table<HLP>& index, IndexList& list) {
+  list.top = entry_for(index, list.prefix);
+  list.bar = 0;
+}
+
+void page(const Table<HLP>& index, IndexList& list, int step) {
+  list.top = std::clamp(list.top + step, kFirstEntry, last_entry(index));
+  list.prefix.clear();
+  clamp_bar(index, list);
+}
+
+// Moves the bar or the list for a key; false when the key means nothing here.
+bool move(const Table<HLP>& index, IndexList& list, Key key) {
+  int rows = rows_shown(index, list);
+  switch (key.code) {
+    case KeyCode::kUp:
+      if (list.bar > 0) --list.bar;
+      return true;
+    case KeyCode::kDown:
+      if (list.bar + 1 < rows) ++list.bar;
+      return true;
+    case KeyCode::kHome:
+      list.bar = 0;
+      return true;
+    case KeyCode::kEnd:
+      list.bar = std::max(0, rows - 1);
+      return true;
+    case KeyCode::kPgDn:
+      page(index, list, kPage);
+      return true;
+    case KeyCode::kPgUp:
+      page(index, list, -kPage);
+      return true;
+    case KeyCode::kBackspace:
+      if (!list.prefix.empty()) list.prefix.pop_back();
+      jump(index, list);
+      return true;
+    default:
+      break;
+  }
+  if (key.code == KeyCode::kChar && key.ch >= ' ' && key.ch <= 'z') {
+    if (static_cast<int>(list.prefix.size()) < kTextWidth) {
+      char c = static_cast<char>(key.ch);
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      list.prefix += c;
+    }
+    jump(index, list);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<int> help_index_window(App& app, const Table<HLP>& index) {
+  Window w(app.screen, 4, 14, 19, 35, Frame::kDouble, kIndexAttr);
+  w.put(2, 14, "HELP INDEX");
+  w.separator(3);
+  w.separator(5);
+  w.separator(16);
+  w.title(17, "Esc-Quit");
+  IndexList list;
+  for (;;) {
+    draw(w, index, list);
+    Key key = app.term.read_key(app.screen);
+    if (key.is(KeyCode::kEsc)) return std::nullopt;
+    if (key.is(KeyCode::kEnter)) {
+      int record = index.key_record(kHelpNameKey, list.top + list.bar);
+      if (record != 0) return index.at(record).LINE;
+      continue;
+    }
+    move(index, list, key);
+  }
+}
+
+}  // namespace kledg

@@ -1,0 +1,212 @@
+#include "home/helper.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "home/data_files.h"
+#include "home/dialog_colours.h"
+#include "home/help_index.h"
+#include "home/help_index_window.h"
+#include "home/help_manual.h"
+#include "home/message_box.h"
+#include "screen/form.h"
+#include "screen/window.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr uint8_t kHelpAttr = attr(kLightGrey, kBlack);
+constexpr uint8_t kHeadingAttr = attr(kWhite, kBlack);
+constexpr uint8_t kTitleAttr = attr(kYellow, kBlack);
+constexpr uint8_t kFoundAttr = attr(kYellow, kBlack);
+constexpr char kMissingManual[] = "The Help file - KLMANUAL.TXT - was not found!";
+constexpr char kLegend[] = "F2-Index  F3-Line-Number  F4-Search                         Esc-Quit";
+
+// The page: 15 manual lines on window rows 4-18, filling the 70 columns inside the frame.
+constexpr int kPageRows = 15;
+constexpr int kFirstPageRow = 4;
+constexpr int kTextCol = 3;
+constexpr int kHeadingMark = '.';
+constexpr int kBlankMark = 26;  // a DOS end-of-file mark shows as a blank line
+constexpr int kWordWidth = 25;
+
+struct Viewer {
+  const HelpManual& manual;
+  int top = 1;          // the manual line on the first row of the page
+  bool at_end = false;  // the page reaches past the last line
+  std::string word;     // the last search word
+};
+
+// A search hit: the column of the word on the page's second row, and its length.
+struct Hit {
+  int col = 0;
+  int width = 0;
+};
+
+std::string five_digits(int n) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%5d", n);
+  return text;
+}
+
+void draw_frame(Window& w) {
+  w.put(2, 35, "HELP", kTitleAttr);
+  w.put(2, 63, "Line:");
+  w.separator(3);
+  w.separator(19);
+  w.title(20, kLegend);
+}
+
+void show_page(Window& w, Viewer& v) {
+  w.put(2, 68, five_digits(v.top), kHeadingAttr);
+  v.at_end = false;
+  for (int i = 0; i < kPageRows; ++i) {
+    int n = v.top + i;
+    int row = kFirstPageRow + i;
+    if (n > v.manual.lines()) v.at_end = true;
+    if (v.at_end) {
+      w.fill_row(row, kHelpAttr);
+      continue;
+    }
+    std::string text = v.manual.text(n);
+    uint8_t colour = kHelpAttr;
+    if (text[0] == kHeadingMark) colour = kHeadingAttr;
+    if (text[0] == kBlankMark) text.assign(text.size(), ' ');
+    w.put(row, kTextCol, text, colour);
+  }
+}
+
+// Reads help.idx; an index that cannot be read leaves the viewer without topics.
+Table<HLP> read_index(App& app) {
+  std::string path = find_data_file(app.fs, app.config.cwd(), "help.idx");
+  Table<HLP> index = help_table(path);
+  if (path.empty()) return index;
+  Status s = index.load(app.fs);
+  if (!s.ok() && !s.is_not_found()) message_box(app, s.message());
+  return index;
+}
+
+int clamp_line(int n) {
+  return std::clamp(n, 1, kHelpMaxLines);
+}
+
+// A one-field dialog over the bottom of the help window; the field's text when it is taken
+// with Enter, nothing on Esc.
+std::optional<std::string> ask(App& app, Window& w, int col, int width, FieldKind kind,
+                               const std::string& start) {
+  Form form(w);
+  form.add_field(2, col, width, kind, kDialogFieldAttr);
+  form.set_value(0, start);
+  for (;;) {
+    FormEvent e = form.next_event(app.term, app.screen);
+    if (e.kind == FormEvent::kEndKey) return std::nullopt;
+    if (e.key.is(KeyCode::kEnter)) return form.value(0);
+  }
+}
+
+void go_to_line(App& app, Viewer& v) {
+  Window w(app.screen, 20, 40, 4, 30, Frame::kSingle, kDialogAttr);
+  w.put(2, 4, "Enter line number:");
+  std::optional<std::string> typed = ask(app, w, 23, 6, FieldKind::kNumber, "");
+  if (!typed) return;
+  int n = 0;
+  for (char c : *typed) n = n * 10 + (c - '0');
+  v.top = clamp_line(n);
+}
+
+// The first line after the top line that holds the word, 0 when none; the searching window
+// shows each line number as it is read.
+int find_after_top(App& app, const Viewer& v, const std::string& upper, int* col) {
+  Window w(app.screen, 20, 40, 4, 26, Frame::kSingle, kDialogAttr);
+  w.put(2, 4, "...Searching");
+  w.put(2, 22, "...");
+  app.term.show(app.screen);
+  for (int n = v.top + 1; n <= v.manual.lines(); ++n) {
+    w.put(2, 17, five_digits(n));
+    int at = v.manual.find_in_line(n, upper);
+    if (at >= 0) {
+      *col = at;
+      return n;
+    }
+  }
+  return 0;
+}
+
+std::optional<Hit> search(App& app, Viewer& v) {
+  std::optional<std::string> typed;
+  {
+    Window w(app.screen, 20, 15, 4, 52, Frame::kSingle, kDialogAttr);
+    w.put(2, 4, "Enter Word to search:");
+    typed = ask(app, w, 26, kWordWidth, FieldKind::kText, v.word);
+  }
+  if (!typed || typed->empty()) return std::nullopt;
+  v.word = *typed;
+  int col = 0;
+  int found = find_after_top(app, v, ascii_upper(v.word), &col);
+  if (found == 0) return std::nullopt;
+  v.top = found - 1;
+  int width = std::min(static_cast<int>(v.word.size()), HelpManual::kTextWidth - col);
+  return Hit{col, width};
+}
+
+// Runs one key of the viewer; a search hit to mark on the page.
+std::optional<Hit> run_key(App& app, Viewer& v, const Table<HLP>& index, Key key) {
+  switch (key.code) {
+    case KeyCode::kDown:
+      if (!v.at_end) ++v.top;
+      break;
+    case KeyCode::kUp:
+      if (v.top > 1) --v.top;
+      break;
+    case KeyCode::kPgDn:
+      if (!v.at_end) v.top += kPageRows;
+      break;
+    case KeyCode::kPgUp:
+      v.top = std::max(1, v.top - kPageRows);
+      break;
+    case KeyCode::kF2:
+      if (std::optional<int> line = help_index_window(app, index)) v.top = clamp_line(*line);
+      break;
+    case KeyCode::kF3:
+      go_to_line(app, v);
+      break;
+    case KeyCode::kF4:
+      return search(app, v);
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void HELPER(App& app, int topic) {
+  Window w(app.screen, 3, 5, 22, 73, Frame::kDouble, kHelpAttr);
+  app.screen.hide_cursor();
+  draw_frame(w);
+  std::string path = find_data_file(app.fs, app.config.cwd(), "manual.txt");
+  std::optional<HelpManual> manual;
+  if (!path.empty()) manual = HelpManual::read(app.fs, path);
+  if (!manual) {
+    w.title(kFirstPageRow, kMissingManual);
+    app.term.read_key(app.screen);
+    return;
+  }
+  Table<HLP> index = read_index(app);
+  Viewer v{*manual};
+  HLP rec;
+  if (index.get(topic, &rec)) v.top = clamp_line(rec.LINE);
+  show_page(w, v);
+  for (;;) {
+    Key key = app.term.read_key(app.screen);
+    if (key.is(KeyCode::kEsc)) return;
+    std::optional<Hit> hit = run_key(app, v, index, key);
+    show_page(w, v);
+    if (hit) w.set_attr(kFirstPageRow + 1, kTextCol + hit->col, hit->width, kFoundAttr);
+  }
+}
+
+}  // namespace kledg

@@ -1,0 +1,101 @@
+#include "home/menus.h"
+
+#include "home/drive.h"
+#include "home/family_links.h"
+#include "home/newrin.h"
+#include "individual/edit_rin.h"
+#include "individual/userid.h"
+#include "linking/marriage.h"
+
+namespace kledg {
+
+namespace {
+
+// What running a choice asks of the menu loop.
+enum class After { kStay, kLeave };
+
+void delete_individual_by_rin(App& app) {
+  int rin = NEWRIN(app);
+  // Deleting an individual comes with the deletion procedure; until then the RIN is only asked.
+  (void)rin;
+}
+
+After run_choice(App& app, MenuAction action, std::string* command) {
+  const int p = app.position;
+  switch (action) {
+    case MenuAction::kUserInformation:
+      USERID(app);
+      (*command)[2] = '1';
+      return After::kStay;
+    case MenuAction::kDriveDirectory:
+      (*command)[1] = static_cast<char>('0' + DRIVE(app, *command));
+      (*command)[2] = '1';
+      return After::kStay;
+    case MenuAction::kEmptyDataFiles:
+      DATAFILE(app);
+      return After::kStay;
+    case MenuAction::kExit:
+      (*command)[0] = '1';
+      return After::kLeave;
+    case MenuAction::kEditMarriage:
+      MARRIAGE(app, app.family[p].rin, p == kKeyPos ? app.marriage : 1);
+      return After::kStay;
+    case MenuAction::kAddIndividualNoLinks: {
+      int rin = EDIT_RIN(app, 0, "Edit Individual [No Links]", " ");
+      if (rin != 0) app.key_rin = rin;
+      return After::kLeave;
+    }
+    case MenuAction::kInsertChild:
+      if (p >= kFirstChildPos) insert_child(app, p);
+      return After::kStay;
+    case MenuAction::kDeleteIndividualRin:
+      delete_individual_by_rin(app);
+      return After::kStay;
+    case MenuAction::kDatabaseSearch:
+      MSEARCH(app);
+      return After::kStay;
+    default:
+      // A choice whose screen is not built yet does nothing; the menu stays open.
+      return After::kStay;
+  }
+}
+
+}  // namespace
+
+std::string MENUS(App& app, Key key) {
+  std::string command = "00000";
+  const std::vector<Menu>& menus = home_menus();
+  int open = menu_for_key(key);
+  std::vector<int> bars(menus.size(), -1);
+  while (open >= 0) {
+    Key ending;
+    int chosen = run_menu_window(app, menus[open], &bars[open], &ending);
+    if (chosen >= 0) {
+      if (run_choice(app, menus[open].lines[chosen].action, &command) == After::kLeave) break;
+      continue;
+    }
+    int n = static_cast<int>(menus.size());
+    if (ending.is(KeyCode::kEsc)) {
+      open = -1;
+    } else if (ending.is(KeyCode::kRight)) {
+      open = (open + 1) % n;
+    } else if (ending.is(KeyCode::kLeft)) {
+      open = (open + n - 1) % n;
+    } else if (int other = menu_for_key(ending); other >= 0) {
+      open = other;
+    }
+  }
+  return command;
+}
+
+void MSEARCH(App& app) {
+  int bar = -1;
+  for (;;) {
+    Key ending;
+    int chosen = run_menu_window(app, search_menu(), &bar, &ending);
+    if (chosen < 0 && ending.is(KeyCode::kEsc)) return;
+    // The searches themselves come with the database search screens.
+  }
+}
+
+}  // namespace kledg

@@ -1,0 +1,97 @@
+#pragma once
+// The six pull-down menus of the home screen's command bar, and the database search menu.
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "screen/keys.h"
+
+namespace kledg {
+
+// What a menu choice runs.
+enum class MenuAction {
+  kNone,
+  kUserInformation,
+  kDriveDirectory,
+  kEmptyDataFiles,
+  kProgramConfiguration,
+  kExit,
+  kEditMarriage,
+  kEditNotes,
+  kLinkageEditor,
+  kAddIndividualNoLinks,
+  kInsertChild,
+  kDeleteIndividual,
+  kDeleteIndividualRin,
+  kChildrenOrder,
+  kMultipleMarriages,
+  kPedigree,
+  kAhnentafel,
+  kDescendants,
+  kFamilyGroupSheets,
+  kFamilyGroupLds,
+  kTimeLine,
+  kStatistics,
+  kMissingInformation,
+  kIndividualForm,
+  kAlphaList,
+  kRinList,
+  kBirthdayList,
+  kMarriageList,
+  kAnniversaryList,
+  kAddressList,
+  kMailingList,
+  kNotesList,
+  kOrdinanceCheckList,
+  kDatabaseSearch,
+  kEditAddresses,
+  kEditPlaceName,
+  kDeletePlaceName,
+  kMergePlaceNames,
+  kGedcomImport,
+  kGedcomExport,
+  kSearchNames,
+  kSearchOccupation,
+  kSearchDates,
+  kSearchPlaces,
+  kSearchNotes,
+  kSearchPlaceNames,
+};
+
+// One line of a menu: a choice (with an optional key hint), a separator or a group heading.
+struct MenuLine {
+  enum Kind { kChoice, kSeparator, kHeading };
+  Kind kind;
+  const char* text;
+  const char* hint;
+  MenuAction action;
+};
+
+struct Menu {
+  const char* name;  // shown on the menu's first row, as in the command bar
+  int column;        // screen column of the window
+  std::vector<MenuLine> lines;
+};
+
+// The menus in command-bar order: File, Edit, Rearrange, Print1, Print2, Utilities.
+const std::vector<Menu>& home_menus();
+// The "DATABASE SEARCH" menu.
+const Menu& search_menu();
+
+// Index (0-5) of the menu a key opens (F2-F7, Alt-F, Alt-E, Alt-R, Alt-P, Alt-U); -1 for none.
+int menu_for_key(Key key);
+
+// Runs the menus from the one the key opens; returns the five-character command string:
+// character 1 "1" asks to exit, character 2 "1" when the data directory changed, character 3
+// "1" after User Information or Drive & Directory.
+std::string MENUS(App& app, Key key);
+
+// The "DATABASE SEARCH" menu; Esc closes it.
+void MSEARCH(App& app);
+
+// Draws a menu window and runs its bar until Enter (returns the line index) or another key
+// that ends it (returned in *key, result -1). *bar is the line under the bar, kept between calls.
+int run_menu_window(App& app, const Menu& menu, int* bar, Key* key);
+
+}  // namespace kledg

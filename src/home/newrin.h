@@ -1,0 +1,12 @@
+#pragma once
+// Asking for a RIN.
+
+#include "app/app.h"
+
+namespace kledg {
+
+// Asks "Enter RIN:" until the number names an existing individual that is not deleted;
+// returns it, or 0 when the user pressed Esc.
+int NEWRIN(App& app);
+
+}  // namespace kledg
