@@ -13,6 +13,7 @@
 #include "generate.h"
 #include "home/family.h"
 #include "home/home_screen.h"
+#include "linking/name_list.h"
 #include "screen/script_terminal.h"
 #include "store/key_index.h"
 
@@ -112,6 +113,19 @@ void BM_NameKeyProbe(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NameKeyProbe)->Unit(benchmark::kMicrosecond);
+
+// One name-search keystroke: the key probe for the typed text and the page fill.
+void BM_NameSearchKeystroke(benchmark::State& state) {
+  Started s;
+  const char* typed[] = {"S", "SM", "SMI", "SMITH, J", "K", "zz", "JONES, Mary", "W"};
+  size_t i = 0;
+  for (auto _ : state) {
+    kledg::NamePage page = kledg::fill_name_page(s.app.data->ind,
+                                                 kledg::listed_at(s.app.data->ind, typed[i++ % 8]));
+    benchmark::DoNotOptimize(page.size);
+  }
+}
+BENCHMARK(BM_NameSearchKeystroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

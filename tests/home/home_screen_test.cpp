@@ -139,7 +139,8 @@ TEST(HomeScreenTest, ChangingTheKeyIndividual) {
       {"f", "William SMITH", "Ann BROWN"},
       {"m", "Ann BROWN", "William SMITH"},
       {"{Down}{Down}{Down}{Down}{Down}c", "Child2 SMITH", "----Add Spouse----"},
-      {"c", "John Henry SMITH", "Mary JONES"},            // off a child line: nothing yet
+      {"c{Esc}", "John Henry SMITH", "Mary JONES"},  // off a child line: the child list
+      {"c{Down}{Enter}", "Child2 SMITH", "----Add Spouse----"},
       {"{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}c", "John Henry SMITH", "Mary JONES"},
       {"sf", "Mary JONES", "John Henry SMITH"},           // no father: the family stays
       {"fs", "Ann BROWN", "William SMITH"},

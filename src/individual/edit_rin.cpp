@@ -1,0 +1,84 @@
+#include "individual/edit_rin.h"
+
+#include "home/helper.h"
+#include "home/message_box.h"
+#include "individual/individual_form.h"
+#include "store/numbering.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr const char* kEditIndividualTitle = "Edit Individual";
+
+// A new father arrives with the key individual's surname, a new child with the family's.
+void prefill_surname(App& app, int rin) {
+  std::string surname;
+  if (app.position == kFatherPos) {
+    surname = app.key_surname;
+  } else if (app.position >= kFirstChildPos) {
+    surname = app.family_surname;
+  } else {
+    return;
+  }
+  IND ind;
+  if (!app.data->ind.get(rin, &ind)) return;
+  ind.NAME = surname + "^";
+  app.data->ind.put(rin, ind);
+}
+
+// A blank individual, reusing a deleted record; 0 (after saying so) when the file is full.
+int create_individual(App& app, const std::string& title) {
+  int rin = new_individual(app.data->ind);
+  if (rin == 0) {
+    message_box(app, file_full_message(app.data->ind.path()));
+    return 0;
+  }
+  if (title == kEditIndividualTitle) prefill_surname(app, rin);
+  app.new_individual = true;
+  return rin;
+}
+
+// The sex the form opens with: a blank one takes the default; a father is a man and a mother a
+// woman whatever the record says.
+void apply_sex_defaults(App& app, IND* ind, const std::string& sex_default) {
+  if (ind->SEX.blank()) ind->SEX = sex_default;
+  if (app.position == kFatherPos) ind->SEX = "M";
+  if (app.position == kMotherPos) ind->SEX = "F";
+}
+
+// The editing loop; returns when the form is to be saved.
+void edit(IndividualForm& f) {
+  for (;;) {
+    FormEvent e = f.form.next_event(f.app.term, f.app.screen);
+    if (e.kind == FormEvent::kFieldDone) {
+      if (!finish_entry(f, e.field, true)) f.form.set_current(e.field);
+      continue;
+    }
+    if (e.key.is(KeyCode::kEsc)) {
+      if (finish_entry(f, e.field, false)) return;
+    } else if (e.key.is(KeyCode::kTab)) {
+      if (finish_entry(f, e.field, false)) f.form.set_current(tab_target(e.field));
+    } else if (e.key.is_fn(1)) {
+      HELPER(f.app, entry_help_topic(e.field));
+    } else if ((e.key.is_fn(3) || e.key.is_fn(4)) && is_place_entry(e.field)) {
+      pick_place(f, e.field, e.key.is_fn(3) ? 1 : 2);
+    }
+  }
+}
+
+}  // namespace
+
+int EDIT_RIN(App& app, int rin, const std::string& title, const std::string& sex_default) {
+  app.new_individual = false;
+  if (rin == 0) rin = create_individual(app, title);
+  IND ind;
+  if (rin == 0 || !app.data->ind.get(rin, &ind)) return 0;
+  apply_sex_defaults(app, &ind, sex_default);
+  IndividualForm f(app, rin, ind, title);
+  edit(f);
+  save_individual(f);
+  return rin;
+}
+
+}  // namespace kledg

@@ -1,0 +1,62 @@
+// Leaving the individual editor: the entries go into the record, and a confirmed change of sex
+// turns round every marriage of the individual.
+
+#include <utility>
+
+#include "individual/individual_form.h"
+#include "store/text.h"
+
+namespace kledg {
+
+namespace {
+
+void store_entries(IndividualForm& f) {
+  IND& r = f.ind;
+  const Form& form = f.form;
+  r.NAME = stored_name(form.value(kSurnameEntry), form.value(kGivenEntry));
+  // The entry can only differ from the accepted sex when it was edited and not completed.
+  r.SEX = f.accepted_sex;
+  r.OCCUP = form.value(kOccupationEntry);
+  Str<11>* dates[4] = {&r.BIRTHDATE, &r.CHRDATE, &r.DEATHDATE, &r.BURDATE};
+  for (int k = 0; k < 4; ++k) *dates[k] = form.value(kBirthDateEntry + 2 * k);
+  Str<1>* flags[4] = {&r.FLAG1, &r.FLAG2, &r.FLAG3, &r.FLAG4};
+  for (int k = 0; k < 4; ++k) *flags[k] = form.value(kFlag1Entry + k);
+  Str<11>* lds_dates[3] = {&r.BAPDATE, &r.ENDDATE, &r.SEALDATE};
+  Str<3>* temples[3] = {&r.BAPTEMP, &r.ENDTEMP, &r.SEALTEMP};
+  for (int k = 0; k < 3; ++k) {
+    *lds_dates[k] = form.value(kBapDateEntry + 2 * k);
+    *temples[k] = form.value(kBapTempleEntry + 2 * k);
+  }
+  r.BIRTHDAY = static_cast<int16_t>(day_of_year(r.BIRTHDATE.view()));
+}
+
+// Each spouse takes the individual's former sex, and husband and wife change places.
+void swap_marriages(App& app, int rin, const IND& ind, const std::string& former_sex) {
+  for (int16_t mrin : ind.MRIN) {
+    if (mrin == 0) break;
+    MAR mar;
+    if (!app.data->mar.get(mrin, &mar)) continue;
+    int spouse = ind.SEX == "F" ? mar.WIFE : mar.HUSBAND;
+    IND other;
+    if (spouse != 0 && spouse != rin && app.data->ind.get(spouse, &other)) {
+      other.SEX = former_sex;
+      app.data->ind.put(spouse, other);
+    }
+    std::swap(mar.HUSBAND, mar.WIFE);
+    app.data->mar.put(mrin, mar);
+  }
+}
+
+}  // namespace
+
+void save_individual(IndividualForm& f) {
+  store_entries(f);
+  if (!f.app.data->ind.put(f.rin, f.ind)) {
+    f.app.screen.put(1, 1, "Cannot write record " + std::to_string(f.rin) + " of " + kIndFile,
+                     attr(kWhite, kRed));
+    return;
+  }
+  if (f.sex_change) swap_marriages(f.app, f.rin, f.ind, f.opening_sex);
+}
+
+}  // namespace kledg

@@ -1,0 +1,58 @@
+// The sex entry of the individual editor: a married individual's sex changes only after the
+// question, and "?" is only for an individual without marriages.
+
+#include "home/dialog_colours.h"
+#include "home/message_box.h"
+#include "individual/individual_form.h"
+#include "screen/cp437.h"
+
+namespace kledg {
+
+namespace {
+
+bool opposite_sexes(const std::string& a, const std::string& b) {
+  return (a == "M" && b == "F") || (a == "F" && b == "M");
+}
+
+// The sex-change question; true on Y or y.
+bool confirm_sex_change(App& app) {
+  Window w(app.screen, 11, 24, 8, 48, Frame::kSingle, kDialogAttr);
+  w.put(2, 4, "You have changed the sex of this individual");
+  w.put(3, 4, "who is married. This will cause the sex of");
+  w.put(4, 4, "their spouse(s) to also change.");
+  w.separator(5);
+  w.put(6, 4, "Are you sure you want to do this (y/n):");
+  std::string answer;
+  Key key = ask_char(app.term, app.screen, w, 6, 44, kDialogFieldAttr, &answer);
+  if (key.is(KeyCode::kEsc) || answer.size() != 1) return false;
+  return cp437_upper(static_cast<uint8_t>(answer[0])) == 'Y';
+}
+
+}  // namespace
+
+bool finish_sex_entry(IndividualForm& f) {
+  std::string sex = f.form.value(kSexEntry);
+  if (sex == "m") sex = "M";
+  if (sex == "f") sex = "F";
+  const bool married = f.ind.MRIN[0] != 0;
+  if (married && opposite_sexes(f.opening_sex, sex)) {
+    f.sex_change = confirm_sex_change(f.app);
+    if (!f.sex_change) sex = f.opening_sex;
+  }
+  if (sex == f.opening_sex) f.sex_change = false;
+  const bool valid = sex == "M" || sex == "F" || (sex == "?" && !married);
+  if (!valid) {
+    if (sex == "?") {
+      message_box(f.app, "\"?\" is only for an individual without marriages");
+    } else {
+      f.app.term.beep();
+    }
+    f.form.set_value(kSexEntry, f.accepted_sex);
+    return false;
+  }
+  f.accepted_sex = sex;
+  f.form.set_value(kSexEntry, sex);
+  return true;
+}
+
+}  // namespace kledg

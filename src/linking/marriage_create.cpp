@@ -1,0 +1,77 @@
+#include "linking/marriage_create.h"
+
+#include <string>
+
+#include "home/message_box.h"
+#include "individual/edit_rin.h"
+#include "store/numbering.h"
+#include "store/record_file.h"
+#include "store/text.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr int kPromptWidth = 50;
+
+std::string spouse_prompt(const IND& person) {
+  return ("Enter Spouse of " + display_name(person.NAME)).substr(0, kPromptWidth);
+}
+
+// The new spouse is proposed with the opposite sex; none when the individual's is not known.
+std::string opposite_sex(const IND& person) {
+  if (person.SEX == "M") return "F";
+  if (person.SEX == "F") return "M";
+  return "";
+}
+
+// Puts mrin into the first free slot; a record without a free slot is written unchanged.
+void link_marriage(Table<IND>& ind, int rin, int mrin) {
+  IND person;
+  if (!ind.get(rin, &person)) return;
+  for (int16_t& slot : person.MRIN) {
+    if (slot == 0) {
+      slot = static_cast<int16_t>(mrin);
+      break;
+    }
+  }
+  ind.put(rin, person);
+}
+
+void file_full(App& app) {
+  message_box(app, file_full_message(app.data->mar.path()));
+}
+
+}  // namespace
+
+int create_marriage(App& app, int rin) {
+  IND person;
+  if (!app.data->ind.get(rin, &person)) return 0;
+  // Checked before the spouse is made, so a full file leaves nothing half done.
+  if (app.data->mar.count() >= kMaxRecords) {
+    file_full(app);
+    return 0;
+  }
+  // The editor takes its caption and sex rules from the current position; the new individual
+  // is a spouse whichever line the command came from (a father's line would force "M").
+  const int position = app.position;
+  app.position = kSpousePos;
+  int spouse = EDIT_RIN(app, 0, spouse_prompt(person), opposite_sex(person));
+  app.position = position;
+  if (spouse == 0 || !app.data->ind.get(rin, &person)) return 0;
+
+  MAR marriage;
+  const bool husband = person.SEX == "M";
+  marriage.HUSBAND = static_cast<int16_t>(husband ? rin : spouse);
+  marriage.WIFE = static_cast<int16_t>(husband ? spouse : rin);
+  int mrin = app.data->mar.add(marriage);
+  if (mrin == 0) {
+    file_full(app);
+    return 0;
+  }
+  link_marriage(app.data->ind, marriage.HUSBAND, mrin);
+  link_marriage(app.data->ind, marriage.WIFE, mrin);
+  return mrin;
+}
+
+}  // namespace kledg
