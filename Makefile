@@ -22,8 +22,8 @@ test: deps
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j4
 
 bench: deps
-	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKLEDG_BENCH=ON >/dev/null
-	@cmake --build build-bench -j4 --target kledg_bench
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKLEDG_BENCH=ON -DKLEDG_TESTS=OFF >/dev/null
+	@cmake --build build-bench -j4
 	@build-bench/bin/kledg_bench
 
 clean:

@@ -1,6 +1,7 @@
 // Benchmarks of the foundation on the full data set: opening it and drawing the first screen,
 // loading a family group, probing the name key, with the physical baseline of reading the
-// files' bytes. Run with `make bench`.
+// files' bytes; and of the report output: the alphabetical individual list written to its
+// report file, and the viewer drawing a page of it. Run with `make bench`.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -12,8 +13,15 @@
 #include "app/openfiles.h"
 #include "generate.h"
 #include "home/family.h"
+#include "home/dialog_colours.h"
+#include "home/help_manual.h"
+#include "home/data_files.h"
 #include "home/home_screen.h"
 #include "linking/name_list.h"
+#include "lists/lists.h"
+#include "reports/catalogue.h"
+#include "reports/report_file.h"
+#include "reports/viewer.h"
 #include "screen/script_terminal.h"
 #include "store/key_index.h"
 
@@ -126,6 +134,88 @@ void BM_NameSearchKeystroke(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NameSearchKeystroke)->Unit(benchmark::kMicrosecond);
+
+// A terminal that answers every wait with the next key of a fixed cycle, for as long as a
+// benchmark runs: F3 creates a report, Enter answers "Finished", Esc leaves its dialog.
+class CyclingTerminal : public kledg::Terminal {
+ public:
+  explicit CyclingTerminal(std::vector<kledg::Key> keys) : keys_(std::move(keys)) {}
+  kledg::Key read_key(kledg::Screen&) override {
+    run_before_wait();
+    return keys_[next_++ % keys_.size()];
+  }
+  std::optional<kledg::Key> poll_key() override { return std::nullopt; }
+  void show(const kledg::Screen&) override {}
+  void beep() override {}
+
+ private:
+  std::vector<kledg::Key> keys_;
+  size_t next_ = 0;
+};
+
+// A started program whose report dialogs create their report once each time they are run.
+struct ReportSession {
+  ReportSession()
+      : term({kledg::Key::fn(3), kledg::Key::of(kledg::KeyCode::kEnter),
+              kledg::Key::of(kledg::KeyCode::kEsc)}),
+        app(fs, term, data_dir().substr(0, data_dir().size() - 1)) {
+    kledg::Status s = kledg::OPENFILES(app);
+    if (!s.ok()) {
+      std::cerr << s.message() << "\n";
+      std::exit(1);
+    }
+  }
+  kledg::RealFileSystem fs;
+  CyclingTerminal term;
+  kledg::App app;
+};
+
+// All 32767 individuals in name order, written to rinrpt1.rpt (through the temporary file).
+void BM_AlphaIndividualList(benchmark::State& state) {
+  ReportSession s;
+  for (auto _ : state) kledg::RINRPT(s.app, 1);
+  state.counters["report_MB"] =
+      std::filesystem::file_size(data_dir() + "rinrpt1.rpt") / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_AlphaIndividualList)->Unit(benchmark::kMillisecond);
+
+// One page of the alphabetical list drawn in the viewer, paging through the whole report.
+void BM_ViewerDrawPage(benchmark::State& state) {
+  ReportSession s;
+  kledg::RINRPT(s.app, 1);
+  kledg::ReportReader report;
+  if (!report.open(data_dir() + "rinrpt1.rpt").ok()) std::exit(1);
+  kledg::Window w(s.app.screen, 2, 1, 24, 80, kledg::Frame::kDouble, kledg::kDialogAttr);
+  kledg::ReportView view(w, report, kledg::kRinReport1Title);
+  view.draw(kledg::Key::of(kledg::KeyCode::kNone));
+  for (auto _ : state) {
+    if (!view.scroll(kledg::Key::of(kledg::KeyCode::kPgDn))) {
+      view.scroll(kledg::Key::of(kledg::KeyCode::kHome));
+    }
+    benchmark::DoNotOptimize(s.app.screen.at(10, 15));
+  }
+}
+BENCHMARK(BM_ViewerDrawPage)->Unit(benchmark::kMicrosecond);
+
+// A help search through the whole manual for a word it does not hold.
+void BM_HelpSearchWholeManual(benchmark::State& state) {
+  kledg::RealFileSystem fs;
+  std::string path = kledg::find_data_file(fs, "/nonexistent", "manual.txt");
+  std::optional<kledg::HelpManual> manual = kledg::HelpManual::read(fs, path);
+  if (!manual) {
+    state.SkipWithError("manual.txt not found beside the benchmark");
+    return;
+  }
+  std::string word = kledg::ascii_upper("qqqxq");
+  for (auto _ : state) {
+    int found = 0;
+    for (int n = 2; n <= manual->lines() && found == 0; ++n) {
+      if (manual->find_in_line(n, word) >= 0) found = n;
+    }
+    benchmark::DoNotOptimize(found);
+  }
+}
+BENCHMARK(BM_HelpSearchWholeManual)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -18,7 +18,10 @@ constexpr int kFirstEntry = kHelpTopics + 1;
 constexpr int kRows = 10;
 constexpr int kFirstRow = 6;
 constexpr int kPrefixRow = 4;
-constexpr int kTextCol = 4;  // the texts fill the inside of the frame, 30 wide
+// The layout counts columns from the frame, which stands in window column 2 (column 1 is the
+// shadow); the texts are 30 wide inside the 32 columns of the frame.
+constexpr int kTitleCol = 14;
+constexpr int kTextCol = 4;
 constexpr int kTextWidth = 30;
 constexpr int kPage = 10;
 
@@ -119,7 +122,7 @@ bool move(const Table<HLP>& index, IndexList& list, Key key) {
 
 std::optional<int> help_index_window(App& app, const Table<HLP>& index) {
   Window w(app.screen, 4, 14, 19, 35, Frame::kDouble, kIndexAttr);
-  w.put(2, 14, "HELP INDEX");
+  w.put(2, kTitleCol, "HELP INDEX");
   w.separator(3);
   w.separator(5);
   w.separator(16);

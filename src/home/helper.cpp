@@ -1,7 +1,6 @@
 #include "home/helper.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -25,10 +24,16 @@ constexpr uint8_t kFoundAttr = attr(kYellow, kBlack);
 constexpr char kMissingManual[] = "The Help file - KLMANUAL.TXT - was not found!";
 constexpr char kLegend[] = "F2-Index  F3-Line-Number  F4-Search                         Esc-Quit";
 
+// The layout of the help window counts its columns from the frame, which stands in window
+// column 2 (column 1 is the shadow).
+constexpr int from_frame(int col) {
+  return col + 1;
+}
+
 // The page: 15 manual lines on window rows 4-18, filling the 70 columns inside the frame.
 constexpr int kPageRows = 15;
 constexpr int kFirstPageRow = 4;
-constexpr int kTextCol = 3;
+constexpr int kTextCol = from_frame(2);
 constexpr int kHeadingMark = '.';
 constexpr int kBlankMark = 26;  // a DOS end-of-file mark shows as a blank line
 constexpr int kWordWidth = 25;
@@ -46,22 +51,28 @@ struct Hit {
   int width = 0;
 };
 
+// n (0-99999) right-aligned in five places; the search shows one for every line it reads, so
+// this stays cheap.
 std::string five_digits(int n) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%5d", n);
+  std::string text(5, ' ');
+  for (int i = 4; i >= 0; --i) {
+    text[i] = static_cast<char>('0' + n % 10);
+    n /= 10;
+    if (n == 0) break;
+  }
   return text;
 }
 
 void draw_frame(Window& w) {
-  w.put(2, 35, "HELP", kTitleAttr);
-  w.put(2, 63, "Line:");
+  w.put(2, from_frame(34), "HELP", kTitleAttr);
+  w.put(2, from_frame(62), "Line:");
   w.separator(3);
   w.separator(19);
   w.title(20, kLegend);
 }
 
 void show_page(Window& w, Viewer& v) {
-  w.put(2, 68, five_digits(v.top), kHeadingAttr);
+  w.put(2, from_frame(67), five_digits(v.top), kHeadingAttr);
   v.at_end = false;
   for (int i = 0; i < kPageRows; ++i) {
     int n = v.top + i;

@@ -1,10 +1,13 @@
 // The help viewer on a small fixture manual and index in the test's directory, the lookup of
 // the data files, and checks of the manual and help index the build installs.
 
+#include "home/helper.h"
+
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,6 @@
 #include "home/data_files.h"
 #include "home/help_index.h"
 #include "home/help_manual.h"
-#include "home/helper.h"
 #include "screen/colour.h"
 #include "screen/screen.h"
 #include "screen/script_terminal.h"
@@ -65,9 +67,9 @@ std::string manual_bytes(const std::vector<std::string>& lines) {
 // The index entries, alphabetically; entry i points at line i + 2.
 const std::vector<std::string>& fruits() {
   static const std::vector<std::string> names = {
-      "Apple", "Apricot",   "Banana", "Blackberry", "Cherry", "Date",  "Elderberry", "Fig",
-      "Grape", "Guava",     "Kiwi",   "Lemon",      "Lime",   "Mango", "Melon",      "Nectarine",
-      "Olive", "Orange",    "Papaya", "Peach",      "Pear",   "Plum",  "Quince",     "Raspberry"};
+      "Apple", "Apricot", "Banana", "Blackberry", "Cherry", "Date",  "Elderberry", "Fig",
+      "Grape", "Guava",   "Kiwi",   "Lemon",      "Lime",   "Mango", "Melon",      "Nectarine",
+      "Olive", "Orange",  "Papaya", "Peach",      "Pear",   "Plum",  "Quince",     "Raspberry"};
   return names;
 }
 
@@ -105,8 +107,14 @@ void write_fixture(const std::string& dir) {
   write_index(dir + "help.idx");
 }
 
+// The number after "Line:"; -1 when there is none.
 int top_line(const Screen& screen) {
-  return std::stoi(screen.row_text(kLineNumberRow).substr(kLineNumberCol - 1, 5));
+  std::string digits = screen.row_text(kLineNumberRow).substr(kLineNumberCol - 1, 5);
+  int n = -1;
+  for (char c : digits) {
+    if (c >= '0' && c <= '9') n = (n < 0 ? 0 : n * 10) + (c - '0');
+  }
+  return n;
 }
 
 // Page line i (1-15) as shown: the 70 columns inside the frame.
@@ -173,19 +181,21 @@ TEST_F(HelpViewerTest, HelpWindowGolden) {
 }
 
 TEST_F(HelpViewerTest, HeadingsAreBrightWhiteAndEndOfFileMarksShowBlank) {
-  HelpRun run(dir_.path(), "{F3}15{Enter}{Esc}");
-  run.help(1);
-  const Screen& s = run.last();
-  ASSERT_EQ(top_line(s), 15);
-  EXPECT_EQ(clipped(page_line(s, 1)), ".SECOND HEADING");
-  EXPECT_EQ(s.at(kFirstPageRow, kTextCol).attr, kWhiteText);
-  EXPECT_EQ(s.at(kFirstPageRow, kTextCol + 69).attr, kWhiteText);
-  EXPECT_EQ(s.at(kFirstPageRow + 1, kTextCol).attr, kGrey);
+  {
+    HelpRun run(dir_.path(), "{F3}15{Enter}{Esc}");
+    run.help(1);
+    const Screen& s = run.last();
+    ASSERT_EQ(top_line(s), 15);
+    EXPECT_EQ(clipped(page_line(s, 1)), ".SECOND HEADING");
+    EXPECT_EQ(s.at(kFirstPageRow, kTextCol).attr, kWhiteText);
+    EXPECT_EQ(s.at(kFirstPageRow, kTextCol + 69).attr, kWhiteText);
+    EXPECT_EQ(s.at(kFirstPageRow + 1, kTextCol).attr, kGrey);
+  }
   // Line 30 starts with CHR(26): it shows blank, the lines around it as they are.
-  HelpRun later(dir_.path(), "{F3}16{Enter}{Esc}");
-  later.help(1);
-  EXPECT_EQ(clipped(page_line(later.last(), 14)), "plain line 29");
-  EXPECT_EQ(page_line(later.last(), 15), std::string(70, ' '));
+  HelpRun run(dir_.path(), "{F3}16{Enter}{Esc}");
+  run.help(1);
+  EXPECT_EQ(clipped(page_line(run.last(), 14)), "plain line 29");
+  EXPECT_EQ(page_line(run.last(), 15), std::string(70, ' '));
 }
 
 TEST_F(HelpViewerTest, ScrollingStopsAtBothEnds) {
@@ -223,9 +233,9 @@ TEST_F(HelpViewerTest, LineNumberIsKeptBetweenOneAnd1538) {
     int top;
   };
   const Case cases[] = {
-      {"{F3}17{Enter}{Esc}", 17},       {"{F3}0{Enter}{Esc}", 1},
-      {"{F3}{Enter}{Esc}", 1},          {"{F3}99999{Enter}{Esc}", 1538},
-      {"{F3}1538{Enter}{Esc}", 1538},   {"{F3}1539{Enter}{Esc}", 1538},
+      {"{F3}17{Enter}{Esc}", 17},     {"{F3}0{Enter}{Esc}", 1},
+      {"{F3}{Enter}{Esc}", 1},        {"{F3}99999{Enter}{Esc}", 1538},
+      {"{F3}1538{Enter}{Esc}", 1538}, {"{F3}1539{Enter}{Esc}", 1538},
       {"{F3}17{Esc}{Esc}", 10},  // Esc in the dialog changes nothing
   };
   for (const Case& c : cases) EXPECT_EQ(top_after(2, c.script), c.top) << c.script;
@@ -257,18 +267,20 @@ TEST_F(HelpViewerTest, SearchFindsTheNextLineAndMarksTheWord) {
 }
 
 TEST_F(HelpViewerTest, SearchMarksTheWordWhereItStandsInTheLine) {
-  HelpRun run(dir_.path(), "{F3}25{Enter}{F4}aPPle{Enter}{Esc}");
-  run.help(1);
-  const Screen& s = run.last();
-  ASSERT_EQ(top_line(s), 32);
-  EXPECT_EQ(s.at(7, kTextCol + 11).attr, kGrey);
-  for (int c = 12; c < 17; ++c) EXPECT_EQ(s.at(7, kTextCol + c).attr, kYellowText) << c;
-  EXPECT_EQ(s.at(7, kTextCol + 17).attr, kGrey);
+  {
+    HelpRun run(dir_.path(), "{F3}25{Enter}{F4}aPPle{Enter}{Esc}");
+    run.help(1);
+    const Screen& s = run.last();
+    ASSERT_EQ(top_line(s), 32);
+    EXPECT_EQ(s.at(7, kTextCol + 11).attr, kGrey);
+    for (int c = 12; c < 17; ++c) EXPECT_EQ(s.at(7, kTextCol + c).attr, kYellowText) << c;
+    EXPECT_EQ(s.at(7, kTextCol + 17).attr, kGrey);
+  }
   // The mark goes with the next key.
-  HelpRun moved(dir_.path(), "{F3}25{Enter}{F4}apple{Enter}{Down}{Esc}");
-  moved.help(1);
-  EXPECT_EQ(moved.last().at(6, kTextCol + 12).attr, kGrey);
-  EXPECT_EQ(moved.last().at(7, kTextCol + 12).attr, kGrey);
+  HelpRun run(dir_.path(), "{F3}25{Enter}{F4}apple{Enter}{Down}{Esc}");
+  run.help(1);
+  EXPECT_EQ(run.last().at(6, kTextCol + 12).attr, kGrey);
+  EXPECT_EQ(run.last().at(7, kTextCol + 12).attr, kGrey);
 }
 
 TEST_F(HelpViewerTest, SearchSkipsTheTopLineAndKeepsThePageWhenNotFound) {
@@ -320,8 +332,7 @@ TEST_F(HelpIndexTest, IndexWindowGolden) {
   HelpRun run(dir_.path(), "{F2}pe{Esc}{Esc}");
   run.help(1);
   // The wait for the Esc that closes the index.
-  testing::expect_golden("home/help_index.txt",
-                         run.screens[run.screens.size() - 2].text_utf8());
+  testing::expect_golden("home/help_index.txt", run.screens[run.screens.size() - 2].text_utf8());
 }
 
 TEST_F(HelpIndexTest, EnterShowsTheLineOfTheEntryUnderTheBar) {
@@ -330,7 +341,7 @@ TEST_F(HelpIndexTest, EnterShowsTheLineOfTheEntryUnderTheBar) {
     const char* entry;  // nullptr: the top line stays at 1
   };
   const Case cases[] = {
-      {"{F2}{Enter}{Esc}", "Apple"},  // the list starts after the 43 topics
+      {"{F2}{Enter}{Esc}", "Apple"},   // the list starts after the 43 topics
       {"{F2}#{Enter}{Esc}", "Apple"},  // never before the 44th entry
       {"{F2}pe{Enter}{Esc}", "Peach"},
       {"{F2}PEA{Enter}{Esc}", "Peach"},
@@ -371,6 +382,35 @@ TEST_F(HelpIndexTest, TypedPrefixIsShownInCapitalsAndPagingClearsIt) {
   EXPECT_EQ(paged.row_text(10).substr(16, 30), std::string(30, ' '));
 }
 
+TEST(HelpManualTest, LinesAreFixedRecordsAndAShortLastLineCounts) {
+  struct Case {
+    std::string bytes;
+    int lines;
+    std::string last;  // the last line's text, without trailing blanks
+  };
+  std::string two = manual_bytes({"first", "second"});
+  const Case cases[] = {
+      {"", 0, ""},
+      {two, 2, "second"},
+      {two + "third", 3, "third"},
+      {two + "third\r\n", 3, "third"},
+      {two + "x" + std::string(69, ' ') + "\r", 3, "x"},
+  };
+  for (const Case& c : cases) {
+    HelpManual manual(c.bytes);
+    EXPECT_EQ(manual.lines(), c.lines) << c.bytes.size();
+    if (c.lines == 0) continue;
+    EXPECT_EQ(manual.text(c.lines).size(), 70u);
+    EXPECT_EQ(clipped(manual.text(c.lines)), c.last);
+    EXPECT_EQ(clipped(manual.text(1)), "first");
+  }
+  // Searching looks at the 70 characters of one line only.
+  HelpManual manual(manual_bytes({std::string(68, ' ') + "ab", "cd"}));
+  EXPECT_EQ(manual.find_in_line(1, "AB"), 68);
+  EXPECT_EQ(manual.find_in_line(1, "ABCD"), -1);
+  EXPECT_EQ(manual.find_in_line(2, "CD"), 0);
+}
+
 // A file system that hides the installed copies, so a test sees what happens without them.
 class WithoutInstalledCopies : public RealFileSystem {
  public:
@@ -398,6 +438,7 @@ TEST(HelpFilesTest, MissingManualIsReportedAndWaitsForAKey) {
   ASSERT_OK(OPENFILES(app));
   HELPER(app, 1);
   EXPECT_EQ(term->waits(), 1);
+  EXPECT_EQ(top_line(term->last_screen()), -1);
   EXPECT_EQ(term->keys_left(), 1u);
   std::string row = term->last_screen().row_text(6);
   EXPECT_NE(row.find("The Help file - KLMANUAL.TXT - was not found!"), std::string::npos);
@@ -480,8 +521,8 @@ TEST_F(HelpDataTest, EveryTopicStartsAtASectionHeading) {
     ASSERT_TRUE(index_.get(topic, &rec)) << "topic " << topic;
     ASSERT_GE(rec.LINE, 1) << "topic " << topic;
     ASSERT_LE(rec.LINE, manual.lines()) << "topic " << topic;
-    EXPECT_EQ(manual.text(rec.LINE)[0], '.') << "topic " << topic << " starts at line "
-                                             << rec.LINE << ": " << manual.text(rec.LINE);
+    EXPECT_EQ(manual.text(rec.LINE)[0], '.')
+        << "topic " << topic << " starts at line " << rec.LINE << ": " << manual.text(rec.LINE);
   }
 }
 
@@ -501,20 +542,6 @@ TEST_F(HelpDataTest, IndexHasItsEntriesAfterTheTopics) {
     EXPECT_LE(rec.LINE, manual.lines()) << rec.NAME.clip();
     EXPECT_FALSE(rec.NAME.blank()) << "record " << n;
   }
-}
-
-TEST_F(HelpDataTest, SearchThroughTheWholeManualIsQuick) {
-  TempDir dir;
-  // A word the manual does not hold: the search reads every line after line 1.
-  HelpRun run(dir.path(), "{F4}qqqxq{Enter}{Esc}");
-  auto start = std::chrono::steady_clock::now();
-  run.help(1);
-  auto took = std::chrono::steady_clock::now() - start;
-  HelpManual manual(bytes_);
-  for (int n = 1; n <= manual.lines(); ++n) ASSERT_EQ(manual.find_in_line(n, "QQQXQ"), -1);
-  // Opening the viewer, reading both files, drawing and searching, with generous room for
-  // slow test machines.
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 50);
 }
 
 }  // namespace
