@@ -17,6 +17,7 @@
 #include "home/help_manual.h"
 #include "home/data_files.h"
 #include "home/home_screen.h"
+#include "individual/edit_rin.h"
 #include "linking/name_list.h"
 #include "lists/lists.h"
 #include "reports/catalogue.h"
@@ -216,6 +217,30 @@ void BM_HelpSearchWholeManual(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HelpSearchWholeManual)->Unit(benchmark::kMicrosecond);
+
+// A terminal whose user presses Esc at once, whatever is shown.
+class EscTerminal : public kledg::Terminal {
+ public:
+  kledg::Key read_key(kledg::Screen&) override { return kledg::Key::of(kledg::KeyCode::kEsc); }
+  std::optional<kledg::Key> poll_key() override { return std::nullopt; }
+  void show(const kledg::Screen&) override {}
+  void beep() override {}
+};
+
+// Opening the individual editor on an existing individual (and leaving it with Esc).
+void BM_OpenIndividualEditor(benchmark::State& state) {
+  Started s;
+  EscTerminal esc;
+  kledg::App app(s.fs, esc, data_dir().substr(0, data_dir().size() - 1));
+  app.data = std::move(s.app.data);
+  int rin = 1;
+  for (auto _ : state) {
+    app.position = kledg::kKeyPos;
+    benchmark::DoNotOptimize(kledg::EDIT_RIN(app, rin, "Edit Individual", " "));
+    rin = rin * 7919 % 32749 + 1;
+  }
+}
+BENCHMARK(BM_OpenIndividualEditor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

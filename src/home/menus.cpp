@@ -1,5 +1,6 @@
 #include "home/menus.h"
 
+#include "config/dbconfig.h"
 #include "home/drive.h"
 #include "home/family_links.h"
 #include "home/newrin.h"
@@ -33,6 +34,9 @@ After run_choice(App& app, MenuAction action, std::string* command) {
       return After::kStay;
     case MenuAction::kEmptyDataFiles:
       DATAFILE(app);
+      return After::kStay;
+    case MenuAction::kProgramConfiguration:
+      DBCONFIG(app);
       return After::kStay;
     case MenuAction::kExit:
       (*command)[0] = '1';
