@@ -5,6 +5,7 @@
 #include "home/family_links.h"
 #include "home/newrin.h"
 #include "individual/edit_rin.h"
+#include "lists/lists.h"
 #include "individual/userid.h"
 #include "linking/marriage.h"
 
@@ -54,6 +55,15 @@ After run_choice(App& app, MenuAction action, std::string* command) {
       return After::kStay;
     case MenuAction::kDeleteIndividualRin:
       delete_individual_by_rin(app);
+      return After::kStay;
+    case MenuAction::kAlphaList:
+      RINRPT(app, 1);
+      return After::kStay;
+    case MenuAction::kRinList:
+      RINRPT(app, 2);
+      return After::kStay;
+    case MenuAction::kMarriageList:
+      MRINRPT(app);
       return After::kStay;
     case MenuAction::kDatabaseSearch:
       MSEARCH(app);

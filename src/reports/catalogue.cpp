@@ -1,0 +1,51 @@
+#include "reports/catalogue.h"
+
+#include <array>
+
+#include "store/str.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr std::array<ReportKind, 17> kCatalogue = {{
+    {kPedigreeTitle, "pedigree.rpt"},
+    {kAhnentafelTitle, "ahnentaf.rpt"},
+    {kDescendantsTitle, "descend.rpt"},
+    {kFamilyGroupTitle, "famgs.rpt"},
+    {kIndividualFormTitle, "tempsub.rpt"},
+    {kStatisticsTitle, "statist.rpt"},
+    {kTimeLineTitle, "timeline.rpt"},
+    {kRinReport1Title, "rinrpt1.rpt"},
+    {kRinReport2Title, "rinrpt2.rpt"},
+    {kMrinReportTitle, "mrinrpt.rpt"},
+    {kBirthdayTitle, "birthday.rpt"},
+    {kAnniversaryTitle, "annivers.rpt"},
+    {kMissingInfoTitle, "missing.rpt"},
+    {kOrdinanceListTitle, "ordchk.rpt"},
+    {kHistoryNotesTitle, "histnote.rpt"},
+    {kAddressListTitle, "address.rpt"},
+    {kMailLabelsTitle, "mailing.rpt"},
+}};
+
+}  // namespace
+
+const ReportKind* find_report(std::string_view title) {
+  for (const ReportKind& kind : kCatalogue) {
+    if (rtrim_blanks(title) == kind.title) return &kind;
+  }
+  return nullptr;
+}
+
+std::string report_path(const App& app, const ReportKind& kind) {
+  return app.data_dir + kind.file;
+}
+
+bool set_report_file(App& app, std::string_view title) {
+  const ReportKind* kind = find_report(title);
+  if (kind == nullptr) return false;
+  app.report_file = report_path(app, *kind);
+  return true;
+}
+
+}  // namespace kledg

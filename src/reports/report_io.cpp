@@ -1,0 +1,150 @@
+#include "reports/report_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace kledg {
+
+namespace {
+
+constexpr size_t kBufferSize = 1 << 16;
+
+// Writes all bytes at the file's position or, with offset >= 0, at that offset.
+int write_all(int fd, std::string_view bytes, off_t offset) {
+  while (!bytes.empty()) {
+    ssize_t n = offset >= 0 ? ::pwrite(fd, bytes.data(), bytes.size(), offset)
+                            : ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return ENOSPC;
+    bytes.remove_prefix(static_cast<size_t>(n));
+    if (offset >= 0) offset += n;
+  }
+  return 0;
+}
+
+std::string dir_part(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string file_name_of(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+Status io_error(const std::string& path, int error_number) {
+  return Status::IoError(file_name_of(path) + ": " + std::strerror(error_number));
+}
+
+OutFile::~OutFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+Status OutFile::create(const std::string& path, const std::string& shown_as) {
+  path_ = path;
+  shown_as_ = shown_as.empty() ? path : shown_as;
+  buffer_.clear();
+  status_ = Status::Ok();
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd_ < 0) return fail(errno);
+  return status_;
+}
+
+Status OutFile::fail(int error_number) {
+  if (status_.ok()) status_ = io_error(shown_as_, error_number);
+  return status_;
+}
+
+Status OutFile::flush() {
+  if (!status_.ok() || buffer_.empty()) return status_;
+  int e = write_all(fd_, buffer_, -1);
+  buffer_.clear();
+  return e == 0 ? status_ : fail(e);
+}
+
+Status OutFile::write(std::string_view bytes) {
+  if (!status_.ok()) return status_;
+  buffer_.append(bytes);
+  return buffer_.size() >= kBufferSize ? flush() : status_;
+}
+
+Status OutFile::write_at(uint64_t offset, std::string_view bytes) {
+  if (!flush().ok()) return status_;
+  int e = write_all(fd_, bytes, static_cast<off_t>(offset));
+  return e == 0 ? status_ : fail(e);
+}
+
+Status OutFile::sync() {
+  if (!flush().ok()) return status_;
+  return ::fsync(fd_) == 0 ? status_ : fail(errno);
+}
+
+Status OutFile::close() {
+  if (fd_ < 0) return status_;
+  flush();
+  if (::close(fd_) != 0) fail(errno);
+  fd_ = -1;
+  return status_;
+}
+
+InFile::~InFile() {
+  close();
+}
+
+Status InFile::open(const std::string& path) {
+  close();
+  path_ = path;
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) return io_error(path, errno);
+  return Status::Ok();
+}
+
+void InFile::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+Status InFile::read_at(uint64_t offset, size_t n, std::string* out) const {
+  out->resize(n);
+  size_t got = 0;
+  while (got < n) {
+    ssize_t r = ::pread(fd_, out->data() + got, n - got, static_cast<off_t>(offset + got));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return io_error(path_, errno);
+    if (r == 0) break;
+    got += static_cast<size_t>(r);
+  }
+  out->resize(got);
+  return Status::Ok();
+}
+
+Status InFile::read_all(std::string* out) const {
+  struct stat st;
+  if (::fstat(fd_, &st) != 0) return io_error(path_, errno);
+  return read_at(0, static_cast<size_t>(st.st_size), out);
+}
+
+Status replace_file(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) return io_error(to, errno);
+  int dir = ::open(dir_part(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return io_error(to, errno);
+  int e = ::fsync(dir) == 0 ? 0 : errno;
+  ::close(dir);
+  // Some file systems cannot flush a directory; the rename itself has happened.
+  return e == 0 || e == EINVAL ? Status::Ok() : io_error(to, e);
+}
+
+Status remove_file(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return io_error(path, errno);
+  return Status::Ok();
+}
+
+}  // namespace kledg

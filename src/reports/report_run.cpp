@@ -1,0 +1,99 @@
+#include "reports/report_run.h"
+
+#include "home/dialog_colours.h"
+#include "home/message_box.h"
+#include "reports/catalogue.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr int kProgressWidth = 40;
+constexpr int kWindowHeight = 8;
+constexpr int kWindowWidth = kProgressWidth + 5;
+constexpr int kProgressRow = 4;
+constexpr int kProgressCol = 4;
+constexpr std::chrono::milliseconds kShowInterval(40);
+
+Position window_position() {
+  return Window::centred(kWindowHeight, kWindowWidth);
+}
+
+}  // namespace
+
+void ShowThrottle::show(Terminal& term, const Screen& screen, bool now) {
+  auto t = std::chrono::steady_clock::now();
+  if (now || t - last_ >= kShowInterval) {
+    term.show(screen);
+    last_ = t;
+  }
+}
+
+ReportRun::ReportRun(App& app, std::string_view title)
+    : app_(app),
+      title_(title),
+      window_(app.screen, window_position().row, window_position().col, kWindowHeight, kWindowWidth,
+              Frame::kDouble, kDialogAttr),
+      basics_(report_basics(app)) {
+  window_.title(2, "Creating Report", kDialogTitleAttr);
+  window_.title(6, "Press \"S\" to Stop");
+  app_.screen.hide_cursor();
+  show_progress("", true);
+  temp_.create(app_.config.cwd() + "/" + kTempFileName);
+}
+
+ReportRun::~ReportRun() {
+  if (!completed_ && !stopped_) {
+    temp_.close();
+    remove_file(temp_.path());
+  }
+}
+
+bool ReportRun::stopped() {
+  if (stopped_ || !temp_.status().ok()) return true;
+  std::optional<Key> key = app_.term.poll_key();
+  if (key && (key->is_char('S') || key->is_char('s'))) stopped_ = true;
+  return stopped_;
+}
+
+void ReportRun::progress(std::string_view text) {
+  show_progress(text, false);
+}
+
+void ReportRun::show_progress(std::string_view text, bool now) {
+  std::string field(text.substr(0, kProgressWidth));
+  field.resize(kProgressWidth, ' ');
+  window_.put(kProgressRow, kProgressCol, field, kDialogTitleAttr);
+  throttle_.show(app_.term, app_.screen, now);
+}
+
+void ReportRun::wait_for_new_key() {
+  // Keys typed while the report ran do not answer the closing message.
+  while (app_.term.poll_key()) {
+  }
+  app_.term.read_key(app_.screen);
+}
+
+void ReportRun::complete(std::string_view finished, std::string_view interrupted) {
+  completed_ = true;
+  Status s = temp_.close();
+  if (s.ok() && !stopped_) {
+    if (!set_report_file(app_, title_)) {
+      s = Status::Invalid(title_ + ": not a report title");
+    } else {
+      s = write_report_file(temp_.path(), app_.report_file, [this](int n) {
+        show_progress("Formatting Report Line " + std::to_string(n), false);
+      });
+    }
+  }
+  if (!s.ok()) {
+    message_box(app_, "Cannot write " + s.message());
+    window_.close();
+    return;
+  }
+  show_progress(stopped_ ? interrupted : finished, true);
+  wait_for_new_key();
+  window_.close();
+}
+
+}  // namespace kledg

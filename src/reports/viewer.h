@@ -1,0 +1,52 @@
+#pragma once
+// The report viewer: a report file page by page in a window of 20 rows of 77 characters, with
+// the page indicator following the page whose lines fill the middle of the window.
+
+#include <string>
+
+#include "reports/report_file.h"
+#include "screen/keys.h"
+#include "screen/window.h"
+
+namespace kledg {
+
+class App;
+
+// Shows the report file of a catalogue title until Esc; F1 help, F8 prints it.
+void VIEWER(App& app, const std::string& title);
+
+// The viewer's position in an open report and its drawing, for VIEWER and its benchmark.
+class ReportView {
+ public:
+  // window: the viewer's 24 x 80 window; report: open.
+  ReportView(Window& window, const ReportReader& report, std::string title);
+
+  // Draws the 20 text rows and the status row; a page end crossing the middle rows on Up,
+  // Down, PgUp or PgDn moves the page indicator.
+  void draw(Key cause);
+  // Acts on a scroll key (Up, Down, Left, Right, PgUp, PgDn, Home, End) and draws; false
+  // when the view was at its limit and nothing changed (the caller beeps).
+  bool scroll(Key key);
+
+  int top() const { return top_; }    // the report line in the first text row
+  int step() const { return step_; }  // 1-7: the view starts at column (step - 1) * 10 + 1
+  int page() const { return page_; }  // the page indicator
+
+ private:
+  void draw_row(int r, Key cause, bool* held_page_end);
+  void adjust_page(int r, Key cause);
+  void draw_status();
+  bool page_down();
+  bool page_up();
+
+  Window& window_;
+  const ReportReader& report_;
+  std::string title_;
+  int last_top_;    // L: the top line that shows the last line in the last row
+  int top_ = 1;     // T
+  int step_ = 1;    // C
+  int page_ = 1;    // p
+  int adjust_ = 0;  // s: 1 after a page end passed down across the middle, 2 up
+};
+
+}  // namespace kledg

@@ -1,0 +1,175 @@
+// The report viewer on the script terminal: scrolling limits and beeps, the horizontal steps,
+// page-end lines drawn as rules, and the page indicator.
+
+#include "reports/viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reports/catalogue.h"
+#include "reports/report_test_util.h"
+#include "reports/report_text.h"
+#include "support/fixture.h"
+#include "support/run_kledg.h"
+#include "support/session.h"
+#include "support/test_util.h"
+
+namespace kledg {
+namespace {
+
+using testing::Session;
+using testing::TempDir;
+
+constexpr const char* kTitle = "STATISTICS";  // statist.rpt
+
+std::string numbered(int n) {
+  std::string s = std::to_string(n);
+  return "line " + std::string(3 - s.size(), '0') + s;
+}
+
+// Lines "line 001" ... with the page-end lines at the given line numbers.
+std::vector<std::string> report_lines(int n, const std::vector<int>& page_ends) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= n; ++i) lines.push_back(numbered(i));
+  for (int end : page_ends) lines[end - 1] = form_feed_line(DR());
+  return lines;
+}
+
+class ViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { testing::DiskDataSet(dir_.path()).save(); }
+  void write(const std::vector<std::string>& lines) {
+    ASSERT_OK(testing::write_report(dir_.path(), "statist.rpt", lines));
+  }
+  // Runs the viewer on a key script (Esc ends it when the keys are used up).
+  std::unique_ptr<Session> view(const std::string& keys) {
+    auto s = std::make_unique<Session>(dir_.path(), keys);
+    VIEWER(*s->app, kTitle);
+    return s;
+  }
+  // Text row r (1-20) of the viewer as it was last shown: 77 code page 437 characters.
+  static std::string text_row(const Session& s, int r) {
+    return s.term->last_screen().row_text(r + 2).substr(2, 77);
+  }
+  static std::string status(const Session& s) {
+    return std::string(rtrim_blanks(s.term->last_screen().row_text(23).substr(2, 77)));
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(ViewerTest, ShortReportBeepsAtItsEndAndEndStaysOnLineOne) {
+  write(report_lines(12, {12}));
+  auto s = view("{Down}{PgDn}{End}");
+  EXPECT_EQ(s->term->beeps(), 2);
+  testing::expect_golden("reports/viewer_short.txt", s->screen());
+  EXPECT_EQ(text_row(*s, 1).substr(0, 8), "line 001");
+  EXPECT_EQ(text_row(*s, 12), std::string(77, '\xc4'));
+  EXPECT_EQ(text_row(*s, 13), std::string(77, ' '));
+  EXPECT_EQ(text_row(*s, 20), std::string(77, ' '));
+}
+
+TEST_F(ViewerTest, ExactlyTwentyLinesCannotScroll) {
+  write(report_lines(20, {20}));
+  auto s = view("{Down}{PgDn}{Up}{PgUp}{Left}");
+  EXPECT_EQ(s->term->beeps(), 5);
+  EXPECT_EQ(text_row(*s, 1).substr(0, 8), "line 001");
+  EXPECT_EQ(text_row(*s, 20), std::string(77, '\xc4'));
+}
+
+TEST_F(ViewerTest, HorizontalStepsShowColumn61OnwardAndNeverThe140th) {
+  // Each line marks every tenth column with a letter: A at column 1, B at 11, ... N at 131.
+  std::string ruler;
+  for (int d = 0; d < 14; ++d) ruler += std::string(1, static_cast<char>('A' + d)) + "234567890";
+  write(std::vector<std::string>(25, ruler));
+  {
+    auto s = view("{Right}{Right}{Right}{Right}{Right}{Right}{Right}");
+    EXPECT_EQ(s->term->beeps(), 1);  // the seventh step is refused
+    testing::expect_golden("reports/viewer_column61.txt", s->screen());
+    EXPECT_EQ(text_row(*s, 1), ruler.substr(60, 77));
+    EXPECT_EQ(text_row(*s, 1).substr(74), "567");  // columns 135-137; 138-140 stay hidden
+  }
+  auto back = view("{Right}{Right}{Left}");
+  EXPECT_EQ(text_row(*back, 1), ruler.substr(10, 77));
+  EXPECT_EQ(back->term->beeps(), 0);
+}
+
+TEST_F(ViewerTest, FormFeedInTheMiddleOfALineIsAPageEnd) {
+  std::vector<std::string> lines = report_lines(12, {12});
+  lines[4] = "before the page end \f after it";
+  write(lines);
+  auto s = view("");
+  testing::expect_golden("reports/viewer_formfeed.txt", s->screen());
+  EXPECT_EQ(text_row(*s, 5), std::string(77, '\xc4'));
+  EXPECT_NE(status(*s).find("Page   1 of   2"), std::string::npos) << status(*s);
+}
+
+TEST_F(ViewerTest, StatusRowNamesTheReportAndThePages) {
+  write(report_lines(90, {30, 60, 90}));
+  auto s = view("");
+  testing::expect_golden("reports/viewer_long.txt", s->screen());
+  EXPECT_EQ(status(*s),
+            "  REPORT: STATISTICS        Page   1 of   3  \xb3  F1-Help  F8-Print  Esc-Quit");
+}
+
+// Three pages of 30 lines (page ends at lines 30, 60 and 90): after each key of the script, the
+// first line shown and the page indicator.
+TEST_F(ViewerTest, PageIndicatorFollowsThePageInTheMiddleRows) {
+  write(report_lines(90, {30, 60, 90}));
+  struct Step {
+    std::string key;
+    int top;
+    int page;
+    int beeps;
+  };
+  const std::vector<Step> paging = {
+      {"{PgDn}", 21, 2, 0}, {"{PgDn}", 41, 2, 0}, {"{PgDn}", 61, 3, 0}, {"{PgDn}", 71, 3, 0},
+      {"{PgDn}", 71, 3, 1}, {"{PgUp}", 51, 3, 1}, {"{PgUp}", 31, 2, 1}, {"{PgUp}", 11, 1, 1},
+      {"{PgUp}", 1, 1, 1},  {"{PgUp}", 1, 1, 2},  {"{End}", 71, 3, 2},  {"{Home}", 1, 1, 2},
+  };
+  std::string keys;
+  for (const Step& step : paging) {
+    keys += step.key;
+    auto s = view(keys);
+    EXPECT_EQ(text_row(*s, 1).substr(0, 8), numbered(step.top)) << keys;
+    char page[32];
+    std::snprintf(page, sizeof page, "Page %3d of   3", step.page);
+    EXPECT_NE(status(*s).find(page), std::string::npos) << keys << ": " << status(*s);
+    EXPECT_EQ(s->term->beeps(), step.beeps) << keys;
+  }
+}
+
+TEST_F(ViewerTest, LinePerLineThePageChangesWhenThePageEndPassesTheMiddle) {
+  write(report_lines(90, {30, 60, 90}));
+  struct Case {
+    int downs;
+    int ups;
+    int page;
+  };
+  // Line 30 (the page end) reaches text row 10 after 20 steps down, and row 11 again on the
+  // way up after one step back.
+  const Case cases[] = {{19, 0, 1}, {20, 0, 2}, {21, 0, 2}, {20, 1, 1}, {50, 0, 3}, {50, 1, 2}};
+  for (const Case& c : cases) {
+    std::string keys;
+    for (int i = 0; i < c.downs; ++i) keys += "{Down}";
+    for (int i = 0; i < c.ups; ++i) keys += "{Up}";
+    auto s = view(keys);
+    char page[32];
+    std::snprintf(page, sizeof page, "Page %3d of   3", c.page);
+    EXPECT_NE(status(*s).find(page), std::string::npos)
+        << c.downs << " down, " << c.ups << " up: " << status(*s);
+  }
+}
+
+TEST_F(ViewerTest, MissingReportSaysSoAndReturnsAfterAKey) {
+  auto s = view("{Enter}");
+  testing::expect_golden("reports/viewer_no_report.txt", s->screen());
+  EXPECT_EQ(s->keys_left(), 0u);
+  EXPECT_FALSE(s->term->exhausted());
+  EXPECT_EQ(s->app->report_file, dir_.path() + "statist.rpt");
+}
+
+}  // namespace
+}  // namespace kledg
