@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "app/app.h"
 #include "app/openfiles.h"
@@ -18,6 +19,7 @@
 #include "home/data_files.h"
 #include "home/home_screen.h"
 #include "individual/edit_rin.h"
+#include "linking/individual_delete.h"
 #include "linking/name_list.h"
 #include "lists/lists.h"
 #include "reports/catalogue.h"
@@ -25,6 +27,8 @@
 #include "reports/viewer.h"
 #include "screen/script_terminal.h"
 #include "store/key_index.h"
+#include "notes_places/place_merge.h"
+#include "notes_places/word_search.h"
 
 namespace {
 
@@ -241,6 +245,62 @@ void BM_OpenIndividualEditor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenIndividualEditor)->Unit(benchmark::kMicrosecond);
+
+// Deleting an individual with every link around it, on the full data set: the record changes
+// of the command, made in memory (the commit comes at the next wait for a key). Each individual
+// is deleted once; when all have been, the data set is loaded afresh with the clock stopped.
+void BM_DeleteIndividual(benchmark::State& state) {
+  auto s = std::make_unique<Started>();
+  const int count = s->app.data->ind.count();
+  int k = 0;
+  for (auto _ : state) {
+    if (k == count - 1) {
+      state.PauseTiming();
+      s.reset();  // its lock goes first, or the new one is refused
+      s = std::make_unique<Started>();
+      k = 0;
+      state.ResumeTiming();
+    }
+    // RINs 2..count, each once, scattered: 7919 is prime to 32766 = count - 1.
+    int rin = 2 + static_cast<int>(static_cast<int64_t>(k++) * 7919 % (count - 1));
+    benchmark::DoNotOptimize(kledg::delete_individual(*s->app.data, rin));
+  }
+}
+BENCHMARK(BM_DeleteIndividual)->Unit(benchmark::kMicrosecond);
+
+// Merging two places on the full data set: the secondary freed, every individual and marriage
+// read and the references moved, with the progress line of the merge window. Each iteration
+// merges a new pair (odd place into the even one after it).
+void BM_MergeTwoPlaces(benchmark::State& state) {
+  Started s;
+  const int places = s.app.data->pla.count();
+  kledg::Screen& screen = s.app.screen;
+  auto progress = [&screen](kledg::MergeFile, int n) {
+    if (n % 512 == 0) screen.put(17, 42, "Fixing INDIVID.DAT: " + std::to_string(n), 0x30);
+  };
+  int from = 1;
+  for (auto _ : state) {
+    if (from + 1 > places) from = 1;
+    benchmark::DoNotOptimize(
+        kledg::merge_place_reporting(*s.app.data, from, from + 1, progress));
+    from += 2;
+  }
+}
+BENCHMARK(BM_MergeTwoPlaces)->Unit(benchmark::kMillisecond);
+
+// One pass of a database word search over all individuals: a word that is nowhere, so every
+// record is read (argument: 1 names, 2 occupations, 3 the four dates).
+void BM_SearchAllIndividuals(benchmark::State& state) {
+  Started s;
+  const int code = static_cast<int>(state.range(0));
+  const std::string word = kledg::search_word("QQXZZ");
+  for (auto _ : state) {
+    kledg::SearchPosition pos;
+    benchmark::DoNotOptimize(kledg::find_word(*s.app.data, code, word, &pos).found);
+    benchmark::DoNotOptimize(pos.count);
+  }
+}
+BENCHMARK(BM_SearchAllIndividuals)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

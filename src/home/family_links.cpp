@@ -2,6 +2,7 @@
 
 #include "home/message_box.h"
 #include "individual/edit_rin.h"
+#include "linking/delindiv.h"
 #include "store/numbering.h"
 
 namespace kledg {
@@ -105,6 +106,12 @@ int current_mrin(App& app) {
   IND key;
   if (!app.data->ind.get(app.key_rin, &key) || app.marriage < 1 || app.marriage > 8) return 0;
   return key.MRIN[app.marriage - 1];
+}
+
+void delete_at_position(App& app) {
+  int p = app.position;
+  if (p <= kKeyPos || app.family[p].rin <= 1) return;
+  DELINDIV(app, app.family[p].rin, app.family[p].name.clip());
 }
 
 bool link_new_individual(App& app, int pos, int rin) {

@@ -19,4 +19,8 @@ void insert_child(App& app, int pos);
 // The MRIN of the key individual's current marriage; 0 when there is none.
 int current_mrin(App& app);
 
+// Deletes the individual at the current position, after asking; never the key individual
+// (position 1) nor RIN 1.
+void delete_at_position(App& app);
+
 }  // namespace kledg

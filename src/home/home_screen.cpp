@@ -6,7 +6,9 @@
 #include "home/helper.h"
 #include "home/menus.h"
 #include "home/newrin.h"
+#include "linking/chtree.h"
 #include "linking/marriage.h"
+#include "linking/multmar.h"
 #include "linking/namesearch.h"
 
 namespace kledg {
@@ -51,19 +53,26 @@ void edit_marriage(App& app) {
   MARRIAGE(app, app.family[p].rin, p == kKeyPos ? app.marriage : 1);
 }
 
-// Runs the command for a key. Keys whose commands are not built yet (Ctrl-N, Del, O, T) do
-// nothing.
+// Runs the command for a key. Keys whose commands are not built yet (Ctrl-N) do nothing.
 void run_command(App& app, HomeState& state, Key key) {
   if (key.is(KeyCode::kEnter)) {
     edit_at_bar(app, state);
   } else if (key.is(KeyCode::kIns)) {
     if (app.position >= kFirstChildPos) insert_child(app, app.position);
+  } else if (key.is(KeyCode::kDel)) {
+    delete_at_position(app);
   } else if (key.is_ctrl('M')) {
     edit_marriage(app);
   } else if (key.is_fn(1)) {
     HELPER(app, 1);
   } else if (menu_for_key(key) >= 0) {
     run_menus(app, state, key);
+  } else if (is_letter(key, 'O')) {
+    app.marriage = MULTMAR(app, app.key_rin, kMultMarAddRow);
+    state.line = 1;
+    state.page_start = 1;
+  } else if (is_letter(key, 'T')) {
+    jump_to(app, state, CHTREE(app, app.key_rin));
   } else if (is_letter(key, 'R')) {
     jump_to(app, state, NEWRIN(app));
   } else if (is_letter(key, 'N')) {

@@ -5,9 +5,14 @@
 #include "home/family_links.h"
 #include "home/newrin.h"
 #include "individual/edit_rin.h"
+#include "linking/arrchild.h"
+#include "linking/delindiv.h"
+#include "linking/linkedit.h"
+#include "linking/ordermar.h"
 #include "lists/lists.h"
 #include "individual/userid.h"
 #include "linking/marriage.h"
+#include "store/text.h"
 
 namespace kledg {
 
@@ -18,8 +23,14 @@ enum class After { kStay, kLeave };
 
 void delete_individual_by_rin(App& app) {
   int rin = NEWRIN(app);
-  // Deleting an individual comes with the deletion procedure; until then the RIN is only asked.
-  (void)rin;
+  IND person;
+  if (rin <= 1 || rin > app.data->ind.count() || !app.data->ind.get(rin, &person)) return;
+  DELINDIV(app, rin, display_name(person.NAME));
+  // The key individual itself may be gone: the home screen goes back to RIN 1.
+  if (rin == app.key_rin && is_deleted(app.data->ind.at(rin))) {
+    app.key_rin = 1;
+    app.marriage = 1;
+  }
 }
 
 After run_choice(App& app, MenuAction action, std::string* command) {
@@ -44,6 +55,19 @@ After run_choice(App& app, MenuAction action, std::string* command) {
       return After::kLeave;
     case MenuAction::kEditMarriage:
       MARRIAGE(app, app.family[p].rin, p == kKeyPos ? app.marriage : 1);
+      return After::kStay;
+    case MenuAction::kLinkageEditor:
+      LINKEDIT(app);
+      return After::kStay;
+    case MenuAction::kDeleteIndividual:
+      delete_at_position(app);
+      return After::kStay;
+    case MenuAction::kChildrenOrder:
+      ARRCHILD(app, current_mrin(app));
+      return After::kStay;
+    case MenuAction::kMultipleMarriages:
+      ORDERMAR(app, app.key_rin);
+      app.marriage = 1;
       return After::kStay;
     case MenuAction::kAddIndividualNoLinks: {
       int rin = EDIT_RIN(app, 0, "Edit Individual [No Links]", " ");

@@ -1,0 +1,12 @@
+#pragma once
+// The linkage editor.
+
+#include "app/app.h"
+
+namespace kledg {
+
+// Edits the links of one marriage record: asks which marriage (0 makes a new, empty one),
+// then links and unlinks its father, mother and children, both ways at once.
+void LINKEDIT(App& app);
+
+}  // namespace kledg

@@ -1,0 +1,116 @@
+#include "linking/marriage_links.h"
+
+#include <algorithm>
+#include <array>
+
+#include "linking/slot_lists.h"
+#include "store/text.h"
+
+namespace kledg {
+
+namespace {
+
+int16_t& spouse_field(MAR& marriage, Parent parent) {
+  return parent == Parent::kFather ? marriage.HUSBAND : marriage.WIFE;
+}
+
+// Reads the individual a typed or chosen RIN names, refusing what cannot be linked.
+LinkResult read_linkable(Table<IND>& ind, int rin, IND* person) {
+  if (rin < 1 || rin > ind.count() || !ind.get(rin, person)) return LinkResult::kNoIndividual;
+  // A deleted record must stay blank: an MRIN written into it would come back as a link to
+  // an individual who no longer exists.
+  if (is_deleted(*person)) return LinkResult::kErased;
+  return LinkResult::kLinked;
+}
+
+// The first slot holding 0 in a packed list; nullptr when the list is full.
+template <size_t N>
+int16_t* first_free(std::array<int16_t, N>& slots) {
+  for (int16_t& slot : slots) {
+    if (slot == 0) return &slot;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+LinkResult link_parent(DataSet& data, int mrin, Parent parent, int rin) {
+  MAR marriage;
+  if (!data.mar.get(mrin, &marriage)) return LinkResult::kNoMarriage;
+  if (spouse_field(marriage, parent) != 0) return LinkResult::kOccupied;
+  IND person;
+  LinkResult readable = read_linkable(data.ind, rin, &person);
+  if (readable != LinkResult::kLinked) return readable;
+  int16_t* slot = first_free(person.MRIN);
+  if (slot == nullptr) return LinkResult::kMarriagesFull;
+
+  *slot = static_cast<int16_t>(mrin);
+  spouse_field(marriage, parent) = static_cast<int16_t>(rin);
+  data.ind.put(rin, person);
+  data.mar.put(mrin, marriage);
+  return LinkResult::kLinked;
+}
+
+LinkResult link_child(DataSet& data, int mrin, int rin) {
+  MAR marriage;
+  if (!data.mar.get(mrin, &marriage)) return LinkResult::kNoMarriage;
+  IND child;
+  LinkResult readable = read_linkable(data.ind, rin, &child);
+  if (readable != LinkResult::kLinked) return readable;
+  if (child.PAR_MRIN != 0) return LinkResult::kHasParents;
+  int16_t* slot = first_free(marriage.CHILD);
+  if (slot == nullptr) return LinkResult::kChildrenFull;
+
+  *slot = static_cast<int16_t>(rin);
+  child.PAR_MRIN = static_cast<int16_t>(mrin);
+  data.ind.put(rin, child);
+  data.mar.put(mrin, marriage);
+  return LinkResult::kLinked;
+}
+
+bool unlink_parent(DataSet& data, int mrin, Parent parent) {
+  MAR marriage;
+  if (!data.mar.get(mrin, &marriage)) return false;
+  const int rin = spouse_field(marriage, parent);
+  if (rin == 0) return false;
+  IND person;
+  if (data.ind.get(rin, &person) && close_marriage_slot(person, mrin)) data.ind.put(rin, person);
+  spouse_field(marriage, parent) = 0;
+  data.mar.put(mrin, marriage);
+  return true;
+}
+
+bool unlink_child(DataSet& data, int mrin, int slot) {
+  MAR marriage;
+  if (slot < 1 || slot > 20 || !data.mar.get(mrin, &marriage)) return false;
+  const int rin = marriage.CHILD[slot - 1];
+  if (rin == 0) return false;
+  IND child;
+  // A child that names other parents keeps them: only this marriage's side is undone.
+  if (data.ind.get(rin, &child) && child.PAR_MRIN == mrin) {
+    child.PAR_MRIN = 0;
+    data.ind.put(rin, child);
+  }
+  // The slot itself closes, even when the same RIN stands in an earlier one as well.
+  std::move(marriage.CHILD.begin() + slot, marriage.CHILD.end(), marriage.CHILD.begin() + slot - 1);
+  marriage.CHILD.back() = 0;
+  data.mar.put(mrin, marriage);
+  return true;
+}
+
+std::string link_message(LinkResult result) {
+  switch (result) {
+    case LinkResult::kErased:
+      return "This RIN has been erased!";
+    case LinkResult::kHasParents:
+      return "This person already has parents.";
+    case LinkResult::kMarriagesFull:
+      return "This person already has 8 marriages.";
+    case LinkResult::kChildrenFull:
+      return "This marriage already has 20 children.";
+    default:
+      return "";
+  }
+}
+
+}  // namespace kledg
