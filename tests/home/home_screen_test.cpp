@@ -198,3 +198,46 @@ TEST(HomeScreenTest, AttributesOfTitleCommandBarKeyLineAndBar) {
 
 }  // namespace
 }  // namespace kledg
+
+namespace kledg {
+namespace {
+
+// The family maintenance keys of the home screen reach their windows, and what they change
+// reaches the disk.
+TEST(HomeScreenTest, MaintenanceKeysOpenTheirWindows) {
+  TempDir dir;
+  DiskDataSet d(dir.path());
+  make_family(d, 3);
+  struct Case {
+    const char* keys;
+    const char* shows;
+  } cases[] = {
+      {"o", "MULTIPLE MARRIAGES FOR"},
+      {"t", "FAMILY TREE"},
+      {"{Down}{Down}{Down}{Down}{Del}", "Child1 SMITH"},
+      {"{F3}{Down}{Down}{Enter}", "Enter MRIN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    auto r = run_kledg(dir.path(), c.keys);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.screen.find(c.shows), std::string::npos) << r.screen;
+  }
+}
+
+TEST(HomeScreenTest, DelOnAChildDeletesItAfterY) {
+  TempDir dir;
+  DiskDataSet d(dir.path());
+  make_family(d, 3);
+  auto r = run_kledg(dir.path(), "{Down}{Down}{Down}{Down}{Del}y");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(name_on_line(r.screen, 5), "Child2 SMITH") << r.screen;
+  EXPECT_EQ(name_on_line(r.screen, 7), "----Add Child-----");
+  // Del on the key individual does nothing.
+  auto key = run_kledg(dir.path(), "{Del}");
+  EXPECT_EQ(name_on_line(key.screen, 1), "John Henry SMITH");
+  EXPECT_EQ(key.screen, run_kledg(dir.path(), "").screen);
+}
+
+}  // namespace
+}  // namespace kledg
