@@ -48,7 +48,7 @@ void App::commit_before_wait() {
   Status s = commit();
   if (s.ok()) return;
   showing_error_ = true;
-  message_box(*this, "The last change could not be saved: " + s.message());
+  message_box(*this, "Could not save: " + s.message());
   showing_error_ = false;
 }
 

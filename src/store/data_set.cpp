@@ -75,10 +75,10 @@ Status DataSet::open(bool* created) {
 Status DataSet::commit(const std::vector<RecordFile*>& extra) {
   std::vector<RecordFile*> all = files();
   all.insert(all.end(), extra.begin(), extra.end());
+  // After a failure the changes stay in memory and the next commit writes them again: the
+  // journal always holds the bytes of the last commit that succeeded.
   bool rolled_back = false;
-  Status s = commit_files(fs_, journal_path(dir_), all, &rolled_back);
-  if (!s.ok() && rolled_back) load_all();
-  return s;
+  return commit_files(fs_, journal_path(dir_), all, &rolled_back);
 }
 
 }  // namespace kledg

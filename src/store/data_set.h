@@ -29,7 +29,7 @@ class DataSet {
   // Makes every file a new empty file; userid.dat gets its one blank record.
   void make_new();
   // Writes every change, with extra files (the configuration) in the same atomic step. After a
-  // failure the data set is reloaded from disk so memory and disk agree.
+  // failure the disk is as it was before and the changes stay in memory for the next commit.
   Status commit(const std::vector<RecordFile*>& extra = {});
 
   Table<IND> ind;

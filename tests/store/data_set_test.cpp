@@ -94,18 +94,33 @@ TEST(DataSetTest, FileOf32767RecordsRefusesTheNextAdd) {
   EXPECT_EQ(d.pla.count(), kMaxRecords);
 }
 
-TEST(DataSetTest, FailedCommitReloadsTheStateOnDisk) {
-  MemFileSystem disk;
-  FaultFileSystem fs(disk);
-  DataSet d(fs, "/d/");
-  bool created;
-  ASSERT_OK(d.open(&created));
-  ASSERT_OK(d.commit());
-  new_individual(d.ind);
-  fs.fail_at(2);  // the journal's flush
-  EXPECT_FALSE(d.commit().ok());
-  EXPECT_EQ(d.ind.count(), 0) << "memory goes back to what the disk holds";
-  EXPECT_FALSE(disk.exists("/d/kledg.jnl"));
+TEST(DataSetTest, FailedCommitKeepsTheChangesAndTheNextCommitWritesThem) {
+  for (int n = 1; n <= 12; ++n) {
+    SCOPED_TRACE("failing changing call " + std::to_string(n));
+    MemFileSystem disk;
+    FaultFileSystem fs(disk);
+    DataSet d(fs, "/d/");
+    bool created;
+    ASSERT_OK(d.open(&created));
+    ASSERT_OK(d.commit());
+    int first = new_individual(d.ind);
+    ASSERT_OK(d.commit());
+    IND ind = d.ind.at(first);
+    ind.NAME = stored_name("SMITH", "John");
+    d.ind.put(first, ind);
+    new_individual(d.ind);
+    fs.fail_at(n, true);  // the disk stops working from call n on
+    Status s = d.commit();
+    fs.fail_at(0);
+    if (s.ok()) continue;  // n is past the last call of the commit
+    EXPECT_EQ(d.ind.count(), 2) << "the changes stay in memory";
+    ASSERT_OK(d.commit());
+    DataSet reread(disk, "/d/");
+    ASSERT_OK(reread.open(&created));
+    EXPECT_EQ(reread.ind.count(), 2);
+    EXPECT_EQ(display_name(reread.ind.at(first).NAME), "John SMITH");
+    EXPECT_FALSE(disk.exists("/d/kledg.jnl"));
+  }
 }
 
 TEST(StoredDirTest, LongPathsAreStoredRelativeNeverCut) {
