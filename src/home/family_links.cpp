@@ -3,6 +3,7 @@
 #include "home/message_box.h"
 #include "individual/edit_rin.h"
 #include "linking/delindiv.h"
+#include "notes_places/histedit.h"
 #include "store/numbering.h"
 
 namespace kledg {
@@ -112,6 +113,12 @@ void delete_at_position(App& app) {
   int p = app.position;
   if (p <= kKeyPos || app.family[p].rin <= 1) return;
   DELINDIV(app, app.family[p].rin, app.family[p].name.clip());
+}
+
+void edit_notes_at_position(App& app) {
+  int p = app.position;
+  if (app.family[p].rin == 0) return;
+  HISTEDIT(app, app.family[p].rin, app.family[p].name.clip());
 }
 
 bool link_new_individual(App& app, int pos, int rin) {

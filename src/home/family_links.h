@@ -23,4 +23,7 @@ int current_mrin(App& app);
 // (position 1) nor RIN 1.
 void delete_at_position(App& app);
 
+// Opens the notes of the individual at the current position; an empty position does nothing.
+void edit_notes_at_position(App& app);
+
 }  // namespace kledg

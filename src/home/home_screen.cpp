@@ -53,7 +53,7 @@ void edit_marriage(App& app) {
   MARRIAGE(app, app.family[p].rin, p == kKeyPos ? app.marriage : 1);
 }
 
-// Runs the command for a key. Keys whose commands are not built yet (Ctrl-N) do nothing.
+// Runs the command for a key.
 void run_command(App& app, HomeState& state, Key key) {
   if (key.is(KeyCode::kEnter)) {
     edit_at_bar(app, state);
@@ -63,6 +63,8 @@ void run_command(App& app, HomeState& state, Key key) {
     delete_at_position(app);
   } else if (key.is_ctrl('M')) {
     edit_marriage(app);
+  } else if (key.is_ctrl('N')) {
+    edit_notes_at_position(app);
   } else if (key.is_fn(1)) {
     HELPER(app, 1);
   } else if (menu_for_key(key) >= 0) {

@@ -1,5 +1,6 @@
 #include "home/menus.h"
 
+#include "config/address_book.h"
 #include "config/dbconfig.h"
 #include "home/drive.h"
 #include "home/family_links.h"
@@ -10,6 +11,12 @@
 #include "linking/linkedit.h"
 #include "linking/ordermar.h"
 #include "lists/lists.h"
+#include "notes_places/delplace.h"
+#include "notes_places/editpl.h"
+#include "notes_places/histedit.h"
+#include "notes_places/isearch1.h"
+#include "notes_places/isearch2.h"
+#include "notes_places/mergepl.h"
 #include "individual/userid.h"
 #include "linking/marriage.h"
 #include "store/text.h"
@@ -56,6 +63,18 @@ After run_choice(App& app, MenuAction action, std::string* command) {
     case MenuAction::kEditMarriage:
       MARRIAGE(app, app.family[p].rin, p == kKeyPos ? app.marriage : 1);
       return After::kStay;
+    case MenuAction::kEditNotes:
+      edit_notes_at_position(app);
+      return After::kStay;
+    case MenuAction::kEditPlaceName:
+      EDITPL(app);
+      return After::kStay;
+    case MenuAction::kDeletePlaceName:
+      DELPLACE(app);
+      return After::kStay;
+    case MenuAction::kMergePlaceNames:
+      MERGEPL(app);
+      return After::kStay;
     case MenuAction::kLinkageEditor:
       LINKEDIT(app);
       return After::kStay;
@@ -88,6 +107,24 @@ After run_choice(App& app, MenuAction action, std::string* command) {
       return After::kStay;
     case MenuAction::kMarriageList:
       MRINRPT(app);
+      return After::kStay;
+    case MenuAction::kMissingInformation:
+      MISSING(app);
+      return After::kStay;
+    case MenuAction::kOrdinanceCheckList:
+      ORDCHK(app);
+      return After::kStay;
+    case MenuAction::kNotesList:
+      HISTPRNT(app);
+      return After::kStay;
+    case MenuAction::kAddressList:
+      ADDREPT(app, 1);
+      return After::kStay;
+    case MenuAction::kMailingList:
+      ADDREPT(app, 2);
+      return After::kStay;
+    case MenuAction::kEditAddresses:
+      ADDLIST(app);
       return After::kStay;
     case MenuAction::kDatabaseSearch:
       MSEARCH(app);
@@ -131,8 +168,32 @@ void MSEARCH(App& app) {
   for (;;) {
     Key ending;
     int chosen = run_menu_window(app, search_menu(), &bar, &ending);
-    if (chosen < 0 && ending.is(KeyCode::kEsc)) return;
-    // The searches themselves come with the database search screens.
+    if (chosen < 0) {
+      if (ending.is(KeyCode::kEsc)) return;
+      continue;
+    }
+    switch (search_menu().lines[chosen].action) {
+      case MenuAction::kSearchNames:
+        ISEARCH1(app, 1);
+        break;
+      case MenuAction::kSearchOccupation:
+        ISEARCH1(app, 2);
+        break;
+      case MenuAction::kSearchDates:
+        ISEARCH1(app, 3);
+        break;
+      case MenuAction::kSearchPlaces:
+        ISEARCH2(app);
+        break;
+      case MenuAction::kSearchNotes:
+        ISEARCH1(app, 5);
+        break;
+      case MenuAction::kSearchPlaceNames:
+        ISEARCH1(app, 6);
+        break;
+      default:
+        break;
+    }
   }
 }
 

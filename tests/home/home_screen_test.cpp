@@ -216,6 +216,9 @@ TEST(HomeScreenTest, MaintenanceKeysOpenTheirWindows) {
       {"t", "FAMILY TREE"},
       {"{Down}{Down}{Down}{Down}{Del}", "Child1 SMITH"},
       {"{F3}{Down}{Down}{Enter}", "Enter MRIN"},
+      {"{Ctrl-N}", "NOTES FOR : John Henry SMITH"},
+      {"{F3}{Down}{Enter}", "NOTES FOR : John Henry SMITH"},
+      {"{F7}{Enter}{Enter}", "SEARCH Individual Names"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -1,0 +1,12 @@
+#pragma once
+// Renaming a place: every individual and marriage that refers to it shows the new name, since
+// they hold only its record number.
+
+#include "app/app.h"
+
+namespace kledg {
+
+// The place list "SELECT PLACE NAME TO EDIT"; Enter opens the name for editing.
+void EDITPL(App& app);
+
+}  // namespace kledg
