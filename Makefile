@@ -3,7 +3,7 @@ BUILD ?= build
 TEST_BUILD ?= build-test
 DATA ?= $(CURDIR)/ledger
 
-.PHONY: run test build bench deps clean
+.PHONY: run test build bench fuzz deps clean
 
 deps:
 	@tools/check-deps.sh
@@ -26,5 +26,10 @@ bench: deps
 	@cmake --build build-bench -j4
 	@build-bench/bin/kledg_bench
 
+# Each fuzz target runs FUZZ_SECONDS on its seed corpus (clang with libFuzzer, ASan and UBSan).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@fuzz/run.sh $(CURDIR)/build-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench
+	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-fuzz

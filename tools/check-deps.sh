@@ -11,6 +11,10 @@ have_file /usr/include/gtest/gtest.h || missing+=(libgtest-dev)
 have_file /usr/include/ncursesw/curses.h || missing+=(libncurses-dev)
 have_file /usr/include/benchmark/benchmark.h || missing+=(libbenchmark-dev)
 have_cmd tmux || missing+=(tmux)
+# make fuzz: clang with its libFuzzer runtime.
+have_cmd clang++ || missing+=(clang)
+compgen -G '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a' >/dev/null ||
+  missing+=(libclang-rt-dev)
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -eq 0 ] && have_cmd apt-get; then
   echo "Installing missing packages: ${missing[*]}"

@@ -130,7 +130,6 @@ bool link_new_individual(App& app, int pos, int rin) {
 
 void insert_child(App& app, int pos) {
   DataSet& d = *app.data;
-  int i = pos - kFirstChildPos;  // 0-based index of the child
   int mrin = current_mrin(app);
   MAR mar;
   if (pos < kFirstChildPos || pos > kLastChildPos || mrin == 0 || !d.mar.get(mrin, &mar)) return;
@@ -138,29 +137,16 @@ void insert_child(App& app, int pos) {
     message_box(app, kTooManyChildren);
     return;
   }
+  // The child is created first and linked afterwards in one step: the disk is written while
+  // the editor waits for keys, and must never hold the child list with a gap in it.
+  int child = EDIT_RIN(app, 0, "Edit Individual", " ");
+  if (child == 0 || !d.mar.get(mrin, &mar) || mar.CHILD[19] != 0) return;
+  int i = pos - kFirstChildPos;  // 0-based index of the child
   // Past the last child the new one simply comes last, so the list keeps no gap.
   int children = 0;
   while (children < 20 && mar.CHILD[children] != 0) ++children;
-  if (i > children) {
-    i = children;
-    pos = kFirstChildPos + i;
-  }
+  if (i > children) i = children;
   for (int c = 19; c > i; --c) mar.CHILD[c] = mar.CHILD[c - 1];
-  mar.CHILD[i] = 0;
-  d.mar.put(mrin, mar);
-  for (int p = kLastChildPos; p > pos; --p) app.family[p].rin = app.family[p - 1].rin;
-  app.family[pos].rin = 0;
-
-  int child = EDIT_RIN(app, 0, "Edit Individual", " ");
-  d.mar.get(mrin, &mar);
-  if (child == 0) {
-    // No individual could be made: close the gap again so the child list stays packed.
-    for (int c = i; c < 19; ++c) mar.CHILD[c] = mar.CHILD[c + 1];
-    mar.CHILD[19] = 0;
-    d.mar.put(mrin, mar);
-    return;
-  }
-  app.family[pos].rin = child;
   mar.CHILD[i] = static_cast<int16_t>(child);
   d.mar.put(mrin, mar);
   IND ind;

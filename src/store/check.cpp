@@ -11,10 +11,16 @@ namespace {
 
 using Problems = std::vector<std::string>;
 
-std::string ind_ref(int rin) { return "individual " + std::to_string(rin); }
-std::string mar_ref(int mrin) { return "marriage " + std::to_string(mrin); }
+std::string ind_ref(int rin) {
+  return "individual " + std::to_string(rin);
+}
+std::string mar_ref(int mrin) {
+  return "marriage " + std::to_string(mrin);
+}
 
-bool names(const MAR& m, int rin) { return m.HUSBAND == rin || m.WIFE == rin; }
+bool names(const MAR& m, int rin) {
+  return m.HUSBAND == rin || m.WIFE == rin;
+}
 
 bool holds_marriage(const IND& ind, int mrin) {
   for (int16_t m : ind.MRIN) {
@@ -31,8 +37,9 @@ void check_marriage_slots(DataSet& d, int rin, const IND& ind, Problems* out) {
       gap = true;
       continue;
     }
-    if (gap) out->push_back(ind_ref(rin) + ": marriage slots have a gap before slot " +
-                            std::to_string(s + 1));
+    if (gap)
+      out->push_back(ind_ref(rin) + ": marriage slots have a gap before slot " +
+                     std::to_string(s + 1));
     MAR mar;
     if (!d.mar.get(m, &mar)) {
       out->push_back(ind_ref(rin) + ": slot " + std::to_string(s + 1) + " names " + mar_ref(m) +
@@ -60,11 +67,12 @@ void check_parents(DataSet& d, int rin, const IND& ind, Problems* out) {
                  " does not list it as a child");
 }
 
-void check_place(DataSet& d, const std::string& who, const char* field, int place,
-                 Problems* out) {
+void check_place(DataSet& d, const std::string& who, const char* field, int place, Problems* out) {
   if (place == 0) return;
   PLA pla;
-  if (!d.pla.get(place, &pla)) {
+  if (place > 0 && place <= d.pla.count() && !d.pla.live(place)) {
+    out->push_back(who + ": " + field + " names removed place " + std::to_string(place));
+  } else if (!d.pla.get(place, &pla)) {
     out->push_back(who + ": " + field + " names place " + std::to_string(place) +
                    ", which does not exist");
   } else if (is_freed_place(pla)) {
@@ -72,8 +80,7 @@ void check_place(DataSet& d, const std::string& who, const char* field, int plac
   }
 }
 
-void check_notes(DataSet& d, int rin, const IND& ind, std::map<int, int>* owner,
-                 Problems* out) {
+void check_notes(DataSet& d, int rin, const IND& ind, std::map<int, int>* owner, Problems* out) {
   if (ind.HISTORY == 0) return;
   int line = ind.HISTORY;
   for (int i = 1; i <= kNotesLines; ++i) {
@@ -157,8 +164,9 @@ void check_children(DataSet& d, int mrin, const MAR& mar, Problems* out) {
       gap = true;
       continue;
     }
-    if (gap) out->push_back(mar_ref(mrin) + ": child list has a gap before child " +
-                            std::to_string(c + 1));
+    if (gap)
+      out->push_back(mar_ref(mrin) + ": child list has a gap before child " +
+                     std::to_string(c + 1));
     IND ind;
     if (!d.ind.get(rin, &ind) || is_deleted(ind)) {
       out->push_back(mar_ref(mrin) + ": child " + ind_ref(rin) + " does not exist");

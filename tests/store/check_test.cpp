@@ -50,9 +50,7 @@ TEST(CheckTest, SoundDataSetHasNoProblems) {
   Family f;
   EXPECT_EQ(check_data_set(f.d), std::vector<std::string>());
   // Deleting an individual the proper way keeps it sound too (after unlinking).
-  f.edit_mar(f.m, [&](MAR& x) {
-    x.CHILD[1] = 0;
-  });
+  f.edit_mar(f.m, [&](MAR& x) { x.CHILD[1] = 0; });
   delete_individual_record(f.d.ind, f.d.his, f.kid2);
   EXPECT_EQ(check_data_set(f.d), std::vector<std::string>());
 }
@@ -86,10 +84,12 @@ TEST(CheckTest, EachBrokenLinkIsReported) {
       {"child individual 4 has parents' marriage 2",
        [](Family& f) { f.edit_ind(f.kid2, [](IND& i) { i.PAR_MRIN = 2; }); }},
       {"individual 3: parents' marriage 1 does not list it",
-       [](Family& f) { f.edit_mar(f.m, [&](MAR& x) {
-                         x.CHILD[0] = static_cast<int16_t>(f.kid2);
-                         x.CHILD[1] = 0;
-                       }); }},
+       [](Family& f) {
+         f.edit_mar(f.m, [&](MAR& x) {
+           x.CHILD[0] = static_cast<int16_t>(f.kid2);
+           x.CHILD[1] = 0;
+         });
+       }},
       {"birth place names place 7, which does not exist",
        [](Family& f) { f.edit_ind(f.kid1, [](IND& i) { i.BIRTHPLACE = 7; }); }},
       {"birth place names freed place 1",
@@ -134,6 +134,28 @@ TEST(CheckTest, EachBrokenLinkIsReported) {
     EXPECT_TRUE(found) << "expected \"" << c.expected << "\" among:\n"
                        << ::testing::PrintToString(problems);
   }
+}
+
+}  // namespace
+}  // namespace kledg
+
+namespace kledg {
+namespace {
+
+TEST(CheckTest, ReferenceToARemovedPlaceIsReported) {
+  MemFileSystem fs;
+  DataSet d(fs, "/d/");
+  d.make_new();
+  testing::FamilyBuilder b(d);
+  int rin = b.person("SMITH", "John", "M");
+  int place = new_place(d.pla, "Leeds");
+  new_place(d.pla, "York");  // keeps the removed record inside the file
+  IND i = d.ind.at(rin);
+  i.DEATHPLACE = static_cast<int16_t>(place);
+  d.ind.put(rin, i);
+  d.pla.remove(place);
+  EXPECT_EQ(check_data_set(d),
+            std::vector<std::string>{"individual 1: death place names removed place 1"});
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "app/check_cli.h"
+
+#include "store/check.h"
+#include "store/config.h"
+#include "store/data_set.h"
+#include "store/lock.h"
+#include "store/repair.h"
+
+namespace kledg {
+
+namespace {
+
+// The data files are in the configured data directory, or here when it cannot be entered.
+std::string data_dir(FileSystem& fs, const std::string& cwd) {
+  Config config(fs, cwd);
+  std::string dir = cwd + "/";
+  if (config.load().ok()) {
+    std::string configured = resolve_dir(config.dr.F1.clip(), cwd);
+    std::string why;
+    if (can_enter(configured, &why)) dir = configured;
+  }
+  return dir;
+}
+
+void print(const std::vector<std::string>& lines, std::ostream& out) {
+  for (const std::string& line : lines) out << line << "\n";
+}
+
+}  // namespace
+
+int run_check(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
+              std::ostream& out, std::ostream& err) {
+  bool repair = false;
+  for (const std::string& a : args) {
+    if (a != "--repair") {
+      err << "kledg: check: unknown argument '" << a << "'\n";
+      return 2;
+    }
+    repair = true;
+  }
+  std::string dir = data_dir(fs, cwd);
+  DirLock lock;
+  Status s = lock.acquire(dir);
+  if (!s.ok()) {
+    err << "kledg: " << s.message() << "\n";
+    return 1;
+  }
+  DataSet data(fs, dir);
+  bool created = false;
+  s = data.open(&created);
+  if (!s.ok()) {
+    err << "kledg: " << s.message() << "\n";
+    return 1;
+  }
+  if (created) {
+    err << "kledg: there is no data set in " << dir << "\n";
+    return 1;
+  }
+  if (!repair) {
+    std::vector<std::string> problems = check_data_set(data);
+    print(problems, out);
+    return problems.empty() ? 0 : 1;
+  }
+  std::vector<std::string> changes = repair_data_set(data);
+  for (const std::string& c : changes) out << "repaired: " << c << "\n";
+  if (!changes.empty()) {
+    s = data.commit();
+    if (!s.ok()) {
+      err << "kledg: Could not save: " << s.message() << "\n";
+      return 1;
+    }
+  }
+  std::vector<std::string> left = check_data_set(data);
+  print(left, out);
+  return left.empty() ? 0 : 1;
+}
+
+}  // namespace kledg

@@ -1,0 +1,19 @@
+#pragma once
+// kledg check [--repair]: every broken invariant of the data set, one line each; with --repair
+// the mends that lose nothing typed are made, printed and committed.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "store/file_system.h"
+
+namespace kledg {
+
+// Checks (and with --repair mends) the data set the configuration names, holding its lock.
+// Returns 0 when the data set is clean (after the repair, with --repair), 1 when problems
+// are left or it cannot be opened, 2 for arguments not understood.
+int run_check(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
+              std::ostream& out, std::ostream& err);
+
+}  // namespace kledg

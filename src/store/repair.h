@@ -1,0 +1,19 @@
+#pragma once
+// Mends what the checker finds, as far as that can be done without losing anything a user
+// typed: derived values are recomputed, slot gaps closed, references to records that do not
+// exist dropped, and back links added where the other side is unambiguous. Everything else
+// (a deleted individual with fields left, a broken notes chain, a link that two records claim)
+// is left for a person to judge.
+
+#include <string>
+#include <vector>
+
+#include "store/data_set.h"
+
+namespace kledg {
+
+// Makes the mends in memory and returns one line for each change made, with the record
+// numbers involved; nothing is written to disk.
+std::vector<std::string> repair_data_set(DataSet& data);
+
+}  // namespace kledg
