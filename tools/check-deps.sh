@@ -11,10 +11,20 @@ have_file /usr/include/gtest/gtest.h || missing+=(libgtest-dev)
 have_file /usr/include/ncursesw/curses.h || missing+=(libncurses-dev)
 have_file /usr/include/benchmark/benchmark.h || missing+=(libbenchmark-dev)
 have_cmd tmux || missing+=(tmux)
-# make fuzz: clang with its libFuzzer runtime.
-have_cmd clang++ || missing+=(clang)
+# make fuzz and the short fuzz test: clang with its libFuzzer runtime. Without them the fuzz
+# test is skipped, so a failed install of these only warns.
+optional=()
+have_cmd clang++ || optional+=(clang)
 compgen -G '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a' >/dev/null ||
-  missing+=(libclang-rt-dev)
+  optional+=(libclang-rt-dev)
+if [ ${#optional[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ] && have_cmd apt-get; then
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${optional[@]}" \
+      >/dev/null 2>&1 || echo "Could not install ${optional[*]}: the fuzz test will be skipped" >&2
+  else
+    echo "For the fuzz test install: sudo apt-get install ${optional[*]}" >&2
+  fi
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -eq 0 ] && have_cmd apt-get; then
   echo "Installing missing packages: ${missing[*]}"
