@@ -22,13 +22,13 @@
 #include "linking/individual_delete.h"
 #include "linking/name_list.h"
 #include "lists/lists.h"
+#include "notes_places/place_merge.h"
+#include "notes_places/word_search.h"
 #include "reports/catalogue.h"
 #include "reports/report_file.h"
 #include "reports/viewer.h"
 #include "screen/script_terminal.h"
 #include "store/key_index.h"
-#include "notes_places/place_merge.h"
-#include "notes_places/word_search.h"
 
 namespace {
 
@@ -281,8 +281,7 @@ void BM_MergeTwoPlaces(benchmark::State& state) {
   int from = 1;
   for (auto _ : state) {
     if (from + 1 > places) from = 1;
-    benchmark::DoNotOptimize(
-        kledg::merge_place_reporting(*s.app.data, from, from + 1, progress));
+    benchmark::DoNotOptimize(kledg::merge_place_reporting(*s.app.data, from, from + 1, progress));
     from += 2;
   }
 }
@@ -301,6 +300,33 @@ void BM_SearchAllIndividuals(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SearchAllIndividuals)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The missing-information list of all 32767 individuals with their marriages, written to
+// missing.rpt (through the temporary file).
+void BM_MissingInformationList(benchmark::State& state) {
+  ReportSession s;
+  for (auto _ : state) kledg::MISSING(s.app);
+  state.counters["report_MB"] =
+      std::filesystem::file_size(data_dir() + "missing.rpt") / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_MissingInformationList)->Unit(benchmark::kMillisecond);
+
+// The statistics report over all 32767 individuals and 16383 marriages, written to
+// statist.rpt.
+void BM_StatisticsReport(benchmark::State& state) {
+  ReportSession s;
+  for (auto _ : state) kledg::STATISTICS(s.app);
+}
+BENCHMARK(BM_StatisticsReport)->Unit(benchmark::kMillisecond);
+
+// The birthday list in date order (the dialog's preset), written to birthday.rpt.
+void BM_BirthdayListByDate(benchmark::State& state) {
+  ReportSession s;
+  for (auto _ : state) kledg::BIRTHDAY(s.app);
+  state.counters["report_MB"] =
+      std::filesystem::file_size(data_dir() + "birthday.rpt") / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_BirthdayListByDate)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

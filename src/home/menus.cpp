@@ -108,6 +108,18 @@ After run_choice(App& app, MenuAction action, std::string* command) {
     case MenuAction::kMarriageList:
       MRINRPT(app);
       return After::kStay;
+    case MenuAction::kTimeLine:
+      TIMELINE(app);
+      return After::kStay;
+    case MenuAction::kStatistics:
+      STATISTICS(app);
+      return After::kStay;
+    case MenuAction::kBirthdayList:
+      BIRTHDAY(app);
+      return After::kStay;
+    case MenuAction::kAnniversaryList:
+      ANNIVERS(app);
+      return After::kStay;
     case MenuAction::kMissingInformation:
       MISSING(app);
       return After::kStay;
