@@ -24,7 +24,8 @@ test: deps
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKLEDG_BENCH=ON -DKLEDG_TESTS=OFF >/dev/null
 	@cmake --build build-bench -j4
-	@build-bench/bin/kledg_bench
+	@build-bench/bin/kledg_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+	  --benchmark_format=json 2>/dev/null | python3 bench/table.py
 
 # Each fuzz target runs FUZZ_SECONDS on its seed corpus (clang with libFuzzer, ASan and UBSan).
 FUZZ_SECONDS ?= 60

@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "app/openfiles.h"
+#include "charts/charts.h"
 #include "generate.h"
 #include "home/family.h"
 #include "home/dialog_colours.h"
@@ -89,6 +90,37 @@ void BM_ReadFilesBaseline(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadFilesBaseline)->Unit(benchmark::kMillisecond);
+
+// The physical baseline of memory: copying the data set's bytes once.
+void BM_CopyDataSetBaseline(benchmark::State& state) {
+  kledg::RealFileSystem fs;
+  std::string all;
+  for (const char* f : {"individ.dat", "marriage.dat", "place.dat", "history.dat"}) {
+    std::string contents;
+    fs.read_file(data_dir() + f, &contents);
+    all += contents;
+  }
+  std::string copy;
+  for (auto _ : state) {
+    copy = all;
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+BENCHMARK(BM_CopyDataSetBaseline)->Unit(benchmark::kMicrosecond);
+
+// A commit after one record changed, with the journal and every flush.
+void BM_CommitOneRecord(benchmark::State& state) {
+  Started s;
+  kledg::IND ind = s.app.data->ind.at(1);
+  int flip = 0;
+  for (auto _ : state) {
+    ind.OCCUP = (flip++ % 2) ? "Farmer" : "Miller";
+    s.app.data->ind.put(1, ind);
+    kledg::Status st = s.app.commit();
+    if (!st.ok()) state.SkipWithError(st.message().c_str());
+  }
+}
+BENCHMARK(BM_CommitOneRecord)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAndDrawFirstScreen(benchmark::State& state) {
   for (auto _ : state) {
@@ -327,6 +359,77 @@ void BM_BirthdayListByDate(benchmark::State& state) {
       std::filesystem::file_size(data_dir() + "birthday.rpt") / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_BirthdayListByDate)->Unit(benchmark::kMillisecond);
+
+// Keys that type a number into an entry field and complete it.
+std::vector<kledg::Key> typed_entry(int n) {
+  std::vector<kledg::Key> keys;
+  for (char c : std::to_string(n)) keys.push_back(kledg::Key::character(static_cast<uint8_t>(c)));
+  keys.push_back(kledg::Key::of(kledg::KeyCode::kEnter));
+  return keys;
+}
+
+// A started program whose report dialog gets the same keys each time it is run: its entries,
+// the key that creates the report, Enter for the closing message, Esc.
+struct ChartSession {
+  explicit ChartSession(std::vector<kledg::Key> entries, kledg::Key create)
+      : term(with_create(std::move(entries), create)),
+        app(fs, term, data_dir().substr(0, data_dir().size() - 1)) {
+    kledg::Status s = kledg::OPENFILES(app);
+    if (!s.ok()) {
+      std::cerr << s.message() << "\n";
+      std::exit(1);
+    }
+  }
+  static std::vector<kledg::Key> with_create(std::vector<kledg::Key> keys, kledg::Key create) {
+    keys.push_back(create);
+    keys.push_back(kledg::Key::of(kledg::KeyCode::kEnter));
+    keys.push_back(kledg::Key::of(kledg::KeyCode::kEsc));
+    return keys;
+  }
+  kledg::RealFileSystem fs;
+  CyclingTerminal term;
+  kledg::App app;
+};
+
+// The page count of a report file's summary record.
+double report_pages(const std::string& file) {
+  std::string bytes;
+  kledg::RealFileSystem fs;
+  fs.read_file(data_dir() + file, &bytes);
+  return bytes.size() >= 16 ? std::stod(bytes.substr(8, 8)) : 0;
+}
+
+// The automatic pedigree run from the last individual of the file, whose ancestry fills all
+// 100 chart requests: 100 charts written to pedigree.rpt.
+void BM_PedigreeAutomatic100Charts(benchmark::State& state) {
+  std::vector<kledg::Key> row = typed_entry(32767);
+  for (const kledg::Key& k : typed_entry(1)) row.push_back(k);
+  ChartSession s(row, kledg::Key::fn(4));
+  for (auto _ : state) kledg::PEDIGREE(s.app);
+  state.counters["charts"] = report_pages("pedigree.rpt");
+}
+BENCHMARK(BM_PedigreeAutomatic100Charts)->Unit(benchmark::kMillisecond);
+
+// The descendants chart of an individual whose descendants go 14 generations deep (and
+// deeper: the chart stops at 14), written to descend.rpt.
+void BM_Descendants14Generations(benchmark::State& state) {
+  ChartSession s(typed_entry(static_cast<int>(state.range(0))), kledg::Key::fn(3));
+  for (auto _ : state) kledg::DESCEND(s.app);
+  state.counters["pages"] = report_pages("descend.rpt");
+}
+BENCHMARK(BM_Descendants14Generations)->Arg(13)->Arg(9)->Unit(benchmark::kMillisecond);
+
+// Family group sheets of 30 marriages (MRINs 1 to 30), written to famgs.rpt.
+void BM_FamilyGroupSheets30(benchmark::State& state) {
+  std::vector<kledg::Key> slots;
+  for (int mrin = 1; mrin <= 30; ++mrin) {
+    for (const kledg::Key& k : typed_entry(mrin)) slots.push_back(k);
+  }
+  ChartSession s(slots, kledg::Key::fn(3));
+  for (auto _ : state) kledg::FGSREPORT2(s.app);
+  state.counters["pages"] = report_pages("famgs.rpt");
+}
+BENCHMARK(BM_FamilyGroupSheets30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

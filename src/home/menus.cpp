@@ -1,5 +1,6 @@
 #include "home/menus.h"
 
+#include "charts/charts.h"
 #include "config/address_book.h"
 #include "config/dbconfig.h"
 #include "home/drive.h"
@@ -107,6 +108,24 @@ After run_choice(App& app, MenuAction action, std::string* command) {
       return After::kStay;
     case MenuAction::kMarriageList:
       MRINRPT(app);
+      return After::kStay;
+    case MenuAction::kPedigree:
+      PEDIGREE(app);
+      return After::kStay;
+    case MenuAction::kAhnentafel:
+      ANENTAFEL(app);
+      return After::kStay;
+    case MenuAction::kDescendants:
+      DESCEND(app);
+      return After::kStay;
+    case MenuAction::kFamilyGroupSheets:
+      FGSREPORT2(app);
+      return After::kStay;
+    case MenuAction::kFamilyGroupLds:
+      FGSREPORT(app);
+      return After::kStay;
+    case MenuAction::kIndividualForm:
+      TSUBMIT(app);
       return After::kStay;
     case MenuAction::kTimeLine:
       TIMELINE(app);
