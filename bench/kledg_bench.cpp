@@ -9,10 +9,14 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "app/app.h"
 #include "app/openfiles.h"
 #include "charts/charts.h"
+#include "gedcom/cli.h"
+#include "gedcom/gedcom_lines.h"
+#include "gedcom_generate.h"
 #include "generate.h"
 #include "home/family.h"
 #include "home/dialog_colours.h"
@@ -430,6 +434,81 @@ void BM_FamilyGroupSheets30(benchmark::State& state) {
   state.counters["pages"] = report_pages("famgs.rpt");
 }
 BENCHMARK(BM_FamilyGroupSheets30)->Unit(benchmark::kMillisecond);
+
+// GEDCOM exchange on a generated file of 30000 individuals and 10000 families (UTF-8 names and
+// places, notes with CONT and CONC lines, tags that are not kept): `kledg import` into an empty
+// data set and `kledg export` of the result, each with its commit or file write, beside the
+// physical baseline of reading the file and splitting it into lines.
+std::string gedcom_file() {
+  static std::string path = [] {
+    std::string p = (std::filesystem::temp_directory_path() / "kledg-bench-30000.ged").string();
+    kledg::Status s = kledg::bench::write_gedcom(p, {});
+    if (!s.ok()) {
+      std::cerr << "cannot write the GEDCOM file: " << s.message() << "\n";
+      std::exit(1);
+    }
+    return p;
+  }();
+  return path;
+}
+
+// An empty directory under the temporary directory, without a trailing "/".
+std::string empty_dir(const char* name) {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+void BM_GedcomReadLinesBaseline(benchmark::State& state) {
+  kledg::RealFileSystem fs;
+  std::string bytes;
+  for (auto _ : state) {
+    fs.read_file(gedcom_file(), &bytes);
+    kledg::LineSplitter lines(bytes);
+    std::string_view line;
+    int number = 0;
+    while (lines.next(&line, &number)) benchmark::DoNotOptimize(line.data());
+    state.counters["lines"] = number;
+  }
+  state.counters["file_MB"] = bytes.size() / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_GedcomReadLinesBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_GedcomImport(benchmark::State& state) {
+  kledg::RealFileSystem fs;
+  std::string file = gedcom_file();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string dir = empty_dir("kledg-bench-gedcom-import");
+    std::ostringstream out, err;
+    state.ResumeTiming();
+    if (kledg::run_import(fs, dir, {file}, out, err, false) != 0) {
+      state.SkipWithError(err.str().c_str());
+      return;
+    }
+  }
+  state.counters["peak_rss_MB"] = peak_rss_mb();
+}
+BENCHMARK(BM_GedcomImport)->Unit(benchmark::kMillisecond);
+
+void BM_GedcomExport(benchmark::State& state) {
+  kledg::RealFileSystem fs;
+  std::string dir = empty_dir("kledg-bench-gedcom-export");
+  std::ostringstream out, err;
+  if (kledg::run_import(fs, dir, {gedcom_file()}, out, err, false) != 0) {
+    state.SkipWithError(err.str().c_str());
+    return;
+  }
+  for (auto _ : state) {
+    if (kledg::run_export(fs, dir, {"out.ged"}, out, err, false) != 0) {
+      state.SkipWithError(err.str().c_str());
+      return;
+    }
+  }
+  state.counters["peak_rss_MB"] = peak_rss_mb();
+}
+BENCHMARK(BM_GedcomExport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
