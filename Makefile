@@ -27,6 +27,12 @@ bench: deps
 	@build-bench/bin/kledg_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
 	  --benchmark_format=json 2>/dev/null | python3 bench/table.py
 
+# A long random-key soak on the test build: make soak SEED=1 KEYS=20000
+SEED ?= 1
+KEYS ?= 20000
+soak: test
+	@KLEDG_SOAK_SEED=$(SEED) KLEDG_SOAK_KEYS=$(KEYS) $(TEST_BUILD)/bin/app_tests --gtest_filter='SoakTest.*'
+
 # Each fuzz target runs FUZZ_SECONDS on its seed corpus (clang with libFuzzer, ASan and UBSan).
 FUZZ_SECONDS ?= 60
 fuzz: deps
