@@ -19,7 +19,7 @@ runtime=$(clang++ -print-file-name=libclang_rt.fuzzer-x86_64.a 2>/dev/null)
 cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug >/dev/null || exit 1
 cmake --build "$build" -j4 >/dev/null || { cmake --build "$build" 2>&1 | tail -30; exit 1; }
 status=0
-for target in key_script record_file fixctrl; do
+for target in key_script record_file fixctrl gedcom_import; do
   corpus=$(mktemp -d)
   cp "$root/fuzz/corpus/$target"/* "$corpus"/ 2>/dev/null
   log="$build/$target.log"

@@ -37,7 +37,7 @@ bool parse_command_line(int argc, char** argv, CommandLine* cl, std::string* err
       }
       *v = argv[++i];
       if (a == "--keys" || a == "--keys-file") cl->has_keys = true;
-    } else if (a == "dump") {
+    } else if (a == "dump" || a == "check" || a == "import" || a == "export") {
       cl->command = a;
     } else {
       *error = "unknown argument: " + a;

@@ -1,6 +1,7 @@
 #pragma once
 // The command line: kledg [-C DIR] [--keys SCRIPT | --keys-file FILE] [--screen-out FILE]
-// [--screens-out FILE] [--attrs-out FILE], kledg dump NAME [--json], --help, --version.
+// [--screens-out FILE] [--attrs-out FILE], kledg dump NAME [--json],
+// kledg check [--repair], kledg import FILE, kledg export FILE, --help, --version.
 
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ struct CommandLine {
   std::string screen_out;
   std::string screens_out;
   std::string attrs_out;
-  std::string command;            // "" for the program, or "dump"
+  std::string command;            // "", "dump", "check", "import" or "export"
   std::vector<std::string> args;  // the command's arguments
 };
 
@@ -29,6 +30,8 @@ constexpr const char* kUsage =
     "usage: kledg [-C DIR] [--keys SCRIPT | --keys-file FILE] [--screen-out FILE]\n"
     "             [--screens-out FILE] [--attrs-out FILE]\n"
     "       kledg [-C DIR] dump NAME [--json]\n"
+    "       kledg [-C DIR] import FILE.ged | export FILE.ged\n"
+    "       kledg [-C DIR] check [--repair]\n"
     "       kledg --keytest\n"
     "       kledg --help | --version\n"
     "\n"
@@ -41,6 +44,10 @@ constexpr const char* kUsage =
     "  --attrs-out FILE   write the colours of the last screen to FILE\n"
     "  --keytest          show the name of each key pressed, to check the terminal\n"
     "  dump NAME          print the records of a data file: individ, marriage, place,\n"
-    "                     history, address, userid, timeline, config, printers\n";
+    "                     history, address, userid, timeline, config, printers\n"
+    "  check              report every broken link in the data set (exit status 1 if any)\n"
+    "  check --repair     also mend what can be mended without losing anything typed\n"
+    "  import FILE.ged    add the people and families of a GEDCOM file to the data set\n"
+    "  export FILE.ged    write the data set as a GEDCOM file\n";
 
 }  // namespace kledg

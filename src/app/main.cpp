@@ -11,10 +11,12 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "app/check_cli.h"
 #include "app/command_line.h"
 #include "app/dump.h"
 #include "app/keytest.h"
 #include "app/openfiles.h"
+#include "gedcom/cli.h"
 #include "screen/curses_terminal.h"
 #include "screen/script_terminal.h"
 
@@ -75,6 +77,14 @@ int main(int argc, char** argv) {
   }
   kledg::RealFileSystem fs;
   if (cl.command == "dump") return kledg::run_dump(fs, cwd, cl.args, std::cout, std::cerr);
+  const bool progress = ::isatty(STDERR_FILENO) != 0;
+  if (cl.command == "import") {
+    return kledg::run_import(fs, cwd, cl.args, std::cout, std::cerr, progress);
+  }
+  if (cl.command == "export") {
+    return kledg::run_export(fs, cwd, cl.args, std::cout, std::cerr, progress);
+  }
+  if (cl.command == "check") return kledg::run_check(fs, cwd, cl.args, std::cout, std::cerr);
 
   std::unique_ptr<kledg::Terminal> terminal = make_terminal(cl, &error);
   if (!terminal) {

@@ -3,6 +3,8 @@
 #include "charts/charts.h"
 #include "config/address_book.h"
 #include "config/dbconfig.h"
+#include "gedcom/gedcomex.h"
+#include "gedcom/gedcomin.h"
 #include "home/drive.h"
 #include "home/family_links.h"
 #include "home/newrin.h"
@@ -156,6 +158,13 @@ After run_choice(App& app, MenuAction action, std::string* command) {
       return After::kStay;
     case MenuAction::kEditAddresses:
       ADDLIST(app);
+      return After::kStay;
+    case MenuAction::kGedcomImport:
+      GEDCOMIN(app);
+      (*command)[2] = '1';  // the submitter may have changed
+      return After::kStay;
+    case MenuAction::kGedcomExport:
+      GEDCOMEX(app);
       return After::kStay;
     case MenuAction::kDatabaseSearch:
       MSEARCH(app);

@@ -1,0 +1,155 @@
+#include "gedcom/cli.h"
+
+#include <memory>
+
+#include "gedcom/export.h"
+#include "gedcom/gedcom_text.h"
+#include "gedcom/import.h"
+#include "store/config.h"
+#include "store/data_set.h"
+#include "store/journal.h"
+#include "store/lock.h"
+#include "store/startup.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr int kBarWidth = 40;
+
+// A bar on the terminal, redrawn when it grows.
+class ProgressBar : public GedcomProgress {
+ public:
+  ProgressBar(std::ostream& err, bool enabled, const char* what)
+      : err_(err), enabled_(enabled), what_(what) {}
+  ~ProgressBar() override {
+    if (enabled_ && drawn_ >= 0)
+      err_ << "\r" << std::string(kBarWidth + 20, ' ') << "\r" << std::flush;
+  }
+  void fraction(int64_t done, int64_t total) override {
+    if (!enabled_ || total <= 0) return;
+    int filled = static_cast<int>(kBarWidth * done / total);
+    if (filled == drawn_) return;
+    drawn_ = filled;
+    err_ << "\r" << what_ << " [" << std::string(filled, '#')
+         << std::string(kBarWidth - filled, ' ') << "] " << 100 * done / total << "%" << std::flush;
+  }
+
+ private:
+  std::ostream& err_;
+  bool enabled_;
+  const char* what_;
+  int drawn_ = -1;
+};
+
+// The data set of the configured data directory, opened and locked as the program opens it.
+struct OpenDataSet {
+  explicit OpenDataSet(FileSystem& fs, const std::string& cwd) : config(fs, cwd) {}
+  Config config;
+  DirLock lock;
+  std::unique_ptr<DataSet> data;
+};
+
+Status open_data_set(FileSystem& fs, OpenDataSet* open) {
+  Status s = roll_back_journal(fs, open->config.cwd() + "/" + kJournalName);
+  std::string dir;
+  if (s.ok()) s = find_data_dir(open->config, &dir);
+  if (s.ok()) s = open->lock.acquire(dir);
+  if (!s.ok()) return s;
+  open->data = std::make_unique<DataSet>(fs, dir);
+  bool created = false;
+  return open->data->open(&created);
+}
+
+// The one file name the command takes; false (message given) otherwise.
+bool file_argument(const char* verb, const std::vector<std::string>& args, std::ostream& err,
+                   std::string* name) {
+  if (args.size() != 1 || args[0].empty()) {
+    err << "kledg: " << verb << " takes one file name: kledg " << verb << " FILE.ged\n";
+    return false;
+  }
+  *name = gedcom_file_name(args[0]);
+  return true;
+}
+
+std::string plural(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+void print_import(const ImportResult& r, const std::string& name, std::ostream& out) {
+  out << "Imported " << plural(r.counts.individuals, "individual", "individuals") << ", "
+      << plural(r.counts.families, "family", "families") << ", "
+      << plural(r.counts.places, "place", "places") << ", "
+      << plural(r.counts.note_lines, "note line", "note lines") << " and "
+      << plural(r.counts.addresses, "address", "addresses") << " from " << name << ".\n";
+  out << "Not carried exactly: " << plural(r.cut, "value cut", "values cut") << ", "
+      << plural(r.replaced, "character replaced", "characters replaced") << ", "
+      << plural(r.ignored, "line not read", "lines not read") << ", "
+      << plural(r.unlinked, "link that named nothing", "links that named nothing") << ", "
+      << plural(r.dropped, "item a record could not hold", "items records could not hold")
+      << (r.log_path.empty() ? " (the log could not be written)" : "; see " + r.log_path) << ".\n";
+}
+
+}  // namespace
+
+int run_import(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
+               std::ostream& out, std::ostream& err, bool progress) {
+  std::string name;
+  if (!file_argument("import", args, err, &name)) return 2;
+  std::string bytes;
+  Status s = read_gedcom_file(fs, path_in(cwd, name), &bytes);
+  if (!s.ok()) {
+    err << "kledg: import: cannot read " << name << ": " << s.message() << "\n";
+    return 1;
+  }
+  OpenDataSet open(fs, cwd);
+  s = open_data_set(fs, &open);
+  if (!s.ok()) {
+    err << "kledg: import: " << s.message() << "\n";
+    return 1;
+  }
+  ImportResult result;
+  {
+    ProgressBar bar(err, progress, "importing");
+    result = import_gedcom(fs, bytes, name, *open.data, bar);
+  }
+  s = open.data->commit(open.config.files());
+  if (!s.ok()) {
+    err << "kledg: import: the data set could not be saved, so it is as it was: " << s.message()
+        << "\n";
+    return 1;
+  }
+  print_import(result, name, out);
+  if (!result.full_file.empty()) {
+    err << "kledg: import: stopped: " << import_stop_message(result) << "\n";
+    return 1;
+  }
+  out << import_final_message(result) << "\n";
+  return 0;
+}
+
+int run_export(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
+               std::ostream& out, std::ostream& err, bool progress) {
+  std::string name;
+  if (!file_argument("export", args, err, &name)) return 2;
+  OpenDataSet open(fs, cwd);
+  Status s = open_data_set(fs, &open);
+  if (!s.ok()) {
+    err << "kledg: export: " << s.message() << "\n";
+    return 1;
+  }
+  ExportResult result;
+  {
+    ProgressBar bar(err, progress, "exporting");
+    s = export_gedcom(fs, *open.data, path_in(cwd, name), name, now(), bar, &result);
+  }
+  if (!s.ok()) {
+    err << "kledg: export: cannot write " << name << ": " << s.message() << "\n";
+    return 1;
+  }
+  out << "Exported " << plural(result.individuals, "individual", "individuals") << " and "
+      << plural(result.families, "family", "families") << " to " << name << ".\n";
+  return 0;
+}
+
+}  // namespace kledg

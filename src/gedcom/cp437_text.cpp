@@ -1,0 +1,80 @@
+#include "gedcom/cp437_text.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "screen/cp437.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr char32_t kInvalid = 0xFFFD;
+// Stands for "the last character cannot take an accent".
+constexpr char32_t kNoBase = 0;
+
+}  // namespace
+
+bool is_combining_mark(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+         (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
+         (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+Cp437Encoder::Cp437Encoder() {
+  // Codes 1-31 and 127 are the PC's pictures, which the export writes for them; code 0 shows as
+  // a blank and a blank is code 32.
+  for (int code = 1; code < 256; ++code) {
+    if (code >= 0x20 && code < 0x7F) continue;
+    codes_.emplace_back(cp437_to_unicode(static_cast<uint8_t>(code)), static_cast<uint8_t>(code));
+  }
+  std::sort(codes_.begin(), codes_.end());
+}
+
+uint8_t Cp437Encoder::code_of(char32_t c) const {
+  if (c >= 0x20 && c < 0x7F) return static_cast<uint8_t>(c);
+  auto it = std::lower_bound(codes_.begin(), codes_.end(), std::make_pair(c, uint8_t{0}));
+  return (it != codes_.end() && it->first == c) ? it->second : 0;
+}
+
+std::string Cp437Encoder::convert(std::string_view utf8, std::vector<Replacement>* lost) const {
+  std::string out;
+  out.reserve(utf8.size());
+  char32_t base = kNoBase;  // the character that an accent would join, as it was written
+  size_t pos = 0;
+  while (pos < utf8.size()) {
+    unsigned char b = static_cast<unsigned char>(utf8[pos]);
+    if (b >= 0x20 && b < 0x7F) {  // the common case
+      out.push_back(static_cast<char>(b));
+      base = b;
+      ++pos;
+      continue;
+    }
+    std::optional<char32_t> decoded = next_utf8(utf8, &pos);
+    char32_t c = decoded ? *decoded : kInvalid;
+    if (!decoded) ++pos;
+    if (is_combining_mark(c)) {
+      uint8_t joined = base == kNoBase ? 0 : cp437_composed(base, c);
+      if (joined != 0) {
+        out.back() = static_cast<char>(joined);
+      } else {
+        lost->push_back(Replacement{c, ""});
+      }
+      base = kNoBase;
+      continue;
+    }
+    if (uint8_t code = code_of(c); code != 0 && c != kInvalid) {
+      out.push_back(static_cast<char>(code));
+      base = c;
+      continue;
+    }
+    uint8_t stand_in = c == '\t' ? ' ' : cp437_stand_in(c);
+    if (stand_in == 0) stand_in = '?';
+    out.push_back(static_cast<char>(stand_in));
+    lost->push_back(Replacement{c, std::string(1, static_cast<char>(stand_in))});
+    base = kNoBase;
+  }
+  return out;
+}
+
+}  // namespace kledg

@@ -1,0 +1,45 @@
+#pragma once
+// Unicode text into code page 437, the character set of stored text, losing as little as it can:
+// a letter and a combining accent become the one code page 437 letter when there is one, and a
+// character the code page lacks becomes its base letter without the accent, else "?".
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kledg {
+
+// A character that did not come through as itself, and what took its place ("" when dropped).
+struct Replacement {
+  char32_t from = 0;
+  std::string to;  // code page 437
+  bool operator==(const Replacement&) const = default;
+};
+
+// The code page 437 letter of a base letter and a combining mark written as one; 0 when the
+// code page has no such letter.
+uint8_t cp437_composed(char32_t base, char32_t mark);
+// The code page 437 stand-in for a character the code page lacks: its base letter (a Latin
+// letter's letter without its accent or stroke), a plain quote, dash or blank for their
+// typographic forms; 0 when there is none.
+uint8_t cp437_stand_in(char32_t c);
+// True for the combining marks that follow their letter in Unicode text.
+bool is_combining_mark(char32_t c);
+
+class Cp437Encoder {
+ public:
+  Cp437Encoder();
+  // Converts UTF-8 text; every character that does not come through as itself is appended to
+  // *lost. Invalid UTF-8 bytes become "?".
+  std::string convert(std::string_view utf8, std::vector<Replacement>* lost) const;
+
+ private:
+  // The code of a character the code page has; 0 when it lacks it.
+  uint8_t code_of(char32_t c) const;
+
+  std::vector<std::pair<char32_t, uint8_t>> codes_;  // by character, for the codes 128-255
+};
+
+}  // namespace kledg

@@ -1,0 +1,214 @@
+#include "gedcom/export_records.h"
+
+#include <array>
+
+#include "gedcom/gedcom_text.h"
+#include "gedcom/progress.h"
+#include "screen/cp437.h"
+#include "store/key_index.h"
+#include "store/text.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr size_t kLineWidth = 79;
+constexpr int kNoteLinesWritten = 11;
+constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                 "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+bool is_plain_ascii(char c) {
+  return c >= 0x20 && c < 0x7F;
+}
+
+std::string two_digits(int n) {
+  std::string s = std::to_string(n);
+  return s.size() < 2 ? "0" + s : s;
+}
+
+bool individual_is_exported(DataSet& data, int rin) {
+  IND ind;
+  return rin > 0 && data.ind.get(rin, &ind) && !is_deleted(ind);
+}
+
+// The name of place n; false when there is no such place, so no place line is written.
+bool place_name(DataSet& data, int n, std::string* name) {
+  PLA pla;
+  if (n <= 0 || !data.pla.get(n, &pla) || is_freed_place(pla)) return false;
+  *name = pla.NAME.clip();
+  return true;
+}
+
+// The address book entry of an individual: an entry under the whole stored name, preferring one
+// written exactly so and linked to this RIN.
+bool find_address(DataSet& data, int rin, const IND& ind, ADD* out) {
+  std::string key = text_key(ind.NAME.view());
+  int best_rank = 0;
+  for (int ord = data.add.key_lower_bound_value(ANAMEKEY, key);
+       ord <= data.add.key_size(ANAMEKEY) && data.add.key_value_at(ANAMEKEY, ord) == key; ++ord) {
+    ADD entry = data.add.at(data.add.key_record(ANAMEKEY, ord));
+    int rank = 1 + (entry.NAME.view() == ind.NAME.view() ? 1 : 0) + (entry.RIN == rin ? 1 : 0);
+    if (rank > best_rank) {
+      best_rank = rank;
+      *out = entry;
+    }
+  }
+  return best_rank > 0;
+}
+
+void write_address(GedcomWriter& w, DataSet& data, int rin, const IND& ind) {
+  ADD address;
+  if (!find_address(data, rin, ind, &address)) return;
+  w.line("1 ADDR", address.ADD1.clip());
+  // A blank second line is written when a third follows, so the third stays the third.
+  if (!address.ADD2.blank() || !address.ADD3.blank()) w.line("2 CONT", address.ADD2.clip());
+  if (!address.ADD3.blank()) w.line("2 CONT", address.ADD3.clip());
+  // PHON stands beside ADDR in GEDCOM 5.5's address structure, not under it.
+  if (!address.PHONE.blank()) w.line("1 PHON", address.PHONE.clip());
+}
+
+void write_event(GedcomWriter& w, DataSet& data, const char* tag, const Str<11>& date, int place) {
+  if (date.blank() && place <= 0) return;
+  w.line(tag);
+  if (!date.blank()) w.line("2 DATE", in_capitals(date.clip()));
+  std::string name;
+  if (place_name(data, place, &name)) w.line("2 PLAC", name);
+}
+
+void write_ordinance(GedcomWriter& w, const char* tag, const char* level, const Str<11>& date,
+                     const Str<3>& temple) {
+  if (date.blank() && temple.blank()) return;
+  std::string sub(level);
+  w.line(std::string(tag));
+  if (!date.blank()) w.line(sub + " DATE", in_capitals(date.clip()));
+  if (!temple.blank()) w.line(sub + " TEMP", temple.clip());
+}
+
+void write_notes(GedcomWriter& w, DataSet& data, int rin, const IND& ind) {
+  int n = ind.HISTORY;
+  // The first line and at most ten more; a line of another individual ends the chain.
+  for (int written = 0; n > 0 && written < kNoteLinesWritten; ++written) {
+    HIS line;
+    if (!data.his.get(n, &line) || line.INDIV != rin) return;
+    w.line("1 NOTE", line.NOTE.clip());
+    n = line.NEXTPTR;
+  }
+}
+
+void write_family_link(GedcomWriter& w, DataSet& data, const char* head, int mrin,
+                       std::vector<bool>* families) {
+  if (!family_is_exported(data, mrin)) return;
+  (*families)[mrin] = true;
+  w.line(std::string(head) + " " + gedcom_xref('F', mrin));
+}
+
+}  // namespace
+
+GedcomWriter::GedcomWriter() {
+  for (int code = 0; code < 256; ++code) {
+    append_utf8(cp437_to_unicode(static_cast<uint8_t>(code)), &utf8_[code]);
+  }
+  line_.reserve(2 * kLineWidth);
+}
+
+void GedcomWriter::line(std::string_view head, std::string_view value) {
+  line_.assign(head);
+  if (!value.empty()) {
+    line_.push_back(' ');
+    for (char c : value) {
+      line_.push_back(c);
+      if (c == '@') line_.push_back('@');
+    }
+  }
+  if (line_.size() > kLineWidth) line_.resize(kLineWidth);
+  size_t end = line_.find_last_not_of(' ');
+  line_.resize(end == std::string::npos ? 0 : end + 1);
+  // Printable ASCII is itself in UTF-8; the rest goes through the table.
+  size_t i = 0;
+  while (i < line_.size()) {
+    size_t ascii_end = i;
+    while (ascii_end < line_.size() && is_plain_ascii(line_[ascii_end])) ++ascii_end;
+    out_.append(line_, i, ascii_end - i);
+    if (ascii_end < line_.size()) out_ += utf8_[static_cast<unsigned char>(line_[ascii_end++])];
+    i = ascii_end;
+  }
+  out_ += "\r\n";
+}
+
+std::string gedcom_xref(char kind, int number) {
+  return std::string("@") + kind + five_digits(number) + "@";
+}
+
+void write_header(GedcomWriter& w, const std::string& file_name, const DateTime& when,
+                  const USR& user) {
+  w.line("0 HEAD");
+  w.line("1 SOUR Kindred Ledger v4.0");
+  w.line("1 DEST Kindred Ledger");
+  std::string month = when.month >= 1 && when.month <= 12 ? kMonths[when.month - 1] : "";
+  w.line("1 DATE " + two_digits(when.day) + " " + month + " " + std::to_string(when.year));
+  w.line("1 TIME " + two_digits(when.hour) + ":" + two_digits(when.minute));
+  w.line("1 FILE", file_name);
+  // GEDCOM 5.5 requires these, and other programs read the text as ANSEL without CHAR.
+  w.line("1 SUBM @S1@");
+  w.line("1 GEDC");
+  w.line("2 VERS 5.5");
+  w.line("2 FORM LINEAGE-LINKED");
+  w.line("1 CHAR UTF-8");
+  w.line("0 @S1@ SUBM");
+  w.line("1 NAME", user.UNAME.clip());
+  w.line("1 ADDR", user.UADD1.clip());
+  w.line("2 CONT", user.UADD2.clip());
+  w.line("1 PHON", user.PHONE.clip());
+  if (!user.USTAKE.blank() || !user.STAKENO.blank()) {
+    w.line("1 STAL");
+    w.line("2 NAME", user.USTAKE.clip());
+    w.line("2 NUMB", user.STAKENO.clip());
+  }
+}
+
+void write_individual(GedcomWriter& w, DataSet& data, int rin, const IND& ind,
+                      std::vector<bool>* families) {
+  w.line("0 " + gedcom_xref('I', rin) + " INDI");
+  w.line("1 NAME", gedcom_name(ind.NAME));
+  w.line("1 SEX", ind.SEX.view());
+  write_address(w, data, rin, ind);
+  if (!ind.OCCUP.blank()) w.line("1 OCCU", ind.OCCUP.clip());
+  write_event(w, data, "1 BIRT", ind.BIRTHDATE, ind.BIRTHPLACE);
+  write_event(w, data, "1 CHR", ind.CHRDATE, ind.CHRPLACE);
+  write_event(w, data, "1 DEAT", ind.DEATHDATE, ind.DEATHPLACE);
+  write_event(w, data, "1 BURI", ind.BURDATE, ind.BURPLACE);
+  write_ordinance(w, "1 BAPL", "2", ind.BAPDATE, ind.BAPTEMP);
+  write_ordinance(w, "1 ENDL", "2", ind.ENDDATE, ind.ENDTEMP);
+  write_notes(w, data, rin, ind);
+  for (int16_t mrin : ind.MRIN) {
+    if (mrin > 0) write_family_link(w, data, "1 FAMS", mrin, families);
+  }
+  if (ind.PAR_MRIN > 0) write_family_link(w, data, "1 FAMC", ind.PAR_MRIN, families);
+}
+
+void write_family(GedcomWriter& w, DataSet& data, int mrin, const MAR& mar) {
+  w.line("0 " + gedcom_xref('F', mrin) + " FAM");
+  // A missing spouse is left out rather than written as @I00000@, which names no record.
+  if (individual_is_exported(data, mar.HUSBAND)) w.line("1 HUSB " + gedcom_xref('I', mar.HUSBAND));
+  if (individual_is_exported(data, mar.WIFE)) w.line("1 WIFE " + gedcom_xref('I', mar.WIFE));
+  for (int16_t rin : mar.CHILD) {
+    if (rin <= 0 || !individual_is_exported(data, rin)) continue;
+    w.line("1 CHIL " + gedcom_xref('I', rin));
+    IND child = data.ind.at(rin);
+    write_ordinance(w, "2 SLGC", "3", child.SEALDATE, child.SEALTEMP);
+  }
+  if (!mar.MARDATE.blank() || mar.MARPLACE > 0) {
+    w.line("1 MARR");
+    if (!mar.MARDATE.blank()) w.line("2 DATE", mar.MARDATE.clip());
+    std::string name;
+    if (place_name(data, mar.MARPLACE, &name)) w.line("2 PLAC", name);
+  }
+  write_ordinance(w, "1 SLGS", "2", mar.SEALDATE, mar.SEALPLACE);
+}
+
+bool family_is_exported(DataSet& data, int mrin) {
+  MAR mar;
+  return mrin > 0 && data.mar.get(mrin, &mar) && !is_empty_marriage(mar);
+}
+
+}  // namespace kledg

@@ -1,0 +1,43 @@
+#pragma once
+// The lines of a GEDCOM file: split at CR, LF, CRLF or LFCR (mixed in one file), each read as a
+// level, an optional @identifier@, a tag and a value after one delimiter. Leading blanks and
+// tabs are skipped; a level may have several digits and a tag any length.
+
+#include <cstddef>
+#include <string_view>
+
+namespace kledg {
+
+struct GedcomLine {
+  int number = 0;  // the line's number in the file, from 1
+  int level = 0;
+  std::string_view xref;  // the identifier without its "@" signs; empty when there is none
+  std::string_view tag;
+  std::string_view value;  // everything after the delimiter that follows the tag
+};
+
+// Reads one line; false when it does not start with a level and a tag.
+bool parse_gedcom_line(std::string_view text, GedcomLine* line);
+
+// The lines of a text in order, with their numbers.
+class LineSplitter {
+ public:
+  explicit LineSplitter(std::string_view text) : text_(text) {}
+  // The next line (without its line end) and its number; false at the end of the text.
+  bool next(std::string_view* line, int* number);
+  // Where the next line starts.
+  size_t offset() const { return pos_; }
+
+ private:
+  std::string_view text_;
+  size_t pos_ = 0;
+  int number_ = 0;
+};
+
+// The number of the line that holds the byte at offset.
+int line_number_at(std::string_view text, size_t offset);
+
+// The identifier of a pointer value "@X@" (without the signs); empty when the value is not one.
+std::string_view pointer_of(std::string_view value);
+
+}  // namespace kledg

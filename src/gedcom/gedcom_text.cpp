@@ -1,0 +1,103 @@
+#include "gedcom/gedcom_text.h"
+
+#include "screen/cp437.h"
+#include "store/text.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr size_t kGedcomNameWidth = 50;
+
+// The code at position p (from 1) of a field, a blank beyond it.
+unsigned char at(std::string_view field, int p) {
+  return static_cast<unsigned char>((p >= 1 && p <= static_cast<int>(field.size())) ? field[p - 1]
+                                                                                    : ' ');
+}
+
+// Position (from 1) of the first blank at or after position from; 0 when there is none.
+int first_blank_from(std::string_view field, int from) {
+  for (int p = from; p <= static_cast<int>(field.size()); ++p) {
+    if (field[p - 1] == ' ') return p - from + 1;
+  }
+  return 0;
+}
+
+std::string rtrim(std::string_view s) {
+  return std::string(rtrim_blanks(s));
+}
+
+}  // namespace
+
+std::string gedcom_name(const Str<32>& stored) {
+  std::string_view name = stored.view();
+  size_t caret = name.find('^');
+  Str<32> surname_field(name.substr(0, caret));
+  Str<32> given_field(caret == std::string_view::npos ? std::string_view()
+                                                      : name.substr(caret + 1));
+  std::string_view s = surname_field.view();
+  int p = first_blank_from(s, 1);
+  if (p > 0 && (at(s, p + 2) <= 'Z' || at(s, p + 3) <= 'Z')) p += first_blank_from(s, p + 1);
+  std::string inside = p > 1 ? rtrim(s.substr(0, p - 1)) : std::string();
+  std::string after = p < static_cast<int>(s.size()) ? std::string(s.substr(p)) : std::string();
+  std::string out = given_field.clip() + " /" + inside + "/ " + after;
+  if (out.size() > kGedcomNameWidth) out.resize(kGedcomNameWidth);
+  return out;
+}
+
+Str<32> stored_name_of(std::string_view value, std::string* full) {
+  size_t a = value.find('/');
+  std::string surname;
+  std::string given;
+  if (a == std::string_view::npos) {
+    given = rtrim(value);
+  } else {
+    given = rtrim(value.substr(0, a));
+    std::string_view r = value.substr(a + 1);
+    size_t b = r.find('/');
+    // A missing closing slash closes the surname at the end of the value.
+    surname = rtrim(r.substr(0, b));
+    std::string_view rest = b == std::string_view::npos ? std::string_view() : r.substr(b + 1);
+    std::string suffix = rtrim(rest);
+    if (!suffix.empty()) surname += (suffix[0] == ' ' ? "" : " ") + suffix;
+  }
+  if (rtrim(surname).empty() && given.find_first_not_of(' ') == std::string::npos) {
+    surname = "?";
+    given.clear();
+  }
+  *full = rtrim(surname + "^" + given);
+  return Str<32>(*full);
+}
+
+Str<11> stored_date(std::string_view value) {
+  Str<11> date(value.substr(0, 11));
+  if (month_of(date.view()) != 0) {
+    for (int i = 4; i <= 5; ++i) {
+      char& c = date[i];
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return date;
+}
+
+std::string in_capitals(std::string_view cp437) {
+  std::string out(cp437);
+  for (char& c : out) c = static_cast<char>(cp437_upper(static_cast<uint8_t>(c)));
+  return out;
+}
+
+std::string gedcom_file_name(std::string_view entered) {
+  std::string name = rtrim(entered);
+  size_t slash = name.find_last_of('/');
+  size_t file_start = slash == std::string::npos ? 0 : slash + 1;
+  size_t dot = name.find('.', file_start);
+  if (dot != std::string::npos) name.resize(dot);
+  return name + ".ged";
+}
+
+std::string path_in(const std::string& cwd, const std::string& name) {
+  if (!name.empty() && name[0] == '/') return name;
+  return cwd + "/" + name;
+}
+
+}  // namespace kledg

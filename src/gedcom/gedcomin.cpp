@@ -1,0 +1,49 @@
+#include "gedcom/gedcomin.h"
+
+#include "gedcom/gedcom_screen.h"
+#include "gedcom/gedcom_text.h"
+#include "gedcom/import.h"
+#include "home/helper.h"
+#include "home/message_box.h"
+#include "store/numbering.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr int kHelpTopic = 38;
+
+void import_entered(App& app, GedcomScreen& screen) {
+  std::string name = gedcom_file_name(screen.entry());
+  screen.set_entry(name);
+  std::string bytes;
+  if (!read_gedcom_file(app.fs, path_in(app.config.cwd(), name), &bytes).ok()) {
+    screen.show("Error in path or file name...");
+    return;
+  }
+  screen.show("Importing GEDCOM file...");
+  ImportResult result = import_gedcom(app.fs, bytes, name, *app.data, screen);
+  if (result.full_file.empty()) {
+    screen.show(import_final_message(result));
+    return;
+  }
+  const ImportCounts& c = result.counts;
+  screen.show("Stopped: " + std::to_string(c.individuals) +
+              (c.individuals == 1 ? " individual, " : " individuals, ") +
+              std::to_string(c.families) + (c.families == 1 ? " family" : " families"));
+  message_box(app, file_full_message(result.full_file));
+}
+
+}  // namespace
+
+void GEDCOMIN(App& app) {
+  GedcomScreen screen(app, "GEDCOM Import Utility", "import", "F1-Help  F9-Import  Esc-Quit");
+  for (;;) {
+    Key key = screen.next_key();
+    if (key.is(KeyCode::kEsc)) return;
+    if (key.is_fn(1)) HELPER(app, kHelpTopic);
+    if (key.is_fn(9)) import_entered(app, screen);
+  }
+}
+
+}  // namespace kledg

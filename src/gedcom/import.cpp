@@ -1,0 +1,143 @@
+#include "gedcom/import.h"
+
+#include <algorithm>
+
+#include "gedcom/charset.h"
+#include "gedcom/gedcom_lines.h"
+#include "gedcom/import_records.h"
+#include "store/numbering.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr int64_t kReadShare = 500;  // of 1000 progress steps; writing takes the rest
+constexpr int kLinesPerReport = 4096;
+
+// Scales the writing phase's progress into the second half of the run.
+class SecondHalf : public GedcomProgress {
+ public:
+  explicit SecondHalf(GedcomProgress& whole) : whole_(whole) {}
+  void message(const std::string& text) override { whole_.message(text); }
+  void fraction(int64_t done, int64_t total) override {
+    whole_.fraction(kReadShare + (1000 - kReadShare) * done / (total > 0 ? total : 1), 1000);
+  }
+
+ private:
+  GedcomProgress& whole_;
+};
+
+std::string plural(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// bytes: the decoded bytes, to which the report's offsets point.
+void note_decoding(const DecodeReport& report, std::string_view bytes, ImportLog* log) {
+  if (report.guessed > 0) {
+    std::string where;
+    for (size_t i = 0; i < report.guessed_at.size(); ++i) {
+      where += (i ? ", " : "") + std::to_string(line_number_at(bytes, report.guessed_at[i]));
+    }
+    if (report.guessed > static_cast<int>(report.guessed_at.size())) where += ", ...";
+    log->note(plural(report.guessed, "byte that is", "bytes that are") +
+              " not UTF-8 read as Windows-1252 (line " + where + ").");
+  }
+  if (report.undefined > 0) {
+    log->note(plural(report.undefined, "byte", "bytes") +
+              " with no character in the file's character set read as \"?\".");
+  }
+}
+
+// Splits the text into GEDCOM lines for the reader; blank lines are passed over.
+void read_lines(std::string_view utf8, RecordReader* reader, ImportLog* log,
+                GedcomProgress& progress) {
+  LineSplitter lines(utf8);
+  std::string_view text;
+  int number = 0;
+  while (lines.next(&text, &number)) {
+    if (number % kLinesPerReport == 0) {
+      progress.fraction(
+          kReadShare * static_cast<int64_t>(lines.offset()) / static_cast<int64_t>(utf8.size()),
+          1000);
+    }
+    if (text.find_first_not_of(" \t") == std::string_view::npos) continue;
+    GedcomLine line;
+    if (!parse_gedcom_line(text, &line)) {
+      log->malformed(number);
+      continue;
+    }
+    line.number = number;
+    reader->read(line);
+  }
+  reader->finish();
+}
+
+std::string counts_text(const ImportCounts& c) {
+  return plural(c.individuals, "individual", "individuals") + ", " +
+         plural(c.families, "family", "families") + ", " + plural(c.places, "place", "places") +
+         ", " + plural(c.note_lines, "note line", "note lines") + " and " +
+         plural(c.addresses, "address", "addresses");
+}
+
+}  // namespace
+
+Status read_gedcom_file(FileSystem& fs, const std::string& path, std::string* bytes) {
+  return fs.read_file(path, bytes);
+}
+
+ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::string& name,
+                           DataSet& data, GedcomProgress& progress) {
+  ImportResult result;
+  ImportLog log;
+  Encoding encoding = detect_encoding(bytes);
+  result.encoding = encoding.description;
+  std::string utf8;
+  DecodeReport report;
+  Status s = decode_to_utf8(bytes, encoding, &utf8, &report);
+  if (!s.ok()) log.note(s.message());
+  note_decoding(report, bytes.substr(std::min(encoding.skip, bytes.size())), &log);
+  // A byte-order mark that the decoding kept (UTF-16 without a mark cannot have one).
+  if (utf8.compare(0, 3, "\xEF\xBB\xBF") == 0) utf8.erase(0, 3);
+
+  ImportModel model;
+  Cp437Encoder encoder;
+  RecordReader reader(encoder, &model, &log);
+  read_lines(utf8, &reader, &log, progress);
+  if (model.lines == 0) {
+    log.note("The file holds no GEDCOM lines.");
+  } else if (!reader.began_with_header()) {
+    log.note("The file does not begin with a HEAD record: it may not be a GEDCOM file.");
+  }
+
+  SecondHalf second(progress);
+  ApplyOutcome outcome = apply_records(model, data, log, second);
+  result.counts = outcome.counts;
+  result.full_file = outcome.full_file;
+  result.trailer = model.trailer;
+  result.cut = log.cut_count();
+  result.replaced = log.replaced_count();
+  result.ignored = log.ignored_count();
+  result.unlinked = log.unlinked_count();
+  result.dropped = log.dropped_count();
+
+  std::vector<std::string> head = {"GEDCOM import of " + name, "Character set: " + result.encoding,
+                                   "Imported: " + counts_text(result.counts) + ".",
+                                   import_final_message(result)};
+  if (!result.full_file.empty()) head.push_back(import_stop_message(result));
+  std::string path = data.dir() + kImportLogName;
+  if (fs.write_file(path, log.text(head)).ok()) result.log_path = path;
+  return result;
+}
+
+std::string import_final_message(const ImportResult& result) {
+  return result.trailer ? "File successfully imported..." : "No TRLR record - possibly bad data";
+}
+
+std::string import_stop_message(const ImportResult& result) {
+  if (result.full_file.empty()) return std::string();
+  return file_full_message(result.full_file) + "; imported " +
+         plural(result.counts.individuals, "individual", "individuals") + " and " +
+         plural(result.counts.families, "family", "families");
+}
+
+}  // namespace kledg

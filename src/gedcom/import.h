@@ -1,0 +1,46 @@
+#pragma once
+// The GEDCOM import without its screen: a file's individuals, families, places, notes and
+// addresses are added to a data set and its submitter replaces the user information. The
+// identifier maps are kept in memory; no work file is written.
+
+#include <string>
+#include <string_view>
+
+#include "gedcom/import_apply.h"
+#include "gedcom/progress.h"
+#include "store/data_set.h"
+#include "store/file_system.h"
+#include "store/status.h"
+
+namespace kledg {
+
+inline constexpr const char* kImportLogName = "import.log";
+
+struct ImportResult {
+  ImportCounts counts;
+  bool trailer = false;   // the last record read was TRLR
+  std::string full_file;  // the data file that filled and stopped the import; empty when all fit
+  std::string encoding;   // how the file's text was read
+  int cut = 0;            // values cut to their field's width
+  int replaced = 0;       // characters replaced
+  int ignored = 0;        // lines not read
+  int unlinked = 0;       // links that named nothing
+  int dropped = 0;        // things a record could not hold
+  std::string log_path;   // the import log; empty when it could not be written
+};
+
+// Reads the file; NotFound or IoError (with the system's reason) when it cannot be read.
+Status read_gedcom_file(FileSystem& fs, const std::string& path, std::string* bytes);
+
+// Imports a file's bytes into data and writes the import log (import.log in data's directory).
+// name is the file's name for the log. Only the data set in memory changes; the caller commits.
+ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::string& name,
+                           DataSet& data, GedcomProgress& progress);
+
+// The screen's last message: "File successfully imported...", or "No TRLR record - possibly
+// bad data" when the file did not end with its trailer.
+std::string import_final_message(const ImportResult& result);
+// When a data file filled: which one, and how much was imported before it did.
+std::string import_stop_message(const ImportResult& result);
+
+}  // namespace kledg

@@ -1,0 +1,427 @@
+#include "gedcom/import_apply.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "store/key_index.h"
+#include "store/numbering.h"
+#include "store/record_file.h"
+#include "store/text.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr size_t kNoteWidth = 70;
+constexpr int kMarriageSlots = 8;
+
+std::string at_xref(const std::string& xref) {
+  return "@" + xref + "@";
+}
+
+int16_t* place_field(IND& ind, PlaceField field) {
+  switch (field) {
+    case kBirthPlace:
+      return &ind.BIRTHPLACE;
+    case kChristeningPlace:
+      return &ind.CHRPLACE;
+    case kDeathPlace:
+      return &ind.DEATHPLACE;
+    default:
+      return &ind.BURPLACE;
+  }
+}
+
+class Applier {
+ public:
+  Applier(ImportModel& model, DataSet& data, ImportLog& log, GedcomProgress& progress)
+      : model_(model),
+        data_(data),
+        log_(log),
+        progress_(progress),
+        base_rin_(data.ind.count() + 1),
+        base_mrin_(data.mar.count() + 1),
+        rin_of_(model.individuals.size(), 0),
+        mrin_of_(model.families.size(), 0) {}
+
+  ApplyOutcome run();
+
+ private:
+  void index_identifiers();
+  void apply_submitter();
+  void create_individual(int index);
+  void create_family(int index);
+  int place_number(const std::string& name);
+  std::vector<std::string> note_lines(const ImportIndividual& person);
+  int add_notes_chain(int rin, const std::vector<std::string>& lines);
+  void link_family(int index);
+  int find_rin(const XrefLine& ref, const char* tag);
+  bool take_marriage(int rin, int mrin);
+  void order_marriages(int index);
+  void check_parents(int index);
+  void write();
+  IND& ind_of(int rin) { return inds_[rin - base_rin_]; }
+  MAR& mar_of(int mrin) { return mars_[mrin - base_mrin_]; }
+
+  ImportModel& model_;
+  DataSet& data_;
+  ImportLog& log_;
+  GedcomProgress& progress_;
+  const int base_rin_;
+  const int base_mrin_;
+  std::vector<int> rin_of_;   // by individual index; 0 = not written
+  std::vector<int> mrin_of_;  // by family index
+  std::unordered_map<std::string, int> individual_index_;
+  std::unordered_map<std::string, int> family_index_;
+  std::unordered_map<std::string, int> places_;
+  std::vector<IND> inds_;
+  std::vector<MAR> mars_;
+  std::vector<ADD> addresses_;
+  ApplyOutcome out_;
+};
+
+ApplyOutcome Applier::run() {
+  index_identifiers();
+  apply_submitter();
+  const int64_t total = static_cast<int64_t>(model_.order.size()) + 1;
+  int64_t done = 0;
+  for (const RecordRef& r : model_.order) {
+    if (!out_.full_file.empty()) break;
+    if (r.family) {
+      create_family(r.index);
+    } else {
+      create_individual(r.index);
+    }
+    progress_.fraction(++done, total);
+  }
+  for (size_t f = 0; f < model_.families.size(); ++f) {
+    if (mrin_of_[f] != 0) link_family(static_cast<int>(f));
+  }
+  for (size_t i = 0; i < model_.individuals.size(); ++i) {
+    if (rin_of_[i] == 0) continue;
+    order_marriages(static_cast<int>(i));
+    check_parents(static_cast<int>(i));
+  }
+  for (const auto& [xref, note] : model_.notes) {
+    if (!note.used) log_.ignored("NOTE records not referred to", note.line_count);
+  }
+  write();
+  progress_.fraction(total, total);
+  return out_;
+}
+
+void Applier::index_identifiers() {
+  for (size_t i = 0; i < model_.individuals.size(); ++i) {
+    const ImportIndividual& p = model_.individuals[i];
+    if (p.xref.empty()) continue;
+    if (!individual_index_.emplace(p.xref, static_cast<int>(i)).second) {
+      log_.dropped(p.line, "identifier " + at_xref(p.xref) +
+                               " names an earlier individual too: links go to the first");
+    }
+  }
+  for (size_t f = 0; f < model_.families.size(); ++f) {
+    const ImportFamily& fam = model_.families[f];
+    if (fam.xref.empty()) continue;
+    if (!family_index_.emplace(fam.xref, static_cast<int>(f)).second) {
+      log_.dropped(fam.line, "identifier " + at_xref(fam.xref) +
+                                 " names an earlier family too: links go to the first");
+    }
+  }
+}
+
+void Applier::apply_submitter() {
+  const ImportSubmitter& s = model_.submitter;
+  if (!s.present) return;
+  progress_.message("Loading User Data...");
+  USR usr;
+  data_.usr.get(1, &usr);
+  if (s.name) usr.UNAME = *s.name;
+  if (s.address1) usr.UADD1 = *s.address1;
+  if (s.address2) usr.UADD2 = *s.address2;
+  if (s.phone) usr.PHONE = *s.phone;
+  if (s.stake) usr.USTAKE = *s.stake;
+  if (s.stake_number) usr.STAKENO = *s.stake_number;
+  if (data_.usr.count() == 0) {
+    data_.usr.add(usr);
+  } else {
+    data_.usr.put(1, usr);
+  }
+}
+
+int Applier::place_number(const std::string& name) {
+  auto cached = places_.find(name);
+  if (cached != places_.end()) return cached->second;
+  // The key folds case, so look among its equal entries for the name exactly as written.
+  std::string key = text_key(name);
+  int n = 0;
+  for (int ord = data_.pla.key_lower_bound_value(PLACE_KEY, key);
+       ord <= data_.pla.key_size(PLACE_KEY) && data_.pla.key_value_at(PLACE_KEY, ord) == key;
+       ++ord) {
+    int candidate = data_.pla.key_record(PLACE_KEY, ord);
+    if (data_.pla.at(candidate).NAME.clip() == name) {
+      n = candidate;
+      break;
+    }
+  }
+  if (n == 0) {
+    PLA place;
+    place.NAME = name;
+    n = data_.pla.add(place);
+    if (n == 0) return 0;
+    ++out_.counts.places;
+  }
+  places_.emplace(name, n);
+  return n;
+}
+
+std::vector<std::string> Applier::note_lines(const ImportIndividual& person) {
+  std::vector<std::string> out;
+  for (const ImportNote& note : person.notes) {
+    const std::vector<std::string>* lines = &note.lines;
+    if (note.pointer) {
+      auto it = model_.notes.find(note.pointer->xref);
+      if (it == model_.notes.end()) {
+        log_.unlinked(note.line, "NOTE " + at_xref(note.pointer->xref) + " names no NOTE record");
+        continue;
+      }
+      it->second.used = true;
+      lines = &it->second.lines;
+    }
+    for (const std::string& line : *lines) {
+      for (std::string& piece : wrap_note_line(line, kNoteWidth)) out.push_back(std::move(piece));
+    }
+  }
+  if (out.size() > static_cast<size_t>(kNotesLines)) {
+    log_.dropped(person.notes.front().line, "individual " + at_xref(person.xref) + ": " +
+                                                std::to_string(out.size() - kNotesLines) +
+                                                " note lines beyond the ten an individual holds");
+    out.resize(kNotesLines);
+  }
+  return out;
+}
+
+int Applier::add_notes_chain(int rin, const std::vector<std::string>& lines) {
+  // A chain always has ten lines: the notes editor edits them in place.
+  int first = data_.his.count() + 1;
+  for (int i = 0; i < kNotesLines; ++i) {
+    HIS line;
+    line.INDIV = static_cast<int16_t>(rin);
+    if (i < static_cast<int>(lines.size())) line.NOTE = lines[i];
+    line.NEXTPTR = static_cast<int16_t>(i + 1 < kNotesLines ? data_.his.count() + 2 : 0);
+    data_.his.add(line);
+  }
+  return first;
+}
+
+void Applier::create_individual(int index) {
+  const ImportIndividual& person = model_.individuals[index];
+  const int rin = base_rin_ + static_cast<int>(inds_.size());
+  if (rin > kMaxRecords) {
+    out_.full_file = data_.ind.path();
+    return;
+  }
+  IND ind = person.ind;
+  for (const ImportPlace& place : person.places) {
+    int n = place_number(place.name);
+    if (n == 0) {
+      out_.full_file = data_.pla.path();
+      return;
+    }
+    *place_field(ind, place.field) = static_cast<int16_t>(n);
+  }
+  std::vector<std::string> lines = note_lines(person);
+  if (!lines.empty()) {
+    if (data_.his.count() > kMaxRecords - kNotesLines) {
+      out_.full_file = data_.his.path();
+      return;
+    }
+    ind.HISTORY = static_cast<int16_t>(add_notes_chain(rin, lines));
+    out_.counts.note_lines += static_cast<int>(lines.size());
+  }
+  ind.BIRTHDAY = static_cast<int16_t>(day_of_year(ind.BIRTHDATE.view()));
+  inds_.push_back(ind);
+  rin_of_[index] = rin;
+  for (ADD address : person.addresses) {
+    address.RIN = static_cast<int16_t>(rin);
+    address.NAME = ind.NAME;
+    addresses_.push_back(address);
+  }
+  ++out_.counts.individuals;
+  progress_.message("Loading Individual " + five_digits(rin));
+}
+
+void Applier::create_family(int index) {
+  const ImportFamily& family = model_.families[index];
+  const int mrin = base_mrin_ + static_cast<int>(mars_.size());
+  if (mrin > kMaxRecords) {
+    out_.full_file = data_.mar.path();
+    return;
+  }
+  MAR mar = family.mar;
+  if (family.place) {
+    int n = place_number(*family.place);
+    if (n == 0) {
+      out_.full_file = data_.pla.path();
+      return;
+    }
+    mar.MARPLACE = static_cast<int16_t>(n);
+  }
+  mars_.push_back(mar);
+  mrin_of_[index] = mrin;
+  ++out_.counts.families;
+  progress_.message("Loading Marriage " + five_digits(mrin));
+}
+
+int Applier::find_rin(const XrefLine& ref, const char* tag) {
+  auto it = individual_index_.find(ref.xref);
+  if (it == individual_index_.end()) {
+    log_.unlinked(ref.line, std::string(tag) + " " + at_xref(ref.xref) + " names no individual");
+    return 0;
+  }
+  return rin_of_[it->second];  // 0 when the import stopped before it
+}
+
+bool Applier::take_marriage(int rin, int mrin) {
+  for (int16_t& slot : ind_of(rin).MRIN) {
+    if (slot == mrin) return true;
+    if (slot == 0) {
+      slot = static_cast<int16_t>(mrin);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Applier::link_family(int index) {
+  const ImportFamily& family = model_.families[index];
+  const int mrin = mrin_of_[index];
+  MAR& mar = mar_of(mrin);
+  const std::string which = "family " + at_xref(family.xref);
+  if (family.husband) {
+    int rin = find_rin(*family.husband, "HUSB");
+    if (rin != 0 && take_marriage(rin, mrin)) {
+      mar.HUSBAND = static_cast<int16_t>(rin);
+    } else if (rin != 0) {
+      log_.dropped(family.husband->line, "HUSB " + at_xref(family.husband->xref) + " of " + which +
+                                             " already has 8 marriages");
+    }
+  }
+  if (family.wife) {
+    int rin = find_rin(*family.wife, "WIFE");
+    if (rin != 0 && rin == mar.HUSBAND) {
+      log_.dropped(family.wife->line,
+                   "WIFE " + at_xref(family.wife->xref) + " of " + which + " is its husband too");
+    } else if (rin != 0 && take_marriage(rin, mrin)) {
+      mar.WIFE = static_cast<int16_t>(rin);
+    } else if (rin != 0) {
+      log_.dropped(family.wife->line, "WIFE " + at_xref(family.wife->xref) + " of " + which +
+                                          " already has 8 marriages");
+    }
+  }
+  int slot = 0;
+  for (const ImportChild& child : family.children) {
+    int rin = find_rin(child.ref, "CHIL");
+    if (rin == 0) continue;
+    const std::string name = "CHIL " + at_xref(child.ref.xref) + " of " + which;
+    IND& ind = ind_of(rin);
+    if (rin == mar.HUSBAND || rin == mar.WIFE) {
+      log_.dropped(child.ref.line, name + " is a spouse in it");
+    } else if (ind.PAR_MRIN != 0) {
+      const std::string& other = model_.families[ind.PAR_MRIN - base_mrin_].xref;
+      log_.dropped(child.ref.line, name + " is already a child of family " + at_xref(other));
+    } else {
+      ind.PAR_MRIN = static_cast<int16_t>(mrin);
+      mar.CHILD[slot++] = static_cast<int16_t>(rin);
+      if (child.seal_date) ind.SEALDATE = *child.seal_date;
+      if (child.seal_temple) ind.SEALTEMP = *child.seal_temple;
+    }
+  }
+}
+
+void Applier::order_marriages(int index) {
+  const ImportIndividual& person = model_.individuals[index];
+  std::vector<int> listed;  // the MRIN of each FAMS line, 0 for one that names no family
+  for (const XrefLine& ref : person.fams) {
+    auto it = family_index_.find(ref.xref);
+    if (it == family_index_.end()) {
+      log_.unlinked(ref.line, "FAMS " + at_xref(ref.xref) + " names no family");
+      listed.push_back(0);
+    } else {
+      listed.push_back(mrin_of_[it->second]);
+    }
+  }
+  const int rin = rin_of_[index];
+  progress_.message("Checking individual marriages " + five_digits(rin));
+  if (person.fams.size() < 2) return;
+  // The marriages the families gave, in the order of the FAMS lines; one without a FAMS line
+  // keeps its place after them.
+  IND& ind = ind_of(rin);
+  std::vector<std::pair<int, int16_t>> ranked;
+  for (int s = 0; s < kMarriageSlots && ind.MRIN[s] != 0; ++s) {
+    auto it = std::find(listed.begin(), listed.end(), ind.MRIN[s]);
+    int rank = it == listed.end() ? kMarriageSlots + s : static_cast<int>(it - listed.begin());
+    ranked.emplace_back(rank, ind.MRIN[s]);
+  }
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t s = 0; s < ranked.size(); ++s) ind.MRIN[s] = ranked[s].second;
+}
+
+void Applier::check_parents(int index) {
+  const ImportIndividual& person = model_.individuals[index];
+  const IND& ind = ind_of(rin_of_[index]);
+  for (const XrefLine& ref : person.famc) {
+    auto it = family_index_.find(ref.xref);
+    if (it == family_index_.end()) {
+      log_.unlinked(ref.line, "FAMC " + at_xref(ref.xref) + " names no family");
+    } else if (mrin_of_[it->second] != 0 && ind.PAR_MRIN != mrin_of_[it->second]) {
+      log_.dropped(ref.line, "FAMC " + at_xref(ref.xref) + " of individual " +
+                                 at_xref(person.xref) +
+                                 ": the family does not list the individual as a child");
+    }
+  }
+}
+
+void Applier::write() {
+  for (const IND& ind : inds_) data_.ind.add(ind);
+  for (const MAR& mar : mars_) data_.mar.add(mar);
+  for (const ADD& address : addresses_) {
+    if (data_.add.add(address) == 0) {
+      log_.note(
+          "The address book is full: " + std::to_string(addresses_.size() - out_.counts.addresses) +
+          " addresses of the file were not added.");
+      break;
+    }
+    ++out_.counts.addresses;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> wrap_note_line(std::string_view line, size_t width) {
+  std::vector<std::string> out;
+  std::string_view rest = line;
+  while (rest.size() > width) {
+    // Break at the last blank that leaves at most width characters before it.
+    size_t cut = rest.find_last_of(' ', width);
+    size_t next = cut;
+    if (cut == std::string_view::npos || cut == 0) {
+      cut = width;
+      next = width;
+    }
+    out.emplace_back(rtrim_blanks(rest.substr(0, cut)));
+    rest = rest.substr(next);
+    size_t start = rest.find_first_not_of(' ');
+    rest = start == std::string_view::npos ? std::string_view() : rest.substr(start);
+    if (rest.empty()) return out;
+  }
+  out.emplace_back(rest);
+  return out;
+}
+
+ApplyOutcome apply_records(ImportModel& model, DataSet& data, ImportLog& log,
+                           GedcomProgress& progress) {
+  return Applier(model, data, log, progress).run();
+}
+
+}  // namespace kledg

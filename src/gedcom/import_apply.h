@@ -1,0 +1,40 @@
+#pragma once
+// Writing the records read from a GEDCOM file into the data set. Every individual and family is
+// appended, so new numbers follow the order of the file; links are made once every record has
+// its number, so the order of the records in the file does not matter. When a data file fills,
+// the import stops there: what was written is linked both ways and nothing refers past it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gedcom/import_log.h"
+#include "gedcom/import_model.h"
+#include "gedcom/progress.h"
+#include "store/data_set.h"
+
+namespace kledg {
+
+struct ImportCounts {
+  int individuals = 0;
+  int families = 0;
+  int places = 0;      // place records added
+  int note_lines = 0;  // note lines with text from the file
+  int addresses = 0;
+};
+
+struct ApplyOutcome {
+  ImportCounts counts;
+  std::string full_file;  // the data file that filled and stopped the import; empty when all fit
+};
+
+// Writes the model into data, showing the messages of the import screen; what could not be
+// linked or held goes to the log.
+ApplyOutcome apply_records(ImportModel& model, DataSet& data, ImportLog& log,
+                           GedcomProgress& progress);
+
+// Splits a note line at word boundaries into lines of at most width characters; a word longer
+// than a line is cut. An empty line stays one empty line.
+std::vector<std::string> wrap_note_line(std::string_view line, size_t width);
+
+}  // namespace kledg

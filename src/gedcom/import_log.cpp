@@ -1,0 +1,136 @@
+#include "gedcom/import_log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "screen/cp437.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr size_t kQuoted = 60;       // characters of a cut value quoted in the log
+constexpr size_t kKindsListed = 20;  // different replacements listed for one line
+constexpr size_t kMalformedListed = 50;
+
+std::string at_line(int line) {
+  return "line " + std::to_string(line) + ": ";
+}
+
+std::string code_point(char32_t c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+  return buf;
+}
+
+std::string shown(char32_t c) {
+  if (is_combining_mark(c)) return "combining mark " + code_point(c);
+  if (c < 0x20 || c == 0x7F || c == 0xFFFD) return code_point(c);
+  std::string out;
+  append_utf8(c, &out);
+  return out + " (" + code_point(c) + ")";
+}
+
+void section(std::string* out, const std::string& title, int count,
+             const std::vector<std::string>& lines) {
+  *out += "\n" + title + ": " + std::to_string(count) + "\n";
+  for (const std::string& l : lines) *out += "  " + l + "\n";
+}
+
+}  // namespace
+
+void ImportLog::note(std::string text) {
+  notes_.push_back(std::move(text));
+}
+
+void ImportLog::cut(int line, std::string_view tag, int width, std::string_view value) {
+  std::string quoted = cp437_to_utf8(value.substr(0, kQuoted));
+  if (value.size() > kQuoted) quoted += "...";
+  cuts_.push_back(at_line(line) + std::string(tag) + " cut to " + std::to_string(width) +
+                  " characters: \"" + quoted + "\" (" + std::to_string(value.size()) +
+                  " characters)");
+}
+
+void ImportLog::replaced(int line, const std::vector<Replacement>& lost) {
+  if (lost.empty()) return;
+  // Each different replacement once, in the order met, with how often it happened.
+  std::vector<std::pair<Replacement, int>> kinds;
+  for (const Replacement& r : lost) {
+    bool found = false;
+    for (auto& k : kinds) {
+      if (k.first == r) {
+        ++k.second;
+        found = true;
+        break;
+      }
+    }
+    if (!found) kinds.emplace_back(r, 1);
+  }
+  std::string text = at_line(line);
+  for (size_t i = 0; i < kinds.size() && i < kKindsListed; ++i) {
+    const auto& [r, n] = kinds[i];
+    if (i > 0) text += ", ";
+    text += shown(r.from) + " -> " + (r.to.empty() ? "dropped" : "\"" + cp437_to_utf8(r.to) + "\"");
+    if (n > 1) text += " x" + std::to_string(n);
+  }
+  if (kinds.size() > kKindsListed)
+    text += ", and " + std::to_string(kinds.size() - kKindsListed) + " more";
+  replaced_.push_back(text);
+  replaced_chars_ += static_cast<int>(lost.size());
+}
+
+int ImportLog::ignored_group(const std::string& path) {
+  auto it = groups_.find(path);
+  if (it != groups_.end()) return it->second;
+  ignored_.emplace_back(path, 0);
+  int group = static_cast<int>(ignored_.size()) - 1;
+  groups_.emplace(path, group);
+  return group;
+}
+
+void ImportLog::ignored(int group, int lines) {
+  ignored_[group].second += lines;
+  ignored_lines_ += lines;
+}
+
+void ImportLog::malformed(int line) {
+  if (malformed_.size() < kMalformedListed) malformed_.push_back(line);
+  ++malformed_count_;
+}
+
+void ImportLog::unlinked(int line, std::string text) {
+  unlinked_.push_back(at_line(line) + std::move(text));
+}
+
+void ImportLog::dropped(int line, std::string text) {
+  dropped_.push_back(at_line(line) + std::move(text));
+}
+
+std::string ImportLog::text(const std::vector<std::string>& head) const {
+  std::string out;
+  for (const std::string& h : head) out += h + "\n";
+  for (const std::string& n : notes_) out += n + "\n";
+  section(&out, "Values cut to the width of their field", cut_count(), cuts_);
+  section(&out, "Characters replaced (code page 437 lacks them)", replaced_count(), replaced_);
+  std::vector<std::string> ignored;
+  std::vector<std::pair<std::string, int>> by_path = ignored_;
+  std::sort(by_path.begin(), by_path.end());
+  for (const auto& [path, n] : by_path) {
+    ignored.push_back(path + ": " + std::to_string(n) + (n == 1 ? " line" : " lines"));
+  }
+  if (malformed_count_ > 0) {
+    std::string lines = "not GEDCOM lines: " + std::to_string(malformed_count_) + " (line";
+    for (size_t i = 0; i < malformed_.size(); ++i)
+      lines += (i ? ", " : " ") + std::to_string(malformed_[i]);
+    if (malformed_count_ > static_cast<int>(malformed_.size())) lines += ", ...";
+    ignored.push_back(lines + ")");
+  }
+  section(&out, "Lines not read, by tag (a tag with its subordinate lines)", ignored_count(),
+          ignored);
+  section(&out, "Links that named nothing", unlinked_count(), unlinked_);
+  section(&out, "Not held by the record", dropped_count(), dropped_);
+  return out;
+}
+
+}  // namespace kledg

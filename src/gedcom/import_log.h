@@ -1,0 +1,60 @@
+#pragma once
+// What an import could not carry exactly, for import.log in the data directory: every value cut
+// to its field's width, every character replaced, every line read past (counted by tag), every
+// link that named nothing, and what a record could not hold.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "gedcom/cp437_text.h"
+
+namespace kledg {
+
+class ImportLog {
+ public:
+  // A general remark (the character set, the end of the file).
+  void note(std::string text);
+  // The value of a line with this tag was cut to width characters (value is code page 437).
+  void cut(int line, std::string_view tag, int width, std::string_view value);
+  // Characters of a line that did not come through as themselves.
+  void replaced(int line, const std::vector<Replacement>& lost);
+  // Lines read past; path names the tag within its record ("INDI.BIRT.SOUR"), and a line's
+  // subordinate lines count with it.
+  void ignored(const std::string& path, int lines = 1) { ignored(ignored_group(path), lines); }
+  // The counter of a path, for counting many lines under it without looking it up again.
+  int ignored_group(const std::string& path);
+  void ignored(int group, int lines = 1);
+  // A line that is not a GEDCOM line at all.
+  void malformed(int line);
+  // A link to an identifier that names no record.
+  void unlinked(int line, std::string text);
+  // Something the record could not hold (a ninth marriage, a 21st child, ...).
+  void dropped(int line, std::string text);
+
+  int cut_count() const { return static_cast<int>(cuts_.size()); }
+  int replaced_count() const { return replaced_chars_; }
+  int ignored_count() const { return ignored_lines_ + malformed_count_; }
+  int unlinked_count() const { return static_cast<int>(unlinked_.size()); }
+  int dropped_count() const { return static_cast<int>(dropped_.size()); }
+
+  // The whole log as UTF-8 text, headed by the given lines.
+  std::string text(const std::vector<std::string>& head) const;
+
+ private:
+  std::vector<std::string> notes_;
+  std::vector<std::string> cuts_;
+  std::vector<std::string> replaced_;
+  int replaced_chars_ = 0;
+  std::unordered_map<std::string, int> groups_;       // path -> index into ignored_
+  std::vector<std::pair<std::string, int>> ignored_;  // path, lines
+  int ignored_lines_ = 0;
+  std::vector<int> malformed_;
+  int malformed_count_ = 0;
+  std::vector<std::string> unlinked_;
+  std::vector<std::string> dropped_;
+};
+
+}  // namespace kledg
