@@ -33,6 +33,7 @@ Status App::open_data_set(const std::string& dir, bool* created) {
   }
   data = std::move(next);
   data_dir = dir;
+  if (data->discarded_journal()) journal_discarded = true;
   lock.take_from(new_lock);
   return Status::Ok();
 }

@@ -67,6 +67,8 @@ class App {
   std::string family_surname;
   bool new_individual = false;
   std::string report_file;
+  // A journal that was never completely written was found and left out at start-up.
+  bool journal_discarded = false;
 
  private:
   bool showing_error_ = false;

@@ -19,7 +19,8 @@ Status OPENFILES(App& app) {
 
 Status KLEDG(App& app) {
   // The configuration of the current directory may hold an unfinished commit of its own.
-  Status s = roll_back_journal(app.fs, app.config.cwd() + "/" + kJournalName);
+  Status s = roll_back_journal(app.fs, app.config.cwd() + "/" + kJournalName,
+                               &app.journal_discarded);
   if (s.ok()) s = OPENFILES(app);
   if (!s.ok()) return s;
   MAIN(app);

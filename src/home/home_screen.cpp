@@ -4,6 +4,7 @@
 #include "home/family.h"
 #include "home/family_links.h"
 #include "home/helper.h"
+#include "home/message_box.h"
 #include "home/menus.h"
 #include "home/newrin.h"
 #include "linking/chtree.h"
@@ -105,6 +106,11 @@ void MAIN(App& app) {
   app.marriage = 1;
   draw_home_frame(app);
   draw_home_header(app);
+  if (app.journal_discarded) {
+    app.journal_discarded = false;
+    refresh(app, state);
+    message_box(app, "A damaged, unfinished save was left out; the data is unchanged.");
+  }
   while (!state.exit) {
     refresh(app, state);
     Key key = app.term.read_key(app.screen);

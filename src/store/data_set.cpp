@@ -62,7 +62,7 @@ Status DataSet::load_all() {
 
 Status DataSet::open(bool* created) {
   *created = false;
-  Status s = roll_back_journal(fs_, journal_path(dir_));
+  Status s = roll_back_journal(fs_, journal_path(dir_), &discarded_journal_);
   if (!s.ok()) return s;
   if (!fs_.exists(ind.path())) {
     make_new();

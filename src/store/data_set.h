@@ -26,6 +26,9 @@ class DataSet {
   // individ.dat gets a new, empty data set (written at the next commit); *created tells.
   // A damaged file is refused with a message naming it, and nothing is written.
   Status open(bool* created);
+  // True when open() found a journal that was never completely written and discarded it (the
+  // commit it began had not touched the data files).
+  bool discarded_journal() const { return discarded_journal_; }
   // Makes every file a new empty file; userid.dat gets its one blank record.
   void make_new();
   // Writes every change, with extra files (the configuration) in the same atomic step. After a
@@ -46,6 +49,7 @@ class DataSet {
 
   FileSystem& fs_;
   std::string dir_;
+  bool discarded_journal_ = false;
 };
 
 // The journal of a directory (ending with "/" or empty for the current one).

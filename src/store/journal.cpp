@@ -107,12 +107,15 @@ Status restore_file(FileSystem& fs, Reader& r, std::vector<std::string>* touched
 
 }  // namespace
 
-Status roll_back_journal(FileSystem& fs, const std::string& journal_path) {
+Status roll_back_journal(FileSystem& fs, const std::string& journal_path, bool* discarded) {
+  if (discarded) *discarded = false;
   std::string j;
   Status s = fs.read_file(journal_path, &j);
   if (s.is_not_found()) return Status::Ok();
   if (!s.ok()) return s;
-  if (journal_complete(j)) {
+  if (!journal_complete(j)) {
+    if (discarded) *discarded = true;
+  } else {
     Reader r(std::string_view(j).substr(4, j.size() - 12));
     uint32_t files = 0;
     if (!r.u32(&files)) return Status::Corruption(journal_path + " is damaged");

@@ -23,7 +23,9 @@ Status commit_files(FileSystem& fs, const std::string& journal_path,
                     const std::vector<RecordFile*>& files, bool* rolled_back);
 
 // Rolls back the journal at journal_path if there is one, then removes it. A journal that was
-// not completely written is discarded: the data files were not yet touched.
-Status roll_back_journal(FileSystem& fs, const std::string& journal_path);
+// not completely written is discarded: the data files were not yet touched; *discarded (when
+// given) tells the caller so it can say so.
+Status roll_back_journal(FileSystem& fs, const std::string& journal_path,
+                         bool* discarded = nullptr);
 
 }  // namespace kledg

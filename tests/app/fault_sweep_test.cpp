@@ -10,6 +10,8 @@
 #include <iostream>
 
 #include "app/app.h"
+#include "gedcom/import.h"
+#include "gedcom/progress.h"
 #include "home/family.h"
 #include "home/family_links.h"
 #include "linking/individual_delete.h"
@@ -145,6 +147,19 @@ const SweepCase kCases[] = {
        ASSERT_TRUE(merge_place(a.data->pla, a.data->ind, a.data->mar, kYork, kLeeds));
      }},
     {"empty the data files", [](App& a) { empty_files(*a.data); }},
+    {"GEDCOM import",
+     [](App& a) {
+       GedcomProgress quiet;
+       MemFileSystem scratch;  // the import log goes elsewhere: only the data files are swept
+       ImportResult r = import_gedcom(scratch,
+                                      "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Lee/\n"
+                                      "1 SEX F\n1 BIRT\n2 PLAC Hull\n1 FAMS @F1@\n0 @I2@ INDI\n"
+                                      "1 NAME Tom /Lee/\n1 SEX M\n1 FAMS @F1@\n0 @I3@ INDI\n"
+                                      "1 NAME Kit /Lee/\n1 FAMC @F1@\n1 NOTE A note\n0 @F1@ FAM\n"
+                                      "1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I3@\n0 TRLR\n",
+                                      "family.ged", *a.data, quiet);
+       ASSERT_EQ(r.counts.individuals, 3);
+     }},
 };
 
 // A program session over a data set on the given file system, as the terminal has it.

@@ -126,3 +126,25 @@ TEST(CommandLineTest, HelpVersionAndUnknownArguments) {
 
 }  // namespace
 }  // namespace kledg
+
+namespace kledg {
+namespace {
+
+TEST(StartupTest, DamagedJournalIsLeftOutAndTheUserIsTold) {
+  TempDir dir;
+  testing::DiskDataSet d(dir.path());
+  d.build().person("SMITH", "John", "M");
+  d.save();
+  std::string before = read_file(dir.path() + "individ.dat");
+  // A journal cut short, as a crash while it was being written leaves it.
+  testing::write_file(dir.path() + "kledg.jnl", std::string("KLJN\x01\x00\x00\x00garbage", 15));
+  auto r = run_kledg(dir.path(), "{Enter}");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.screens.find("A damaged, unfinished save was left out; the data is unchanged."),
+            std::string::npos);
+  EXPECT_EQ(read_file(dir.path() + "individ.dat"), before);
+  EXPECT_NE(access((dir.path() + "kledg.jnl").c_str(), F_OK), 0);
+}
+
+}  // namespace
+}  // namespace kledg
