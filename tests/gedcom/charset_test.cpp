@@ -23,8 +23,8 @@ std::string utf8_of(char32_t c) {
 }
 
 TEST(AnselTest, TableIsExactlyTheSharedTable) {
-  std::ifstream in(std::string(KLEDG_SOURCE_DIR) + "/../shared/ansel.tsv");
-  ASSERT_TRUE(in) << "ansel.tsv not found";
+  std::ifstream in(std::string(KLEDG_SHARED_DIR) + "/ansel.tsv");
+  ASSERT_TRUE(in) << "ansel.tsv not found in \"" KLEDG_SHARED_DIR "\" (set KLEDG_SHARED_DIR)";
   std::string line;
   size_t i = 0;
   auto table = ansel_table();

@@ -82,7 +82,7 @@ inline std::string export_text(DataSet& data, ExportResult* result = nullptr) {
 
 // A file written by another program, from the shared test files.
 inline std::string shared_file(const std::string& name) {
-  return read_file(std::string(KLEDG_SOURCE_DIR) + "/../shared/gedcom/" + name);
+  return read_file(std::string(KLEDG_SHARED_DIR) + "/gedcom/" + name);
 }
 
 // The lines of text that start with prefix.
