@@ -141,13 +141,7 @@ class PlainSheet : public SheetLayout {
 
   std::vector<std::string> page_end(const Sheet& sheet, int page,
                                     const std::vector<SheetPerson>& children) override {
-    NotesArea notes(kNotesLimit);
-    for (const SheetPerson* p : page_persons(sheet, page, children)) add_notes(*p, &notes);
-    if (page == 1) {
-      add_couple_marriages(sheet.husband, sheet.mrin, &notes);
-      add_couple_marriages(sheet.wife, sheet.mrin, &notes);
-    }
-    for (const SheetPerson& child : children) add_child_marriages(child, &notes);
+    NotesArea notes = page_notes(sheet, page, children, kNotesLimit);
     std::vector<std::string> lines = {
         ReportLine().text(6, "==NOTES").repeat(13, kRuleWidth - 7, '=').str()};
     append(&lines, notes.lines());
@@ -186,7 +180,7 @@ class PlainSheet : public SheetLayout {
   }
 
   // The person's note lines up to the first blank one, under the person's name.
-  void add_notes(const SheetPerson& p, NotesArea* notes) {
+  void add_notes(const SheetPerson& p, NotesArea* notes) override {
     if (p.rin == 0 || p.ind.HISTORY == 0) return;
     std::vector<std::string> lines;
     for (const std::string& line : note_chain(app_, p.ind)) {
@@ -200,7 +194,7 @@ class PlainSheet : public SheetLayout {
 
   // Husband and wife with three or more marriages: the other marriages after the first
   // other one, which their "Other" line names.
-  void add_couple_marriages(const SheetPerson& p, int mrin, NotesArea* notes) {
+  void add_couple_marriages(const SheetPerson& p, int mrin, NotesArea* notes) override {
     if (p.rin == 0 || p.ind.MRIN[2] == 0) return;
     std::vector<MarriageEntry> others = other_marriages(p.ind, mrin);
     notes->add(notes_name_line(p));
@@ -210,7 +204,7 @@ class PlainSheet : public SheetLayout {
   }
 
   // A child with a second marriage: the marriages after the first, which the block shows.
-  void add_child_marriages(const SheetPerson& child, NotesArea* notes) {
+  void add_child_marriages(const SheetPerson& child, NotesArea* notes) override {
     if (child.ind.MRIN[1] == 0) return;
     notes->add(notes_name_line(child));
     std::vector<int> mrins = marriages_of(child.ind);

@@ -86,4 +86,16 @@ void create_sheets(App& app, const std::array<int, kSheetSlots>& mrins, MakeShee
   run.complete();
 }
 
+NotesArea SheetLayout::page_notes(const Sheet& sheet, int page,
+                                  const std::vector<SheetPerson>& children, int limit) {
+  NotesArea notes(limit);
+  for (const SheetPerson* p : page_persons(sheet, page, children)) add_notes(*p, &notes);
+  if (page == 1) {
+    add_couple_marriages(sheet.husband, sheet.mrin, &notes);
+    add_couple_marriages(sheet.wife, sheet.mrin, &notes);
+  }
+  for (const SheetPerson& child : children) add_child_marriages(child, &notes);
+  return notes;
+}
+
 }  // namespace kledg

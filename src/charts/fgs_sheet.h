@@ -122,6 +122,16 @@ class SheetLayout {
   // wife, then the children of the page) and whatever the layout adds.
   virtual std::vector<std::string> page_end(const Sheet& sheet, int page,
                                             const std::vector<SheetPerson>& children) = 0;
+
+ protected:
+  // The notes area of a page, in the order every layout fills it: the notes of the page's
+  // persons, on page 1 the couple's other marriages, then the children's other marriages.
+  NotesArea page_notes(const Sheet& sheet, int page, const std::vector<SheetPerson>& children,
+                       int limit);
+  // The layout's lines for one person's notes and other marriages.
+  virtual void add_notes(const SheetPerson& p, NotesArea* notes) = 0;
+  virtual void add_couple_marriages(const SheetPerson& p, int mrin, NotesArea* notes) = 0;
+  virtual void add_child_marriages(const SheetPerson& child, NotesArea* notes) = 0;
 };
 
 using MakeSheetLayout = std::unique_ptr<SheetLayout> (*)(App& app, const ReportBasics& b);
