@@ -1,2 +1,0 @@
-# Empty dependencies file for kledg_screen.
-# This may be replaced when dependencies are built.
