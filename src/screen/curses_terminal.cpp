@@ -117,6 +117,10 @@ void CursesTerminal::set_up() {
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
   intrflush(stdscr, FALSE);
+  // The Linux console's description binds Ctrl-Z to a "suspend" key and knows Esc [ Z only
+  // as an unnamed extra key: keep Ctrl-Z a control byte and make Esc [ Z BackTab everywhere.
+  keyok(KEY_SUSPEND, FALSE);
+  define_key("\033[Z", KEY_BTAB);
   if (has_colors()) {
     start_color();
     colour_ = true;

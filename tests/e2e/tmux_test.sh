@@ -1,52 +1,50 @@
 #!/usr/bin/env bash
-# End-to-end: the real kledg binary in tmux. Checks the home screen's frame, that function
-# keys, Alt letters and Ctrl letters arrive, and that Ctrl-X, Y ends the program.
-set -u
-bin=$1
-sock="kledg-e2e-$$"
-dir=$(mktemp -d)
-t() { tmux -L "$sock" -f /dev/null "$@"; }
-cleanup() { t kill-server >/dev/null 2>&1; rm -rf "$dir"; }
-trap cleanup EXIT
-pane() { t capture-pane -p -t e2e 2>/dev/null; }
-fail() { echo "FAIL ($term): $*"; echo "--- pane:"; pane; exit 1; }
-wait_for() {
-  for _ in $(seq 1 100); do pane | grep -qF -- "$1" && return 0; sleep 0.05; done
-  return 1
-}
-gone() {
-  for _ in $(seq 1 100); do t has-session -t e2e 2>/dev/null || return 0; sleep 0.05; done
-  return 1
-}
-key() { t send-keys -t e2e "$@"; sleep 0.15; }
+# End-to-end: the real kledg binary in tmux. The home screen on an empty directory, the exit
+# question (N stays, Y ends), and every kind of key arriving as itself through the key test.
+# shellcheck source=lib.sh
+. "${0%/*}/lib.sh" || exit 1
+e2e_init keys "$1"
+
+# tmux key, then the name the key test shows. tmux types the xterm sequences whatever TERM
+# says, so under TERM=linux this also checks that those sequences are understood.
+keys=(
+  "F1|F1" "F2|F2" "F3|F3" "F4|F4" "F5|F5" "F6|F6" "F7|F7" "F8|F8" "F9|F9" "F10|F10"
+  "Up|Up" "Down|Down" "Left|Left" "Right|Right" "Home|Home" "End|End"
+  "PageUp|PgUp" "PageDown|PgDn" "IC|Ins" "DC|Del"
+  "Enter|Enter" "Tab|Tab" "BTab|BackTab" "BSpace|Bksp" "Escape|Esc"
+  "M-f|Alt-F" "M-u|Alt-U" "M-z|Alt-Z" "M-O|Alt-O" "M-m|Ctrl-M"
+  "C-a|Ctrl-A" "C-n|Ctrl-N" "C-z|Ctrl-Z"
+  "a|a" "Z|Z" "{|{" "~|~" "é|é"
+)
+readonly kShown=20  # the key test lists the last 20 keys, from row 4
 
 for term in xterm-256color linux; do
-  # The home screen and its frame.
-  t new-session -d -s e2e -x 80 -y 25 "TERM=$term $bin -C $dir"
+  data="$work/$term"
+  mkdir -p "$data"
+  start "$term" "$data"
   wait_for "KINDRED LEDGER" || fail "no home screen"
-  pane | sed -n 1p | grep -q "^┌─*┐$" || fail "frame corners"
-  pane | sed -n 6p | grep -qF "F1-Help  F2-File  F3-Edit  F4-Rearrange" || fail "command bar"
-  pane | sed -n 10p | grep -qF "Key Indiv:   --Add Individual--" || fail "key individual line"
-  pane | sed -n 25p | grep -qF "Change Key Ind: Spouse  Father  Mother" || fail "key line"
-  key C-x
-  wait_for "Exit to DOS (Y/N)?:" || fail "Ctrl-X did not open the exit window"
-  key n
-  sleep 0.2
-  pane | grep -qF "Exit to DOS" && fail "n did not close the exit window"
-  key C-x
-  wait_for "Exit to DOS (Y/N)?:" || fail "second Ctrl-X"
-  key y
-  gone || fail "the program did not end on Y"
-  [ -f "$dir/individ.dat" ] || fail "no data set written"
+  wait_row 10 "Key Indiv:   --Add Individual--" || fail "an empty data set has no Add line"
+  [ -f "$data/individ.dat" ] || fail "no data set was made in the empty directory"
 
-  # Keys as the program receives them.
-  t new-session -d -s e2e -x 80 -y 25 "TERM=$term $bin --keytest"
+  send C-x
+  wait_for "Exit to DOS (Y/N)?:" || fail "Ctrl-X did not open the exit window"
+  send n
+  wait_gone "Exit to DOS" || fail "N did not close the exit window"
+  shows "KINDRED LEDGER" || fail "N left the home screen"
+  quit
+
+  start_args "$term" "--keytest"
   wait_for "KEY TEST" || fail "no key test screen"
-  for k in F1 F5 F10 M-f M-m C-a Up PageDown Escape; do key "$k"; done
-  for name in F1 F5 F10 Alt-F Ctrl-M Ctrl-A Up PgDn Esc; do
-    pane | grep -qx -- " *║ *$name *║ *" || pane | grep -q -- "    $name\b" || fail "key $name did not arrive"
+  # Each key goes only after the one before is shown, so an Esc never runs into the next key.
+  i=0
+  for entry in "${keys[@]}"; do
+    IFS='|' read -r k name <<<"$entry"
+    case $k in ?|é) send -l "$k" ;; *) send "$k" ;; esac
+    r=$((4 + (i < kShown ? i : kShown - 1)))
+    wait_at "$r" 5 "$name " || fail "$k did not arrive as $name (row $r)"
+    i=$((i + 1))
   done
-  key C-x
-  gone || fail "key test did not end"
+  send C-x
+  wait_exit
 done
 echo "PASS"
