@@ -92,8 +92,7 @@ void draw_home_frame(App& app) {
   s.put(3, 68, "Version 4.0", kVersion);
   s.put(4, 3, "Dir:", kHeaderBox);
   s.fill(6, 1, 1, 80, ' ', kCommandBar);
-  s.put(6, 3, "F1-Help  F2-File  F3-Edit  F4-Rearrange  F5-Print1  F6-Print2  F7-Utilities",
-        kCommandBar);
+  s.put(6, kCommandBarColumn, kCommandBarText, kCommandBar);
   draw_box(s, 7, 1, 3, 80, Frame::kSingle, kBody);
   s.put(8, 12, "Sex   Name (PgDn-MoreChildren)       RIN     Birth        Death", kBody);
   s.put(10, 2, "Key Indiv", kKeyIndiv);
@@ -113,8 +112,8 @@ void draw_home_frame(App& app) {
   const struct {
     int col;
     const char* word;
-  } words[] = {{17, "Spouse"}, {25, "Father"},    {33, "Mother"}, {41, "Child"},
-               {48, "OtherMarr"}, {59, "RIN"}, {64, "NameSearch"}, {76, "Tree"}};
+  } words[] = {{17, "Spouse"},    {25, "Father"}, {33, "Mother"},     {41, "Child"},
+               {48, "OtherMarr"}, {59, "RIN"},    {64, "NameSearch"}, {76, "Tree"}};
   for (const auto& w : words) {
     s.put(25, w.col, w.word, kKeyLine);
     s.put_char(25, w.col, static_cast<uint8_t>(w.word[0]), kKeyLetter);

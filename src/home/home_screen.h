@@ -14,6 +14,11 @@ struct HomeState {
   bool exit = false;
 };
 
+// The command bar on row 6; a pull-down menu's name is drawn over its entry here.
+constexpr int kCommandBarColumn = 3;
+constexpr const char* kCommandBarText =
+    "F1-Help  F2-File  F3-Edit  F4-Rearrange  F5-Print1  F6-Print2  F7-Utilities";
+
 // The command loop; returns once the user confirms the exit.
 void MAIN(App& app);
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
+#include "home/home_screen.h"
 #include "home/menus.h"
 #include "screen/window.h"
 
@@ -41,6 +43,14 @@ int first_choice(const Menu& menu, int from, int step) {
   return -1;
 }
 
+// The column of the blank before the menu's name in the command bar.
+int name_column(const Menu& menu) {
+  std::string_view bar = kCommandBarText;
+  size_t at = bar.find(menu.name);
+  if (at == std::string_view::npos) return menu.column + 1;
+  return kCommandBarColumn + static_cast<int>(at) - 1;
+}
+
 // The menu's window: rows of lines start at first_row of the window.
 struct MenuFrame {
   std::unique_ptr<Window> name;
@@ -65,9 +75,10 @@ MenuFrame open_frame(App& app, const Menu& menu) {
     f.first_row = 4;
     return f;
   }
-  // A pull-down: the name stands out in the command bar, the choices hang below it.
+  // A pull-down: the name stands out over its entry in the command bar (the Utilities window
+  // starts left of its entry to fit on the screen), the choices hang below it.
   int name_width = static_cast<int>(std::strlen(menu.name)) + 2;
-  f.name = std::make_unique<Window>(app.screen, 6, menu.column + 1, 1, name_width, Frame::kNone,
+  f.name = std::make_unique<Window>(app.screen, 6, name_column(menu), 1, name_width, Frame::kNone,
                                     kMenuName, false);
   f.name->put(1, 2, menu.name);
   f.box = std::make_unique<Window>(app.screen, 7, menu.column, lines + 3, f.width, Frame::kSingle,
