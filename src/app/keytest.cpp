@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "screen/cp437.h"
 #include "screen/window.h"
 
 namespace kledg {
@@ -18,7 +19,10 @@ void run_keytest(Terminal& term) {
     for (const std::string& name : seen) screen.put(row++, 5, name, kBody);
     Key key = term.read_key(screen);
     if (key.is_ctrl('X')) return;
-    seen.push_back(key_name(key));
+    // A typed letter's name is UTF-8; the screen holds code page 437.
+    std::string name;
+    if (!utf8_to_cp437(key_name(key), &name)) name = "?";
+    seen.push_back(name);
     if (seen.size() > 20) seen.pop_front();
   }
 }
