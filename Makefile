@@ -1,9 +1,12 @@
-# Thin wrapper over CMake: `make run` starts the program, `make test` runs every test.
+# Thin wrapper over CMake: `make run` starts the program, `make test` runs every test,
+# `make install PREFIX=...` installs a release build.
 BUILD ?= build
 TEST_BUILD ?= build-test
+INSTALL_BUILD ?= build-release
+PREFIX ?= /usr/local
 DATA ?= $(CURDIR)/ledger
 
-.PHONY: run test build bench fuzz deps clean
+.PHONY: run test build install bench fuzz deps clean
 
 deps:
 	@tools/check-deps.sh
@@ -12,9 +15,27 @@ build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j4
 
+# On the first start (no data set yet) a terminal is offered the sample family.
 run: build
 	@mkdir -p $(DATA)
+	@if [ ! -e $(DATA)/individ.dat ] && [ -t 0 ]; then \
+	  printf 'Load the sample family (40 people) into %s? [y/N] ' '$(DATA)'; \
+	  read -r answer; \
+	  case "$$answer" in \
+	    y|Y) $(BUILD)/bin/kledg -C $(DATA) --sample || exit 1 ;; \
+	  esac; \
+	fi
 	@$(BUILD)/bin/kledg -C $(DATA)
+
+# The program, its data files and its manual page under PREFIX (bin/, share/kledg/,
+# share/man/man1/). The tests are left out of this build (its build tools are not installed),
+# so it needs only cmake, a compiler and ncursesw, not the test and benchmark tools that deps
+# checks for.
+install:
+	@cmake -S . -B $(INSTALL_BUILD) -DCMAKE_BUILD_TYPE=Release -DKLEDG_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build $(INSTALL_BUILD) -j4
+	@cmake --install $(INSTALL_BUILD)
 
 test: deps
 	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKLEDG_SANITIZE=ON >/dev/null
@@ -39,4 +60,4 @@ fuzz: deps
 	@fuzz/run.sh $(CURDIR)/build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) build-bench build-fuzz
+	rm -rf $(BUILD) $(TEST_BUILD) $(INSTALL_BUILD) build-bench build-fuzz

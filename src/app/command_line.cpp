@@ -30,6 +30,8 @@ bool parse_command_line(int argc, char** argv, CommandLine* cl, std::string* err
       cl->version = true;
     } else if (a == "--keytest") {
       cl->keytest = true;
+    } else if (a == "--sample") {
+      cl->sample = true;
     } else if (std::string* v = value_option(cl, a)) {
       if (i + 1 >= argc) {
         *error = "option " + a + " needs a value";
@@ -46,6 +48,11 @@ bool parse_command_line(int argc, char** argv, CommandLine* cl, std::string* err
   }
   if (!cl->keys.empty() && !cl->keys_file.empty()) {
     *error = "give --keys or --keys-file, not both";
+    return false;
+  }
+  // --sample is a command of its own: it loads the data set and ends.
+  if (cl->sample && (!cl->command.empty() || cl->has_keys || cl->keytest)) {
+    *error = "--sample takes no command, key script or --keytest with it";
     return false;
   }
   return true;

@@ -1,7 +1,8 @@
 #pragma once
 // The command line: kledg [-C DIR] [--keys SCRIPT | --keys-file FILE] [--screen-out FILE]
 // [--screens-out FILE] [--attrs-out FILE], kledg dump NAME [--json],
-// kledg check [--repair], kledg import FILE, kledg export FILE, --help, --version.
+// kledg check [--repair], kledg import FILE, kledg export FILE, kledg --sample, --help,
+// --version.
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool keytest = false;
+  bool sample = false;  // --sample: load the sample family into an empty data set
   bool has_keys = false;
   std::string keys;  // the key script (from --keys or the contents of --keys-file)
   std::string keys_file;
@@ -32,6 +34,7 @@ constexpr const char* kUsage =
     "       kledg [-C DIR] dump NAME [--json]\n"
     "       kledg [-C DIR] import FILE.ged | export FILE.ged\n"
     "       kledg [-C DIR] check [--repair]\n"
+    "       kledg [-C DIR] --sample\n"
     "       kledg --keytest\n"
     "       kledg --help | --version\n"
     "\n"
@@ -48,6 +51,7 @@ constexpr const char* kUsage =
     "  check              report every broken link in the data set (exit status 1 if any)\n"
     "  check --repair     also mend what can be mended without losing anything typed\n"
     "  import FILE.ged    add the people and families of a GEDCOM file to the data set\n"
-    "  export FILE.ged    write the data set as a GEDCOM file\n";
+    "  export FILE.ged    write the data set as a GEDCOM file\n"
+    "  --sample           load the sample family (40 people) into an empty data set\n";
 
 }  // namespace kledg

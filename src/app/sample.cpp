@@ -1,0 +1,95 @@
+#include "app/sample.h"
+
+#include <vector>
+
+#include "gedcom/cli.h"
+#include "home/data_files.h"
+#include "store/config.h"
+#include "store/data_set.h"
+#include "store/journal.h"
+#include "store/lock.h"
+#include "store/startup.h"
+
+namespace kledg {
+
+namespace {
+
+std::string counted(int n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// What the data set holds, one phrase for each kind of record; empty when it holds nothing. The
+// user information counts once it has been filled in, since the sample's submitter would
+// replace it. Removed records count too: the sample's numbers would start after them.
+std::vector<std::string> contents(const DataSet& data) {
+  std::vector<std::string> held;
+  if (data.ind.count() > 0) held.push_back(counted(data.ind.count(), "individual", "individuals"));
+  if (data.mar.count() > 0) held.push_back(counted(data.mar.count(), "marriage", "marriages"));
+  if (data.pla.count() > 0) held.push_back(counted(data.pla.count(), "place", "places"));
+  if (data.his.count() > 0) held.push_back("history notes");
+  if (data.add.count() > 0) held.push_back(counted(data.add.count(), "address", "addresses"));
+  if (data.tl.count() > 0) {
+    held.push_back(counted(data.tl.count(), "time-line entry", "time-line entries"));
+  }
+  for (int n = 1; n <= data.usr.count(); ++n) {
+    if (data.usr.at(n) != USR()) {
+      held.push_back("the user information");
+      break;
+    }
+  }
+  return held;
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
+    text += parts[i];
+  }
+  return text;
+}
+
+// Opens the data set the import would open, only to look at it: nothing is committed. *dir
+// receives the data directory.
+Status look_at_data_set(FileSystem& fs, const std::string& cwd, std::string* dir,
+                        std::vector<std::string>* held) {
+  Status s = roll_back_journal(fs, cwd + "/" + kJournalName);
+  Config config(fs, cwd);
+  if (s.ok()) s = find_data_dir(config, dir);
+  DirLock lock;
+  if (s.ok()) s = lock.acquire(*dir);
+  if (!s.ok()) return s;
+  DataSet data(fs, *dir);
+  bool created = false;
+  s = data.open(&created);
+  if (s.ok()) *held = contents(data);
+  return s;
+}
+
+}  // namespace
+
+int run_sample(FileSystem& fs, const std::string& cwd, std::ostream& out, std::ostream& err,
+               bool progress) {
+  std::string path = find_data_file(fs, cwd, kSampleFile);
+  if (path.empty()) {
+    err << "kledg: --sample: " << kSampleFile << " is neither in " << cwd << " nor in "
+        << installed_data_dir() << "\n";
+    return 1;
+  }
+  std::string dir;
+  std::vector<std::string> held;
+  Status s = look_at_data_set(fs, cwd, &dir, &held);
+  if (!s.ok()) {
+    err << "kledg: --sample: " << s.message() << "\n";
+    return 1;
+  }
+  if (!held.empty()) {
+    err << "kledg: --sample: the data set in " << dir << " already holds " << joined(held)
+        << "; the sample family is loaded only into an empty data set, so nothing was changed\n";
+    return 1;
+  }
+  out << "Loading the sample family from " << path << " into " << dir << "\n";
+  return run_import(fs, cwd, {path}, out, err, progress);
+}
+
+}  // namespace kledg
