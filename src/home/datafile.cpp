@@ -1,11 +1,14 @@
 #include "home/dialog_colours.h"
 #include "home/drive.h"
+#include "home/helper.h"
 #include "screen/form.h"
 #include "screen/window.h"
 
 namespace kledg {
 
 namespace {
+
+constexpr int kEmptyFilesHelp = 7;
 
 void progress(App& app, Window& w, const std::string& text) {
   std::string shown = text;
@@ -48,11 +51,11 @@ void DATAFILE(App& app) {
   Form form(w);
   form.add_field(8, 47, 1, FieldKind::kText, kDialogFieldAttr);
   form.set_ending_keys({Key::of(KeyCode::kEsc), Key::fn(1)});
-  FormEvent e;
-  do {
-    // F1 opens help topic 7 once the help viewer is built.
+  FormEvent e = form.next_event(app.term, app.screen);
+  while (e.kind == FormEvent::kEndKey && e.key.is_fn(1)) {
+    HELPER(app, kEmptyFilesHelp);
     e = form.next_event(app.term, app.screen);
-  } while (e.kind == FormEvent::kEndKey && e.key.is_fn(1));
+  }
   std::string answer = form.value(0);
   if (e.key.is(KeyCode::kEsc) || (answer != "Y" && answer != "y")) return;
   empty_data_set(app, w);

@@ -1,6 +1,7 @@
 #include "home/drive.h"
 
 #include "home/dialog_colours.h"
+#include "home/helper.h"
 #include "screen/form.h"
 #include "screen/window.h"
 #include "store/config.h"
@@ -60,6 +61,8 @@ bool save_directory(App& app, Window& w, const std::string& entry) {
   return true;
 }
 
+constexpr int kDriveHelp = 6;
+
 }  // namespace
 
 int DRIVE(App& app, const std::string& /*command*/) {
@@ -76,7 +79,7 @@ int DRIVE(App& app, const std::string& /*command*/) {
     FormEvent e = form.next_event(app.term, app.screen);
     if (e.kind != FormEvent::kEndKey) continue;
     if (e.key.is(KeyCode::kEsc)) return 0;
-    // F1 opens help topic 6 once the help viewer is built.
+    if (e.key.is_fn(1)) HELPER(app, kDriveHelp);
     if (e.key.is_fn(9) && save_directory(app, w, form.value(0))) return 1;
   }
 }
