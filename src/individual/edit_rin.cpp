@@ -56,7 +56,10 @@ void edit(IndividualForm& f) {
       continue;
     }
     if (e.key.is(KeyCode::kEsc)) {
-      if (finish_entry(f, e.field, false)) return;
+      if (!finish_entry(f, e.field, false)) continue;
+      bool names_checked = e.field == kSurnameEntry || e.field == kGivenEntry;
+      if (names_checked || names_fit(f)) return;
+      f.form.set_current(kGivenEntry);
     } else if (e.key.is(KeyCode::kTab)) {
       if (finish_entry(f, e.field, false)) f.form.set_current(tab_target(e.field));
     } else if (e.key.is_fn(1)) {

@@ -31,11 +31,20 @@ void resolve_place_entry(IndividualForm& f, int entry) {
 
 }  // namespace
 
+bool names_fit(IndividualForm& f) {
+  std::string surname(rtrim_blanks(f.form.value(kSurnameEntry)));
+  std::string given(rtrim_blanks(f.form.value(kGivenEntry)));
+  if (surname.size() + 1 + given.size() <= kNameLength) return true;
+  message_box(f.app, kNamesTooLongMessage);
+  return false;
+}
+
 bool finish_entry(IndividualForm& f, int entry, bool completed) {
   if (entry == kSexEntry) {
     if (!completed && f.form.value(kSexEntry) == f.accepted_sex) return true;
     return finish_sex_entry(f);
   }
+  if ((entry == kSurnameEntry || entry == kGivenEntry) && !names_fit(f)) return false;
   if (is_place_entry(entry)) resolve_place_entry(f, entry);
   if (is_flag_entry(entry)) f.form.set_value(entry, flag_value(f.form.value(entry)));
   return true;

@@ -335,5 +335,37 @@ TEST(EditRinTest, FullIndividualFileShowsTheMessageAndWritesNothing) {
   EXPECT_EQ(end.text().find("Given name:"), std::string::npos);
 }
 
+// Surname, caret and given names share 32 characters: names that do not fit are refused with a
+// message (the key after it closes the box) instead of being cut when saved.
+TEST(EditRinTest, NamesTooLongForTheRecordAreRefusedNotCut) {
+  struct Case {
+    const char* keys;  // from the surname entry
+    const char* name;
+  };
+  const Case cases[] = {
+      // A completed surname that leaves no room for the given names: fixed on the spot.
+      {"WOLSTENHOLME-FEATHERSTONEHAUGH{Enter}{Enter}{End}{Bksp}{Bksp}{Bksp}{Esc}",
+       "WOLSTENHOLME-FEATHERSTONEHA^John"},
+      // Esc from a later entry: the editor stays open on the given names.
+      {"{Enter}John William Frederick Augustus{Up}{Up}{Esc}{Enter}{End}{Bksp}{Bksp}{Bksp}{Bksp}"
+       "{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Esc}",
+       "SMITH^John William Frederick"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    TempDir dir;
+    DiskDataSet d(dir.path());
+    d.build().person("SMITH", "John", "M");
+    d.save();
+    ScriptOutputs outputs;
+    outputs.screens_out = dir.path() + "screens.txt";
+    Session s(dir.path(), c.keys, outputs);
+    EDIT_RIN(*s.app, 1, "Edit Individual", "");
+    EXPECT_EQ(person(s, 1).NAME, c.name);
+    EXPECT_NE(testing::read_file(outputs.screens_out).find(kNamesTooLongMessage),
+              std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace kledg

@@ -15,9 +15,9 @@ namespace kledg::testing {
 
 struct Session {
   // dir: absolute, ending with "/"; the App's current directory is dir.
-  Session(const std::string& dir, const std::string& script) {
+  // outputs: files the terminal writes at each wait (none by default).
+  Session(const std::string& dir, const std::string& script, ScriptOutputs outputs = {}) {
     std::string error;
-    ScriptOutputs outputs;
     term = ScriptTerminal::from_script(script, outputs, &error);
     EXPECT_TRUE(term) << error;
     app = std::make_unique<App>(fs, *term, dir.substr(0, dir.size() - 1));
