@@ -48,8 +48,7 @@ const HelpCase kCases[] = {
     {"time line", "{F5}{Down}{Down}{Down}{Down}{Down}{Enter}{F1}", ".17 "},
     {"statistics", "{F5}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}{F1}", ".18 "},
     {"missing information", "{F5}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}{F1}", ".25 "},
-    {"individual form", "{F5}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}{F1}",
-     ".27 "},
+    {"individual form", "{F5}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}{F1}", ".27 "},
     {"alpha individual list", "{F6}{Enter}{F1}", ".20 "},
     {"birthday list", "{F6}{Down}{Down}{Enter}{F1}", ".23 "},
     {"marriage list", "{F6}{Down}{Down}{Down}{Enter}{F1}", ".21 "},
@@ -114,8 +113,7 @@ TEST_F(HelpSectionsTest, F1OnEachScreenOpensItsOwnSection) {
     testing::RunResult r = run_kledg(dir.path(), c.keys);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.screen.find("HELP"), std::string::npos) << r.screen;
-    EXPECT_TRUE(shows_heading(r.screen, c.heading)) << "expected " << c.heading << "\n"
-                                                    << r.screen;
+    EXPECT_TRUE(shows_heading(r.screen, c.heading)) << "expected " << c.heading << "\n" << r.screen;
   }
 }
 
