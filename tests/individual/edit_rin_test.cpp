@@ -367,5 +367,21 @@ TEST(EditRinTest, NamesTooLongForTheRecordAreRefusedNotCut) {
   }
 }
 
+// A record made elsewhere may hold 32 characters without a caret: it saves as it was, with no
+// message to stop the editor.
+TEST(EditRinTest, WholeFieldSurnameWithoutGivenNamesSavesAsItWas) {
+  TempDir dir;
+  DiskDataSet d(dir.path());
+  d.build().person("SMITH", "John", "M");
+  d.save();
+  Session s(dir.path(), "{Esc}");
+  IND ind = person(s, 1);
+  ind.NAME = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF";
+  s.app->data->ind.put(1, ind);
+  EDIT_RIN(*s.app, 1, "Edit Individual", "");
+  EXPECT_EQ(person(s, 1).NAME, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF");
+  EXPECT_EQ(s.keys_left(), 0u);
+}
+
 }  // namespace
 }  // namespace kledg
