@@ -11,9 +11,10 @@ DATA ?= $(CURDIR)/ledger
 deps:
 	@tools/check-deps.sh
 
+# The program alone: the tests are built by make test in their own sanitizer build.
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD) -j4
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLEDG_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD) -j4 -- --no-print-directory
 
 # On the first start (no data set yet) a terminal is offered the sample family.
 run: build
