@@ -1,7 +1,8 @@
 // Benchmarks of the foundation on the full data set: opening it and drawing the first screen,
 // loading a family group, probing the name key, with the physical baseline of reading the
 // files' bytes; and of the report output: the alphabetical individual list written to its
-// report file, and the viewer drawing a page of it. Run with `make bench`.
+// report file, and the viewer drawing a page of it; the other reports and charts, and GEDCOM
+// import and export. Run with `make bench`.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -18,10 +19,10 @@
 #include "gedcom/gedcom_lines.h"
 #include "gedcom_generate.h"
 #include "generate.h"
-#include "home/family.h"
-#include "home/dialog_colours.h"
-#include "home/help_manual.h"
 #include "home/data_files.h"
+#include "home/dialog_colours.h"
+#include "home/family.h"
+#include "home/help_manual.h"
 #include "home/home_screen.h"
 #include "individual/edit_rin.h"
 #include "linking/individual_delete.h"
@@ -86,8 +87,8 @@ void BM_ReadFilesBaseline(benchmark::State& state) {
   kledg::RealFileSystem fs;
   std::string contents;
   for (auto _ : state) {
-    for (const char* f : {"individ.dat", "marriage.dat", "place.dat", "history.dat",
-                          "address.dat", "userid.dat", "timeline.dat"}) {
+    for (const char* f : {"individ.dat", "marriage.dat", "place.dat", "history.dat", "address.dat",
+                          "userid.dat", "timeline.dat"}) {
       fs.read_file(data_dir() + f, &contents);
       benchmark::DoNotOptimize(contents.data());
     }
@@ -169,8 +170,8 @@ void BM_NameSearchKeystroke(benchmark::State& state) {
   const char* typed[] = {"S", "SM", "SMI", "SMITH, J", "K", "zz", "JONES, Mary", "W"};
   size_t i = 0;
   for (auto _ : state) {
-    kledg::NamePage page = kledg::fill_name_page(s.app.data->ind,
-                                                 kledg::listed_at(s.app.data->ind, typed[i++ % 8]));
+    kledg::NamePage page =
+        kledg::fill_name_page(s.app.data->ind, kledg::listed_at(s.app.data->ind, typed[i++ % 8]));
     benchmark::DoNotOptimize(page.size);
   }
 }
@@ -219,6 +220,15 @@ void BM_AlphaIndividualList(benchmark::State& state) {
       std::filesystem::file_size(data_dir() + "rinrpt1.rpt") / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_AlphaIndividualList)->Unit(benchmark::kMillisecond);
+
+// All 32767 individuals in RIN order, written to rinrpt2.rpt (through the temporary file).
+void BM_RinIndividualList(benchmark::State& state) {
+  ReportSession s;
+  for (auto _ : state) kledg::RINRPT(s.app, 2);
+  state.counters["report_MB"] =
+      std::filesystem::file_size(data_dir() + "rinrpt2.rpt") / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_RinIndividualList)->Unit(benchmark::kMillisecond);
 
 // One page of the alphabetical list drawn in the viewer, paging through the whole report.
 void BM_ViewerDrawPage(benchmark::State& state) {

@@ -1,35 +1,47 @@
 #!/usr/bin/env python3
 """Prints the benchmark medians as one table: operation, median, target, ratio to a baseline.
 
-Reads Google Benchmark's JSON (with repetitions) on standard input.
+Reads Google Benchmark's JSON (with repetitions) on standard input. A row is flagged OVER when
+its median passes its target, or its ratio to the baseline passes the ratio it is allowed.
 """
 import json
 import sys
 
-# benchmark name prefix -> (operation, target in ms, baseline name or None)
+# benchmark name prefix -> (operation, target in ms, baseline name, largest ratio to it)
 TARGETS = [
-    ("BM_ReadFilesBaseline", "baseline: reading the data files' bytes", None, None),
-    ("BM_CopyDataSetBaseline", "baseline: copying the data set's bytes in memory", None, None),
-    ("BM_OpenAndDrawFirstScreen", "opening the full data set, first screen", 50, "BM_ReadFilesBaseline"),
-    ("BM_LoadFamily", "LOADFAMILY", 0.020, None),
-    ("BM_NameKeyProbe", "name key probe", 0.002, None),
-    ("BM_NameSearchKeystroke", "name-search keystroke", 0.100, None),
-    ("BM_OpenIndividualEditor", "opening the individual editor", 1, None),
-    ("BM_HelpSearchWholeManual", "help search through the manual", 5, None),
-    ("BM_AlphaIndividualList", "alphabetical individual list", 300, None),
-    ("BM_ViewerDrawPage", "viewer draws a page", 1, None),
-    ("BM_StatisticsReport", "statistics", 50, None),
-    ("BM_BirthdayListByDate", "birthday list", 100, None),
-    ("BM_MissingInformationList", "missing information", 100, None),
-    ("BM_PedigreeAutomatic100Charts", "automatic pedigree, 100 charts", 200, None),
-    ("BM_Descendants14Generations", "descendants of 14 generations", 100, None),
-    ("BM_MergeTwoPlaces", "merging two places", 30, None),
-    ("BM_DeleteIndividual", "deleting an individual", 1, None),
-    ("BM_SearchAllIndividuals", "database search pass", 10, None),
-    ("BM_CommitOneRecord", "commit after one record changed", 5, "BM_CopyDataSetBaseline"),
+    ("BM_ReadFilesBaseline", "baseline: reading the data files' bytes", None, None, None),
+    ("BM_CopyDataSetBaseline", "baseline: copying the data set's bytes in memory", None, None,
+     None),
+    ("BM_GedcomReadLinesBaseline", "baseline: reading the GEDCOM file, split into lines", None,
+     None, None),
+    ("BM_OpenAndDrawFirstScreen", "opening the full data set, first screen", 50,
+     "BM_ReadFilesBaseline", None),
+    ("BM_LoadFamily", "LOADFAMILY", 0.020, None, None),
+    ("BM_NameKeyProbe", "name key probe", 0.002, None, None),
+    ("BM_NameSearchKeystroke", "name-search keystroke", 0.100, None, None),
+    ("BM_OpenIndividualEditor", "opening the individual editor", 1, None, None),
+    ("BM_HelpSearchWholeManual", "help search through the manual", 5, None, None),
+    ("BM_GedcomImport", "kledg import of 30000 individuals", 400, "BM_GedcomReadLinesBaseline",
+     5),
+    ("BM_GedcomExport", "kledg export", 200, None, None),
+    ("BM_AlphaIndividualList", "alphabetical individual list", 300, None, None),
+    ("BM_RinIndividualList", "RIN individual list", 300, None, None),
+    ("BM_ViewerDrawPage", "viewer draws a page", 1, None, None),
+    ("BM_StatisticsReport", "statistics", 50, None, None),
+    ("BM_BirthdayListByDate", "birthday list", 100, None, None),
+    ("BM_MissingInformationList", "missing information", 100, None, None),
+    ("BM_PedigreeAutomatic100Charts", "automatic pedigree, 100 charts", 200, None, None),
+    ("BM_Descendants14Generations", "descendants of 14 generations", 100, None, None),
+    ("BM_FamilyGroupSheets30", "family group sheets of 30 marriages", None, None, None),
+    ("BM_MergeTwoPlaces", "merging two places", 30, None, None),
+    ("BM_DeleteIndividual", "deleting an individual", 1, None, None),
+    ("BM_SearchAllIndividuals", "database search pass", 10, None, None),
+    ("BM_CommitOneRecord", "commit after one record changed", 5, "BM_CopyDataSetBaseline",
+     None),
 ]
 
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
+PEAK_RSS_TARGET_MB = 64
 
 
 def main():
@@ -42,23 +54,27 @@ def main():
         name = b["run_name"]
         medians[name] = b["real_time"] * UNIT_MS[b["time_unit"]]
         rss = max(rss, b.get("peak_rss_MB", 0.0))
-    print(f"{'operation':<50} {'median':>12} {'target':>10} {'x baseline':>10}")
-    for prefix, label, target, baseline in TARGETS:
+    print(f"{'operation':<52} {'median':>12} {'target':>10} {'x baseline':>12}")
+    for prefix, label, target, baseline, max_ratio in TARGETS:
         for name, ms in sorted(medians.items()):
             if name != prefix and not name.startswith(prefix + "/"):
                 continue
             shown = label + (name[len(prefix):] if name != prefix else "")
             tgt = f"{target:g} ms" if target else ""
             ratio = ""
+            over = target is not None and ms > target
             if baseline and baseline in medians and medians[baseline] > 0:
-                ratio = f"{ms / medians[baseline]:.1f}"
-            flag = "" if not target or ms <= target else "  OVER"
-            print(f"{shown:<50} {ms:>9.4f} ms {tgt:>10} {ratio:>10}{flag}")
+                r = ms / medians[baseline]
+                ratio = f"{r:.1f}" + (f" (<={max_ratio:g})" if max_ratio else "")
+                over = over or (max_ratio is not None and r > max_ratio)
+            flag = "  OVER" if over else ""
+            print(f"{shown:<52} {ms:>9.4f} ms {tgt:>10} {ratio:>12}{flag}")
     for name, ms in sorted(medians.items()):
         if not any(name == p or name.startswith(p + "/") for p, *_ in TARGETS):
-            print(f"{name:<50} {ms:>9.4f} ms")
+            print(f"{name:<52} {ms:>9.4f} ms")
     if rss:
-        print(f"{'peak resident memory':<50} {rss:>9.1f} MB {'64 MB':>10}")
+        flag = "  OVER" if rss > PEAK_RSS_TARGET_MB else ""
+        print(f"{'peak resident memory':<52} {rss:>9.1f} MB {PEAK_RSS_TARGET_MB:>7} MB{flag}")
 
 
 if __name__ == "__main__":

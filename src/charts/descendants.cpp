@@ -1,6 +1,7 @@
 // DESCEND: an individual and his or her descendants, one line per person and marriage, each
 // generation indented four places more, down to 14 generations.
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -64,43 +65,50 @@ std::string rin_field(int rin) {
   return digits;
 }
 
-// The line of an individual and one marriage (mrin 0: an individual without marriages).
-std::string person_line(App& app, const IND& ind, int rin, int level, int mrin, const MAR& mar) {
-  std::string line(static_cast<size_t>(4 * (level - 1)), ' ');
-  line += report_name(ind.NAME) + "-" + rin_field(rin) + " (" + ind.BIRTHDATE.str();
-  if (mrin == 0) return line + ")";
-  const int spouse_rin = spouse_by_sex(ind, mar);
-  IND spouse;
-  const bool known = read_live(app, spouse_rin, &spouse);
-  line += ") m. ";
-  if (known) line += report_name(spouse.NAME);
-  return line + "-" + rin_field(known ? spouse_rin : 0);
-}
+// What the chart shows of a live individual. A large family reaches the same people along
+// many lines, so each is read and its texts are made once.
+struct Person {
+  IND ind;
+  std::string line_start;  // name, RIN and birth date: "Mary JONES-  24 (05 MAY 1820"
+  std::string as_spouse;   // name and RIN: "Mary JONES-  24"
+};
 
 class DescendantsChart {
  public:
   DescendantsChart(App& app, ReportRun& run, PageModel& pages)
-      : app_(app), run_(run), pages_(pages) {}
+      : app_(app),
+        run_(run),
+        pages_(pages),
+        person_slot_(static_cast<size_t>(app.data->ind.count()) + 1, kNotRead),
+        marriage_slot_(static_cast<size_t>(app.data->mar.count()) + 1, kNotRead) {}
 
   // Writes level k for the individual and, below each marriage, the children's levels; false
   // once "S" stops the chart.
   bool level(int rin, int k) {
-    IND ind;
-    if (!read_live(app_, rin, &ind)) return true;
+    const Person* person = person_at(rin);
+    if (person == nullptr) return true;
+    const IND& ind = person->ind;
     for (int m = 0; m < static_cast<int>(ind.MRIN.size()); ++m) {
       const int mrin = ind.MRIN[m];
       if (m > 0 && mrin == 0) break;
-      MAR mar;
-      if (mrin != 0 && !app_.data->mar.get(mrin, &mar)) continue;
-      write(person_line(app_, ind, rin, k, mrin, mar));
+      const MAR* mar = nullptr;
+      if (mrin != 0) {
+        mar = marriage_at(mrin);
+        if (mar == nullptr) continue;
+      }
+      write(*person, k, mar);
       if (mrin == 0) break;
       if (run_.stopped()) return false;
-      if (k < kMaxLevel && !children(mar, k + 1)) return false;
+      if (k < kMaxLevel && !children(*mar, k + 1)) return false;
     }
     return true;
   }
 
  private:
+  // A slot tells where a record's entry is: its place in the list plus one, or one of these.
+  static constexpr int kNotRead = 0;
+  static constexpr int kNone = -1;  // not a live record
+
   bool children(const MAR& mar, int k) {
     for (int16_t child : mar.CHILD) {
       if (child == 0) break;
@@ -108,13 +116,65 @@ class DescendantsChart {
     }
     return true;
   }
-  void write(const std::string& line) {
-    pages_.detail(ReportLine().text(9, line.substr(0, kLineWidth)));
+
+  // The live individual of a RIN; nullptr for nobody. The files do not change while the chart
+  // is made, and entries in a deque stay where they are.
+  const Person* person_at(int rin) {
+    if (rin < 1 || rin >= static_cast<int>(person_slot_.size())) return nullptr;
+    int& slot = person_slot_[static_cast<size_t>(rin)];
+    if (slot == kNotRead) {
+      IND ind;
+      slot = kNone;
+      if (read_live(app_, rin, &ind)) {
+        Person& p = people_.emplace_back();
+        p.ind = ind;
+        p.as_spouse = report_name(ind.NAME) + "-" + rin_field(rin);
+        p.line_start = p.as_spouse + " (" + ind.BIRTHDATE.str();
+        slot = static_cast<int>(people_.size());
+      }
+    }
+    return slot > 0 ? &people_[static_cast<size_t>(slot - 1)] : nullptr;
+  }
+
+  const MAR* marriage_at(int mrin) {
+    if (mrin < 1 || mrin >= static_cast<int>(marriage_slot_.size())) return nullptr;
+    int& slot = marriage_slot_[static_cast<size_t>(mrin)];
+    if (slot == kNotRead) {
+      MAR mar;
+      slot = kNone;
+      if (app_.data->mar.get(mrin, &mar)) {
+        marriages_.push_back(mar);
+        slot = static_cast<int>(marriages_.size());
+      }
+    }
+    return slot > 0 ? &marriages_[static_cast<size_t>(slot - 1)] : nullptr;
+  }
+
+  // The line of an individual at level k with one marriage (nullptr: without marriages),
+  // from column 9, the part from the indentation on cut to the line's width.
+  void write(const Person& person, int k, const MAR* mar) {
+    line_.assign(static_cast<size_t>(8 + 4 * (k - 1)), ' ');
+    line_ += person.line_start;
+    if (mar == nullptr) {
+      line_ += ')';
+    } else {
+      const Person* spouse = person_at(spouse_by_sex(person.ind, *mar));
+      line_ += ") m. ";
+      line_ += spouse != nullptr ? spouse->as_spouse : nobody_;
+    }
+    if (line_.size() > 8 + static_cast<size_t>(kLineWidth)) line_.resize(8 + kLineWidth);
+    pages_.detail(line_);
   }
 
   App& app_;
   ReportRun& run_;
   PageModel& pages_;
+  std::vector<int> person_slot_;    // by RIN
+  std::deque<Person> people_;       // the individuals read, in the order read
+  std::vector<int> marriage_slot_;  // by MRIN
+  std::deque<MAR> marriages_;
+  const std::string nobody_ = "-" + rin_field(0);
+  std::string line_;  // reused for every line
 };
 
 void create_report(App& app, int rin) {

@@ -108,6 +108,8 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   } else if (!reader.began_with_header()) {
     log.note("The file does not begin with a HEAD record: it may not be a GEDCOM file.");
   }
+  // The model holds copies of what it keeps; the text goes before the data set grows.
+  std::string().swap(utf8);
 
   SecondHalf second(progress);
   ApplyOutcome outcome = apply_records(model, data, log, second);

@@ -42,7 +42,11 @@ class Applier {
         base_rin_(data.ind.count() + 1),
         base_mrin_(data.mar.count() + 1),
         rin_of_(model.individuals.size(), 0),
-        mrin_of_(model.families.size(), 0) {}
+        mrin_of_(model.families.size(), 0),
+        place_numbers_(model.place_names.size(), 0) {
+    inds_.reserve(model.individuals.size());
+    mars_.reserve(model.families.size());
+  }
 
   ApplyOutcome run();
 
@@ -51,7 +55,7 @@ class Applier {
   void apply_submitter();
   void create_individual(int index);
   void create_family(int index);
-  int place_number(const std::string& name);
+  int place_number(int name);
   std::vector<std::string> note_lines(const ImportIndividual& person);
   int add_notes_chain(int rin, const std::vector<std::string>& lines);
   void link_family(int index);
@@ -60,6 +64,10 @@ class Applier {
   void order_marriages(int index);
   void check_parents(int index);
   void write();
+  // Shows "what" and the number of the record on the message line.
+  void show(const char* what, int number);
+  // The number the next notes line will have when it is written.
+  int next_note_line() const { return data_.his.count() + 1 + static_cast<int>(notes_.size()); }
   IND& ind_of(int rin) { return inds_[rin - base_rin_]; }
   MAR& mar_of(int mrin) { return mars_[mrin - base_mrin_]; }
 
@@ -73,10 +81,14 @@ class Applier {
   std::vector<int> mrin_of_;  // by family index
   std::unordered_map<std::string, int> individual_index_;
   std::unordered_map<std::string, int> family_index_;
-  std::unordered_map<std::string, int> places_;
+  std::vector<int> place_numbers_;  // by place name; 0 = not looked up yet
+  std::vector<int> listed_;         // reused by order_marriages
+  std::string message_;             // reused by show
   std::vector<IND> inds_;
   std::vector<MAR> mars_;
   std::vector<ADD> addresses_;
+  std::vector<PLA> new_places_;
+  std::vector<HIS> notes_;
   ApplyOutcome out_;
 };
 
@@ -111,6 +123,8 @@ ApplyOutcome Applier::run() {
 }
 
 void Applier::index_identifiers() {
+  individual_index_.reserve(model_.individuals.size());
+  family_index_.reserve(model_.families.size());
   for (size_t i = 0; i < model_.individuals.size(); ++i) {
     const ImportIndividual& p = model_.individuals[i];
     if (p.xref.empty()) continue;
@@ -148,9 +162,15 @@ void Applier::apply_submitter() {
   }
 }
 
-int Applier::place_number(const std::string& name) {
-  auto cached = places_.find(name);
-  if (cached != places_.end()) return cached->second;
+void Applier::show(const char* what, int number) {
+  message_.assign(what);
+  message_ += five_digits(number);
+  progress_.message(message_);
+}
+
+int Applier::place_number(int name_id) {
+  if (place_numbers_[name_id] != 0) return place_numbers_[name_id];
+  const std::string& name = model_.place_names[name_id];
   // The key folds case, so look among its equal entries for the name exactly as written.
   std::string key = text_key(name);
   int n = 0;
@@ -164,13 +184,15 @@ int Applier::place_number(const std::string& name) {
     }
   }
   if (n == 0) {
+    // New places are written with the other records at the end.
+    n = data_.pla.count() + 1 + static_cast<int>(new_places_.size());
+    if (n > kMaxRecords) return 0;
     PLA place;
     place.NAME = name;
-    n = data_.pla.add(place);
-    if (n == 0) return 0;
+    new_places_.push_back(place);
     ++out_.counts.places;
   }
-  places_.emplace(name, n);
+  place_numbers_[name_id] = n;
   return n;
 }
 
@@ -202,13 +224,13 @@ std::vector<std::string> Applier::note_lines(const ImportIndividual& person) {
 
 int Applier::add_notes_chain(int rin, const std::vector<std::string>& lines) {
   // A chain always has ten lines: the notes editor edits them in place.
-  int first = data_.his.count() + 1;
+  int first = next_note_line();
   for (int i = 0; i < kNotesLines; ++i) {
     HIS line;
     line.INDIV = static_cast<int16_t>(rin);
     if (i < static_cast<int>(lines.size())) line.NOTE = lines[i];
-    line.NEXTPTR = static_cast<int16_t>(i + 1 < kNotesLines ? data_.his.count() + 2 : 0);
-    data_.his.add(line);
+    line.NEXTPTR = static_cast<int16_t>(i + 1 < kNotesLines ? first + i + 1 : 0);
+    notes_.push_back(line);
   }
   return first;
 }
@@ -221,7 +243,8 @@ void Applier::create_individual(int index) {
     return;
   }
   IND ind = person.ind;
-  for (const ImportPlace& place : person.places) {
+  for (int i = person.places.begin; i < person.places.end; ++i) {
+    const ImportPlace& place = model_.places[i];
     int n = place_number(place.name);
     if (n == 0) {
       out_.full_file = data_.pla.path();
@@ -231,7 +254,7 @@ void Applier::create_individual(int index) {
   }
   std::vector<std::string> lines = note_lines(person);
   if (!lines.empty()) {
-    if (data_.his.count() > kMaxRecords - kNotesLines) {
+    if (next_note_line() - 1 > kMaxRecords - kNotesLines) {
       out_.full_file = data_.his.path();
       return;
     }
@@ -247,7 +270,7 @@ void Applier::create_individual(int index) {
     addresses_.push_back(address);
   }
   ++out_.counts.individuals;
-  progress_.message("Loading Individual " + five_digits(rin));
+  show("Loading Individual ", rin);
 }
 
 void Applier::create_family(int index) {
@@ -258,8 +281,8 @@ void Applier::create_family(int index) {
     return;
   }
   MAR mar = family.mar;
-  if (family.place) {
-    int n = place_number(*family.place);
+  if (family.place >= 0) {
+    int n = place_number(family.place);
     if (n == 0) {
       out_.full_file = data_.pla.path();
       return;
@@ -269,7 +292,7 @@ void Applier::create_family(int index) {
   mars_.push_back(mar);
   mrin_of_[index] = mrin;
   ++out_.counts.families;
-  progress_.message("Loading Marriage " + five_digits(mrin));
+  show("Loading Marriage ", mrin);
 }
 
 int Applier::find_rin(const XrefLine& ref, const char* tag) {
@@ -296,39 +319,41 @@ void Applier::link_family(int index) {
   const ImportFamily& family = model_.families[index];
   const int mrin = mrin_of_[index];
   MAR& mar = mar_of(mrin);
-  const std::string which = "family " + at_xref(family.xref);
+  // Only a line that is logged needs the names.
+  auto which = [&family] { return "family " + at_xref(family.xref); };
   if (family.husband) {
     int rin = find_rin(*family.husband, "HUSB");
     if (rin != 0 && take_marriage(rin, mrin)) {
       mar.HUSBAND = static_cast<int16_t>(rin);
     } else if (rin != 0) {
-      log_.dropped(family.husband->line, "HUSB " + at_xref(family.husband->xref) + " of " + which +
-                                             " already has 8 marriages");
+      log_.dropped(family.husband->line, "HUSB " + at_xref(family.husband->xref) + " of " +
+                                             which() + " already has 8 marriages");
     }
   }
   if (family.wife) {
     int rin = find_rin(*family.wife, "WIFE");
     if (rin != 0 && rin == mar.HUSBAND) {
       log_.dropped(family.wife->line,
-                   "WIFE " + at_xref(family.wife->xref) + " of " + which + " is its husband too");
+                   "WIFE " + at_xref(family.wife->xref) + " of " + which() + " is its husband too");
     } else if (rin != 0 && take_marriage(rin, mrin)) {
       mar.WIFE = static_cast<int16_t>(rin);
     } else if (rin != 0) {
-      log_.dropped(family.wife->line, "WIFE " + at_xref(family.wife->xref) + " of " + which +
+      log_.dropped(family.wife->line, "WIFE " + at_xref(family.wife->xref) + " of " + which() +
                                           " already has 8 marriages");
     }
   }
   int slot = 0;
-  for (const ImportChild& child : family.children) {
+  for (int c = family.children.begin; c < family.children.end; ++c) {
+    const ImportChild& child = model_.children[c];
     int rin = find_rin(child.ref, "CHIL");
     if (rin == 0) continue;
-    const std::string name = "CHIL " + at_xref(child.ref.xref) + " of " + which;
+    auto name = [&] { return "CHIL " + at_xref(child.ref.xref) + " of " + which(); };
     IND& ind = ind_of(rin);
     if (rin == mar.HUSBAND || rin == mar.WIFE) {
-      log_.dropped(child.ref.line, name + " is a spouse in it");
+      log_.dropped(child.ref.line, name() + " is a spouse in it");
     } else if (ind.PAR_MRIN != 0) {
       const std::string& other = model_.families[ind.PAR_MRIN - base_mrin_].xref;
-      log_.dropped(child.ref.line, name + " is already a child of family " + at_xref(other));
+      log_.dropped(child.ref.line, name() + " is already a child of family " + at_xref(other));
     } else {
       ind.PAR_MRIN = static_cast<int16_t>(mrin);
       mar.CHILD[slot++] = static_cast<int16_t>(rin);
@@ -340,8 +365,10 @@ void Applier::link_family(int index) {
 
 void Applier::order_marriages(int index) {
   const ImportIndividual& person = model_.individuals[index];
-  std::vector<int> listed;  // the MRIN of each FAMS line, 0 for one that names no family
-  for (const XrefLine& ref : person.fams) {
+  std::vector<int>& listed = listed_;  // the MRIN of each FAMS line, 0 for one naming no family
+  listed.clear();
+  for (int f = person.fams.begin; f < person.fams.end; ++f) {
+    const XrefLine& ref = model_.fams[f];
     auto it = family_index_.find(ref.xref);
     if (it == family_index_.end()) {
       log_.unlinked(ref.line, "FAMS " + at_xref(ref.xref) + " names no family");
@@ -351,7 +378,7 @@ void Applier::order_marriages(int index) {
     }
   }
   const int rin = rin_of_[index];
-  progress_.message("Checking individual marriages " + five_digits(rin));
+  show("Checking individual marriages ", rin);
   if (person.fams.size() < 2) return;
   // The marriages the families gave, in the order of the FAMS lines; one without a FAMS line
   // keeps its place after them.
@@ -370,7 +397,8 @@ void Applier::order_marriages(int index) {
 void Applier::check_parents(int index) {
   const ImportIndividual& person = model_.individuals[index];
   const IND& ind = ind_of(rin_of_[index]);
-  for (const XrefLine& ref : person.famc) {
+  for (int f = person.famc.begin; f < person.famc.end; ++f) {
+    const XrefLine& ref = model_.famc[f];
     auto it = family_index_.find(ref.xref);
     if (it == family_index_.end()) {
       log_.unlinked(ref.line, "FAMC " + at_xref(ref.xref) + " names no family");
@@ -382,17 +410,19 @@ void Applier::check_parents(int index) {
   }
 }
 
+// Each file's records go in at once, so its keys are built once rather than at every record.
+// The records were numbered as they were made, within the files' limit, so all of them fit; the
+// address book alone can fill here.
 void Applier::write() {
-  for (const IND& ind : inds_) data_.ind.add(ind);
-  for (const MAR& mar : mars_) data_.mar.add(mar);
-  for (const ADD& address : addresses_) {
-    if (data_.add.add(address) == 0) {
-      log_.note(
-          "The address book is full: " + std::to_string(addresses_.size() - out_.counts.addresses) +
-          " addresses of the file were not added.");
-      break;
-    }
-    ++out_.counts.addresses;
+  data_.pla.add_all(new_places_);
+  data_.his.add_all(notes_);
+  data_.ind.add_all(inds_);
+  data_.mar.add_all(mars_);
+  out_.counts.addresses = data_.add.add_all(addresses_);
+  if (out_.counts.addresses < static_cast<int>(addresses_.size())) {
+    log_.note(
+        "The address book is full: " + std::to_string(addresses_.size() - out_.counts.addresses) +
+        " addresses of the file were not added.");
   }
 }
 

@@ -1,7 +1,6 @@
 #include "gedcom/import_log.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "screen/cp437.h"
@@ -18,24 +17,38 @@ std::string at_line(int line) {
   return "line " + std::to_string(line) + ": ";
 }
 
-std::string code_point(char32_t c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
-  return buf;
+// U+ and at least four upper-case hexadecimal digits. A file can hold thousands of replaced
+// characters, so this writes in place.
+void append_code_point(char32_t c, std::string* out) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  int digits = 4;
+  while (digits < 8 && (c >> (4 * digits)) != 0) ++digits;
+  *out += "U+";
+  for (int d = digits - 1; d >= 0; --d) out->push_back(kHex[(c >> (4 * d)) & 0xF]);
 }
 
-std::string shown(char32_t c) {
-  if (is_combining_mark(c)) return "combining mark " + code_point(c);
-  if (c < 0x20 || c == 0x7F || c == 0xFFFD) return code_point(c);
-  std::string out;
-  append_utf8(c, &out);
-  return out + " (" + code_point(c) + ")";
+void append_shown(char32_t c, std::string* out) {
+  if (is_combining_mark(c)) {
+    *out += "combining mark ";
+    append_code_point(c, out);
+  } else if (c < 0x20 || c == 0x7F || c == 0xFFFD) {
+    append_code_point(c, out);
+  } else {
+    append_utf8(c, out);
+    *out += " (";
+    append_code_point(c, out);
+    *out += ')';
+  }
 }
 
 void section(std::string* out, const std::string& title, int count,
              const std::vector<std::string>& lines) {
   *out += "\n" + title + ": " + std::to_string(count) + "\n";
-  for (const std::string& l : lines) *out += "  " + l + "\n";
+  for (const std::string& l : lines) {
+    *out += "  ";
+    *out += l;
+    *out += '\n';
+  }
 }
 
 }  // namespace
@@ -55,7 +68,8 @@ void ImportLog::cut(int line, std::string_view tag, int width, std::string_view 
 void ImportLog::replaced(int line, const std::vector<Replacement>& lost) {
   if (lost.empty()) return;
   // Each different replacement once, in the order met, with how often it happened.
-  std::vector<std::pair<Replacement, int>> kinds;
+  std::vector<std::pair<Replacement, int>>& kinds = kinds_;
+  kinds.clear();
   for (const Replacement& r : lost) {
     bool found = false;
     for (auto& k : kinds) {
@@ -71,12 +85,19 @@ void ImportLog::replaced(int line, const std::vector<Replacement>& lost) {
   for (size_t i = 0; i < kinds.size() && i < kKindsListed; ++i) {
     const auto& [r, n] = kinds[i];
     if (i > 0) text += ", ";
-    text += shown(r.from) + " -> " + (r.to.empty() ? "dropped" : "\"" + cp437_to_utf8(r.to) + "\"");
+    append_shown(r.from, &text);
+    if (r.to.empty()) {
+      text += " -> dropped";
+    } else {
+      text += " -> \"";
+      text += cp437_to_utf8(r.to);
+      text += '"';
+    }
     if (n > 1) text += " x" + std::to_string(n);
   }
   if (kinds.size() > kKindsListed)
     text += ", and " + std::to_string(kinds.size() - kKindsListed) + " more";
-  replaced_.push_back(text);
+  replaced_.push_back(std::move(text));
   replaced_chars_ += static_cast<int>(lost.size());
 }
 

@@ -47,6 +47,7 @@ class ImportLog {
   std::vector<std::string> notes_;
   std::vector<std::string> cuts_;
   std::vector<std::string> replaced_;
+  std::vector<std::pair<Replacement, int>> kinds_;  // reused by replaced()
   int replaced_chars_ = 0;
   std::unordered_map<std::string, int> groups_;       // path -> index into ignored_
   std::vector<std::pair<std::string, int>> ignored_;  // path, lines

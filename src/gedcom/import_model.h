@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -26,12 +27,20 @@ struct ImportNote {
   int line = 0;
 };
 
+// The entries of one record in one of the model's lists. A record's lines are read together, so
+// its entries lie side by side; keeping them in shared lists saves a small list a record.
+struct Span {
+  int begin = 0;
+  int end = 0;
+  int size() const { return end - begin; }
+};
+
 // The individual's four event places, by the order of their fields here.
 enum PlaceField { kBirthPlace, kChristeningPlace, kDeathPlace, kBurialPlace };
 
 struct ImportPlace {
   PlaceField field;
-  std::string name;  // code page 437, without trailing blanks
+  int name = 0;  // into ImportModel::place_names
 };
 
 struct ImportIndividual {
@@ -39,12 +48,12 @@ struct ImportIndividual {
   int line = 0;  // the record's level-0 line
   IND ind;       // every field but the places, links and notes
   bool named = false;
-  std::vector<ImportPlace> places;  // in the order of their lines; a later one for the same
-                                    // event replaces an earlier one
+  Span places;  // ImportModel::places, in the order of their lines; a later one for the same
+                // event replaces an earlier one
   std::vector<ImportNote> notes;
   std::vector<ADD> addresses;  // ADD::RIN and ADD::NAME are set when written
-  std::vector<XrefLine> fams;  // at most 8, in file order
-  std::vector<XrefLine> famc;
+  Span fams;                   // ImportModel::fams: at most 8, in file order
+  Span famc;                   // ImportModel::famc
 };
 
 struct ImportChild {
@@ -56,11 +65,11 @@ struct ImportChild {
 struct ImportFamily {
   std::string xref;
   int line = 0;
-  MAR mar;  // dates, anniversary and temple; links and place are set when written
-  std::optional<std::string> place;
+  MAR mar;         // dates, anniversary and temple; links and place are set when written
+  int place = -1;  // into ImportModel::place_names; -1 for none
   std::optional<XrefLine> husband;
   std::optional<XrefLine> wife;
-  std::vector<ImportChild> children;  // at most 20
+  Span children;  // ImportModel::children: at most 20
 };
 
 // The submitter's values; a field the file does not give keeps its value in the data set.
@@ -92,6 +101,14 @@ struct ImportModel {
   std::deque<ImportIndividual> individuals;
   std::deque<ImportFamily> families;
   std::vector<RecordRef> order;
+  std::vector<ImportPlace> places;
+  std::vector<XrefLine> fams;
+  std::vector<XrefLine> famc;
+  std::vector<ImportChild> children;
+  // Each different place name once (code page 437, without trailing blanks), in the order first
+  // read; a deque, so the views that index it stay good.
+  std::deque<std::string> place_names;
+  std::unordered_map<std::string_view, int> place_ids;
   std::unordered_map<std::string, NoteRecord> notes;
   ImportSubmitter submitter;
   bool trailer = false;  // the last level-0 record read was TRLR

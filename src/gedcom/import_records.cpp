@@ -44,14 +44,27 @@ std::string rtrim(std::string_view s) {
   return std::string(rtrim_blanks(s));
 }
 
-std::string unescape_at_signs(std::string_view value) {
-  std::string out;
-  out.reserve(value.size());
+void unescape_at_signs(std::string_view value, std::string* out) {
+  out->clear();
   for (size_t i = 0; i < value.size(); ++i) {
-    out.push_back(value[i]);
+    out->push_back(value[i]);
     if (value[i] == '@' && i + 1 < value.size() && value[i + 1] == '@') ++i;
   }
-  return out;
+}
+
+// True when every byte is a printable ASCII character, which code page 437 holds as it is.
+bool printable_ascii(std::string_view s) {
+  for (char c : s) {
+    unsigned char b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b > 0x7E) return false;
+  }
+  return true;
+}
+
+// An empty span at the end of a list.
+Span at_end(size_t size) {
+  int n = static_cast<int>(size);
+  return Span{n, n};
 }
 
 // The stored sex of a SEX value: M and F (either case), "?" for unknown (U or ?), blank for
@@ -75,24 +88,35 @@ std::string at_xref(std::string_view xref) {
 RecordReader::RecordReader(const Cp437Encoder& encoder, ImportModel* model, ImportLog* log)
     : encoder_(encoder), model_(model), log_(log), unnamed_(stored_name("", "")) {}
 
-std::string RecordReader::text(const GedcomLine& line) {
-  std::vector<Replacement> lost;
-  std::string out;
-  if (line.value.find("@@") != std::string_view::npos) {
-    out = encoder_.convert(unescape_at_signs(line.value), &lost);
-  } else {
-    out = encoder_.convert(line.value, &lost);
+std::string_view RecordReader::text(const GedcomLine& line) {
+  std::string_view value = line.value;
+  if (value.find("@@") != std::string_view::npos) {
+    unescape_at_signs(value, &unescaped_);
+    value = unescaped_;
   }
-  log_->replaced(line.number, lost);
-  return out;
+  // Most values are plain ASCII and come through as they are.
+  if (printable_ascii(value)) return value;
+  lost_.clear();
+  converted_ = encoder_.convert(value, &lost_);
+  log_->replaced(line.number, lost_);
+  return converted_;
 }
 
-std::string RecordReader::field(const GedcomLine& line, int width) {
-  std::string value = text(line);
+std::string_view RecordReader::field(const GedcomLine& line, int width) {
+  std::string_view value = text(line);
   if (static_cast<int>(rtrim_blanks(value).size()) > width) {
-    log_->cut(line.number, line.tag, width, rtrim(value));
+    log_->cut(line.number, line.tag, width, rtrim_blanks(value));
   }
   return value;
+}
+
+int RecordReader::place_id(std::string_view name) {
+  auto it = model_->place_ids.find(name);
+  if (it != model_->place_ids.end()) return it->second;
+  int id = static_cast<int>(model_->place_names.size());
+  model_->place_names.emplace_back(name);
+  model_->place_ids.emplace(model_->place_names.back(), id);
+  return id;
 }
 
 Str<11> RecordReader::date(const GedcomLine& line) {
@@ -152,8 +176,7 @@ void RecordReader::read(const GedcomLine& line) {
         break;
       case Kind::kFamily:
         role = family_line(line, parent);
-        if (role == Role::kChild)
-          detail = static_cast<int>(model_->families.back().children.size()) - 1;
+        if (role == Role::kChild) detail = model_->families.back().children.size() - 1;
         if (role == Role::kSealParents)
           detail = parent.role == Role::kChild ? parent.detail : last_child_;
         break;
@@ -188,24 +211,26 @@ void RecordReader::start_record(const GedcomLine& line) {
     kind_ = Kind::kSubmitter;
   } else if (tag == "INDI") {
     kind_ = Kind::kIndividual;
-    ImportIndividual person;
+    model_->order.push_back(RecordRef{false, static_cast<int>(model_->individuals.size())});
+    ImportIndividual& person = model_->individuals.emplace_back();
     person.xref = std::string(line.xref);
     person.line = line.number;
     person.ind.NAME = unnamed_;
-    model_->order.push_back(RecordRef{false, static_cast<int>(model_->individuals.size())});
-    model_->individuals.push_back(std::move(person));
+    person.places = at_end(model_->places.size());
+    person.fams = at_end(model_->fams.size());
+    person.famc = at_end(model_->famc.size());
   } else if (tag == "FAM") {
     kind_ = Kind::kFamily;
-    ImportFamily family;
+    model_->order.push_back(RecordRef{true, static_cast<int>(model_->families.size())});
+    ImportFamily& family = model_->families.emplace_back();
     family.xref = std::string(line.xref);
     family.line = line.number;
-    model_->order.push_back(RecordRef{true, static_cast<int>(model_->families.size())});
-    model_->families.push_back(std::move(family));
+    family.children = at_end(model_->children.size());
   } else if (tag == "NOTE" && !line.xref.empty() && !model_->notes.count(std::string(line.xref))) {
     kind_ = Kind::kNote;
     NoteRecord& note = model_->notes[std::string(line.xref)];
     note.line = line.number;
-    note.lines.push_back(text(line));
+    note.lines.emplace_back(text(line));
     note.line_count = 1;
     note_record_ = &note;
     record.role = Role::kNoteRecord;
@@ -308,7 +333,7 @@ RecordReader::Role RecordReader::individual_fact(const GedcomLine& line) {
     if (!xref.empty()) {
       note.pointer = XrefLine{std::string(xref), line.number};
     } else {
-      note.lines.push_back(text(line));
+      note.lines.emplace_back(text(line));
     }
     person.notes.push_back(std::move(note));
     return Role::kNote;
@@ -317,9 +342,11 @@ RecordReader::Role RecordReader::individual_fact(const GedcomLine& line) {
     XrefLine ref;
     if (!pointer(line, &ref)) return Role::kUsed;
     if (tag == "FAMC") {
-      person.famc.push_back(ref);
-    } else if (person.fams.size() < static_cast<size_t>(kMaxMarriages)) {
-      person.fams.push_back(ref);
+      model_->famc.push_back(std::move(ref));
+      person.famc.end = static_cast<int>(model_->famc.size());
+    } else if (person.fams.size() < kMaxMarriages) {
+      model_->fams.push_back(std::move(ref));
+      person.fams.end = static_cast<int>(model_->fams.size());
     } else {
       log_->dropped(line.number, "FAMS " + at_xref(ref.xref) + " of individual " +
                                      at_xref(person.xref) + ": an individual holds 8 marriages");
@@ -342,7 +369,7 @@ RecordReader::Role RecordReader::individual_fact(const GedcomLine& line) {
     return Role::kUsed;
   }
   if (tag == "CONT" && !person.notes.empty() && !person.notes.back().pointer) {
-    person.notes.back().lines.push_back(text(line));
+    person.notes.back().lines.emplace_back(text(line));
     return Role::kUsed;
   }
   return Role::kIgnored;
@@ -353,15 +380,14 @@ RecordReader::Role RecordReader::event_detail(const GedcomLine& line, int event)
   std::string_view tag = line.tag;
   const bool lds = event == kBaptism || event == kEndowment;
   if (tag == "DATE") {
-    *event_date(ind, event) = date(line);
-    if (event == kBirth) ind.BIRTHDAY = static_cast<int16_t>(day_of_year(ind.BIRTHDATE.view()));
+    *event_date(ind, event) = date(line);  // BIRTHDAY is set from it when the record is made
     return Role::kUsed;
   }
   if (tag == "PLAC" && !lds) {
-    std::string name = rtrim(field(line, 32).substr(0, 32));
+    std::string_view name = rtrim_blanks(field(line, 32).substr(0, 32));
     if (!name.empty()) {
-      model_->individuals.back().places.push_back(
-          ImportPlace{static_cast<PlaceField>(event), std::move(name)});
+      model_->places.push_back(ImportPlace{static_cast<PlaceField>(event), place_id(name)});
+      model_->individuals.back().places.end = static_cast<int>(model_->places.size());
     }
     return Role::kUsed;
   }
@@ -374,9 +400,9 @@ RecordReader::Role RecordReader::event_detail(const GedcomLine& line, int event)
 
 RecordReader::Role RecordReader::note_detail(const GedcomLine& line, ImportNote* note) {
   if (note->pointer || (line.tag != "CONT" && line.tag != "CONC")) return Role::kIgnored;
-  std::string value = text(line);
+  std::string_view value = text(line);
   if (line.tag == "CONT") {
-    note->lines.push_back(std::move(value));
+    note->lines.emplace_back(value);
   } else {
     note->lines.back() += value;
   }
@@ -385,7 +411,7 @@ RecordReader::Role RecordReader::note_detail(const GedcomLine& line, ImportNote*
 
 void RecordReader::continue_address(const GedcomLine& line) {
   ADD& address = model_->individuals.back().addresses.back();
-  std::string value = field(line, 40);
+  std::string_view value = field(line, 40);
   // The first CONT is the second line and the next one the third, blank or not, so a blank
   // second line keeps the third in its place.
   if (address_lines_ == 1) {
@@ -424,8 +450,8 @@ RecordReader::Role RecordReader::family_line(const GedcomLine& line, const Frame
         return Role::kUsed;
       }
       if (tag == "PLAC") {
-        std::string name = rtrim(field(line, 32).substr(0, 32));
-        if (!name.empty()) family.place = std::move(name);
+        std::string_view name = rtrim_blanks(field(line, 32).substr(0, 32));
+        if (!name.empty()) family.place = place_id(name);
         return Role::kUsed;
       }
       return Role::kIgnored;
@@ -443,7 +469,7 @@ RecordReader::Role RecordReader::family_line(const GedcomLine& line, const Frame
       return tag == "SLGC" && parent.detail >= 0 ? Role::kSealParents : Role::kIgnored;
     case Role::kSealParents: {
       if (parent.detail < 0) return Role::kIgnored;
-      ImportChild& child = family.children[parent.detail];
+      ImportChild& child = model_->children[family.children.begin + parent.detail];
       if (tag == "DATE") {
         child.seal_date = date(line);
         return Role::kUsed;
@@ -473,13 +499,14 @@ RecordReader::Role RecordReader::family_fact(const GedcomLine& line) {
     XrefLine ref;
     last_child_ = -1;
     if (!pointer(line, &ref)) return Role::kUsed;
-    if (family.children.size() >= static_cast<size_t>(kMaxChildren)) {
+    if (family.children.size() >= kMaxChildren) {
       log_->dropped(line.number, "CHIL " + at_xref(ref.xref) + " of family " +
                                      at_xref(family.xref) + ": a family holds 20 children");
       return Role::kUsed;
     }
-    family.children.push_back(ImportChild{ref, std::nullopt, std::nullopt});
-    last_child_ = static_cast<int>(family.children.size()) - 1;
+    model_->children.push_back(ImportChild{std::move(ref), std::nullopt, std::nullopt});
+    family.children.end = static_cast<int>(model_->children.size());
+    last_child_ = family.children.size() - 1;
     return Role::kChild;
   }
   if (tag == "MARR") return Role::kMarriage;
@@ -490,9 +517,9 @@ RecordReader::Role RecordReader::family_fact(const GedcomLine& line) {
 
 RecordReader::Role RecordReader::note_record_line(const GedcomLine& line) {
   if (line.tag != "CONT" && line.tag != "CONC") return Role::kIgnored;
-  std::string value = text(line);
+  std::string_view value = text(line);
   if (line.tag == "CONT") {
-    note_record_->lines.push_back(std::move(value));
+    note_record_->lines.emplace_back(value);
   } else {
     note_record_->lines.back() += value;
   }

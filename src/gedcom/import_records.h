@@ -65,10 +65,13 @@ class RecordReader {
   Role family_fact(const GedcomLine& line);
   Role note_record_line(const GedcomLine& line);
 
-  // The value in code page 437, with "@@" read as "@"; replaced characters are logged.
-  std::string text(const GedcomLine& line);
+  // The value in code page 437, with "@@" read as "@"; replaced characters are logged. The view
+  // is of the line or of a buffer that the next call reuses, so keep a copy of it.
+  std::string_view text(const GedcomLine& line);
   // The same, with a value longer than width logged as cut.
-  std::string field(const GedcomLine& line, int width);
+  std::string_view field(const GedcomLine& line, int width);
+  // The place name's entry in the model's list of names, added when new.
+  int place_id(std::string_view name);
   Str<11> date(const GedcomLine& line);
   // The identifier of a pointer value; false (logged) when the value is not a pointer.
   bool pointer(const GedcomLine& line, XrefLine* out);
@@ -87,7 +90,10 @@ class RecordReader {
   int last_child_ = -1;          // the family's last CHIL, for a level-1 SLGC
   bool began_with_header_ = false;
   bool any_record_ = false;
-  std::string path_;  // reused for building tag paths
+  std::string path_;       // reused for building tag paths
+  std::string unescaped_;  // reused by text()
+  std::string converted_;  // reused by text()
+  std::vector<Replacement> lost_;
   const Str<32> unnamed_;
   int header_lines_ = 0;
   int lines_after_trailer_ = 0;

@@ -22,8 +22,7 @@ void PageModel::complete_page() {
   write_block(layout_.footer);
 }
 
-void PageModel::detail(const std::vector<std::string>& block) {
-  const int n = static_cast<int>(block.size());
+void PageModel::make_room(int n) {
   if (page_ == 0) {
     new_page();
   } else if (layout_.body_length > 0 && body_ > 0 && body_ + n > layout_.body_length) {
@@ -31,8 +30,19 @@ void PageModel::detail(const std::vector<std::string>& block) {
     complete_page();
     new_page();
   }
+}
+
+void PageModel::detail(const std::vector<std::string>& block) {
+  const int n = static_cast<int>(block.size());
+  make_room(n);
   for (const std::string& line : block) out_.line(line);
   body_ += n;
+}
+
+void PageModel::detail(const std::string& line) {
+  make_room(1);
+  out_.line(line);
+  ++body_;
 }
 
 void PageModel::finish() {

@@ -33,7 +33,7 @@ class PageModel {
   // Writes a detail block: on the current page when it fits, else after a page break. The
   // first page's header is written before the first block.
   void detail(const std::vector<std::string>& block);
-  void detail(const std::string& line) { detail(std::vector<std::string>{line}); }
+  void detail(const std::string& line);
   void detail(const ReportLine& line) { detail(line.str()); }
   // Writes the header here, as a report that starts its own pages does: the page number goes
   // up by one and the body starts empty; no footer is written before it.
@@ -50,6 +50,8 @@ class PageModel {
  private:
   void write_block(const PageBlock& block);
   void complete_page();
+  // Starts the page a block of n lines goes on.
+  void make_room(int n);
 
   LineSink& out_;
   PageLayout layout_;

@@ -11,7 +11,9 @@ namespace kledg {
 
 namespace {
 
-constexpr size_t kBufferSize = 1 << 16;
+// Reports run to tens of megabytes; the kernel writes them in noticeably less time in blocks of
+// a megabyte than in blocks of 64 KB.
+constexpr size_t kBufferSize = 1 << 20;
 
 // Writes all bytes at the file's position or, with offset >= 0, at that offset.
 int write_all(int fd, std::string_view bytes, off_t offset) {

@@ -8,20 +8,48 @@ namespace {
 constexpr size_t kBlockSize = 256;  // entries per block when built; a block splits at twice that
 }  // namespace
 
-void KeyIndex::assign(std::vector<Entry> entries) {
-  std::sort(entries.begin(), entries.end());
+void KeyIndex::build(std::vector<Entry> sorted) {
   blocks_.clear();
-  size_ = static_cast<int>(entries.size());
-  for (size_t at = 0; at < entries.size(); at += kBlockSize) {
-    size_t end = std::min(entries.size(), at + kBlockSize);
-    blocks_.emplace_back(std::make_move_iterator(entries.begin() + at),
-                         std::make_move_iterator(entries.begin() + end));
+  size_ = static_cast<int>(sorted.size());
+  blocks_.reserve((sorted.size() + kBlockSize - 1) / kBlockSize);
+  for (size_t at = 0; at < sorted.size(); at += kBlockSize) {
+    size_t end = std::min(sorted.size(), at + kBlockSize);
+    blocks_.emplace_back(std::make_move_iterator(sorted.begin() + at),
+                         std::make_move_iterator(sorted.begin() + end));
   }
 }
 
+void KeyIndex::assign(std::vector<Entry> entries) {
+  std::sort(entries.begin(), entries.end());
+  build(std::move(entries));
+}
+
+void KeyIndex::insert_all(std::vector<Entry> entries) {
+  if (entries.empty()) return;
+  std::sort(entries.begin(), entries.end());
+  if (blocks_.empty()) {
+    build(std::move(entries));
+    return;
+  }
+  // Both are in order, so one pass merges them into the order single inserts would give.
+  std::vector<Entry> merged;
+  merged.reserve(static_cast<size_t>(size_) + entries.size());
+  auto next = entries.begin();
+  for (std::vector<Entry>& block : blocks_) {
+    for (Entry& e : block) {
+      while (next != entries.end() && *next < e) merged.push_back(std::move(*next++));
+      merged.push_back(std::move(e));
+    }
+  }
+  merged.insert(merged.end(), std::make_move_iterator(next),
+                std::make_move_iterator(entries.end()));
+  build(std::move(merged));
+}
+
 size_t KeyIndex::block_for(const Entry& e) const {
-  auto it = std::lower_bound(blocks_.begin(), blocks_.end(), e,
-                             [](const std::vector<Entry>& b, const Entry& v) { return b.back() < v; });
+  auto it =
+      std::lower_bound(blocks_.begin(), blocks_.end(), e,
+                       [](const std::vector<Entry>& b, const Entry& v) { return b.back() < v; });
   if (it == blocks_.end()) return blocks_.size() - 1;
   return static_cast<size_t>(it - blocks_.begin());
 }

@@ -4,7 +4,8 @@
 // loaded and updated by every add, put and remove, so they never go stale.
 //
 // The entries live in sorted blocks of a few hundred: a lookup is a binary search, an insert
-// moves at most one block, and building from a whole file is one sort.
+// moves at most one block, and building from a whole file is one sort. Many new entries at once
+// go in with one sort and one merge, not an insert each.
 
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ class KeyIndex {
   // Replaces the contents with these entries, given in any order.
   void assign(std::vector<Entry> entries);
   void insert(const std::string& value, int n);
+  // Inserts these entries, given in any order: the same key as inserting them one by one.
+  void insert_all(std::vector<Entry> entries);
   void erase(const std::string& value, int n);
   int size() const { return size_; }
 
@@ -35,6 +38,8 @@ class KeyIndex {
   const Entry& at(int ordinal) const;
 
  private:
+  // Replaces the contents with these entries, already in order.
+  void build(std::vector<Entry> sorted);
   // The first block whose last entry is >= e, or the last block.
   size_t block_for(const Entry& e) const;
   // Ordinal of the first entry >= e.

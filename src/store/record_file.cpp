@@ -1,5 +1,6 @@
 #include "store/record_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kledg {
@@ -62,7 +63,9 @@ void RecordFile::start_new(bool create) {
   changed_.clear();
 }
 
-bool RecordFile::live(int n) const { return n >= 1 && n <= count_ && image_[offset(n)] == 0; }
+bool RecordFile::live(int n) const {
+  return n >= 1 && n <= count_ && image_[offset(n)] == 0;
+}
 
 std::string_view RecordFile::bytes(int n) const {
   return std::string_view(image_).substr(offset(n) + 1, length_);
@@ -70,10 +73,11 @@ std::string_view RecordFile::bytes(int n) const {
 
 void RecordFile::remember(int n) {
   dirty_ = true;
+  // Records past the committed end are all written at the commit, so only those before it are
+  // tracked one by one (an import appends tens of thousands).
+  if (n > committed_count_) return;
   changed_.insert(n);
-  if (n <= committed_count_ && former_.count(n) == 0) {
-    former_[n] = image_.substr(offset(n), length_ + 1);
-  }
+  if (former_.count(n) == 0) former_[n] = image_.substr(offset(n), length_ + 1);
 }
 
 int RecordFile::append(std::string_view record) {
@@ -83,6 +87,11 @@ int RecordFile::append(std::string_view record) {
   remember(count_);
   put(count_, record);
   return count_;
+}
+
+void RecordFile::reserve(int more) {
+  int last = std::min(kMaxRecords, count_ + std::max(more, 0));
+  image_.reserve(offset(last + 1));
 }
 
 void RecordFile::put(int n, std::string_view record) {
@@ -116,7 +125,8 @@ Status RecordFile::write_changes(FileSystem& fs) const {
     s = fs.write_file(path_, std::string_view(image_).substr(0, kHeaderSize));
     if (!s.ok()) return s;
   }
-  // Contiguous runs of changed records go out in one write each.
+  // Contiguous runs of changed records go out in one write each, and the records past the
+  // committed end in one more.
   auto it = changed_.begin();
   while (it != changed_.end()) {
     int first = *it;
@@ -124,10 +134,11 @@ Status RecordFile::write_changes(FileSystem& fs) const {
     ++it;
     while (it != changed_.end() && *it == last + 1) last = *it++;
     if (first > count_) break;
-    if (last > count_) last = count_;
-    size_t from = offset(first);
-    size_t to = offset(last) + length_ + 1;
-    s = fs.write_at(path_, from, std::string_view(image_).substr(from, to - from));
+    s = write_run(fs, first, std::min(last, count_));
+    if (!s.ok()) return s;
+  }
+  if (count_ > std::max(committed_count_, 0)) {
+    s = write_run(fs, std::max(committed_count_, 0) + 1, count_);
     if (!s.ok()) return s;
   }
   if (count_ < committed_count_) {
@@ -135,6 +146,12 @@ Status RecordFile::write_changes(FileSystem& fs) const {
     if (!s.ok()) return s;
   }
   return fs.sync(path_);
+}
+
+Status RecordFile::write_run(FileSystem& fs, int first, int last) const {
+  size_t from = offset(first);
+  size_t to = offset(last) + length_ + 1;
+  return fs.write_at(path_, from, std::string_view(image_).substr(from, to - from));
 }
 
 void RecordFile::mark_committed() {

@@ -39,6 +39,9 @@ class RecordFile {
   std::string_view bytes(int n) const;
   // Appends a record; returns its number, or 0 when the file is full (nothing changes).
   int append(std::string_view record);
+  // Makes room for this many more records, so a long run of appends does not copy the file's
+  // image as it grows.
+  void reserve(int more);
   // Rewrites record n (and makes it live). REQUIRES: 1 <= n <= count.
   void put(int n, std::string_view record);
   // Marks record n removed. REQUIRES: 1 <= n <= count.
@@ -63,6 +66,8 @@ class RecordFile {
  private:
   size_t offset(int n) const { return kHeaderSize + static_cast<size_t>(n - 1) * (length_ + 1); }
   void remember(int n);
+  // Writes records first..last as they are in memory.
+  Status write_run(FileSystem& fs, int first, int last) const;
 
   std::string path_;
   int length_;
@@ -71,7 +76,7 @@ class RecordFile {
   int committed_count_ = -1;
   bool dirty_ = false;
   std::map<int, std::string> former_;
-  std::set<int> changed_;
+  std::set<int> changed_;  // changed records up to the committed count
 };
 
 }  // namespace kledg

@@ -58,6 +58,24 @@ class Table {
     if (n != 0) index(rec, n);
     return n;
   }
+  // Appends the records in order, numbered as add() one by one would number them, and leaves
+  // the keys as those adds would; each key is built once at the end rather than at every
+  // record. Returns how many were added: fewer than given when the file fills.
+  int add_all(const std::vector<T>& recs) {
+    std::vector<std::vector<KeyIndex::Entry>> entries(keys_.size());
+    for (auto& e : entries) e.reserve(recs.size());
+    file_.reserve(static_cast<int>(recs.size()));
+    size_t added = 0;
+    for (const T& rec : recs) {
+      int n = file_.append(rec.encode());
+      if (n == 0) break;
+      ++added;
+      for (size_t k = 0; k < keys_.size(); ++k) entries[k].emplace_back(key_fns_[k](rec), n);
+    }
+    error_ = added < recs.size();
+    for (size_t k = 0; k < keys_.size(); ++k) keys_[k].insert_all(std::move(entries[k]));
+    return static_cast<int>(added);
+  }
   // Rewrites record n, which must exist (a removed record comes back).
   bool put(int n, const T& rec) {
     error_ = n < 1 || n > file_.count();
@@ -109,7 +127,8 @@ class Table {
     std::string value = key_fns_[key](probe);
     int ord = keys_[key].lower_bound(value);
     int n = 0;
-    if (ord <= keys_[key].size() && keys_[key].at(ord).first == value) n = keys_[key].at(ord).second;
+    if (ord <= keys_[key].size() && keys_[key].at(ord).first == value)
+      n = keys_[key].at(ord).second;
     error_ = n == 0;
     return n;
   }
