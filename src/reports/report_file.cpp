@@ -6,6 +6,9 @@ namespace kledg {
 
 namespace {
 
+// The block a stopped report's lines are copied in.
+constexpr size_t kCopyBlock = 1 << 20;
+
 // The number in a summary field, blanks around it ignored; 0 when there is none.
 int field_number(std::string_view field) {
   size_t first = field.find_first_not_of(' ');
@@ -17,26 +20,6 @@ int field_number(std::string_view field) {
     value = value * 10 + (c - '0');
   }
   return value;
-}
-
-// The name the new report is written under until it is complete.
-std::string new_name(const std::string& report_path) {
-  return report_path + ".new";
-}
-
-// Copies the temporary file's records into out after a blank summary record, counting lines
-// and page ends.
-Status copy_lines(const std::string& temp, OutFile& out, const std::function<void(int)>& on_line,
-                  int* lines, int* pages) {
-  out.write(record_bytes(""));
-  for (size_t at = 0; at < temp.size(); at += kRecordBytes) {
-    std::string_view line = std::string_view(temp).substr(at, kReportLineWidth);
-    ++*lines;
-    if (has_form_feed(line)) ++*pages;
-    if (!out.write(record_bytes(line)).ok()) break;
-    if (*lines % 10 == 0 && on_line) on_line(*lines);
-  }
-  return out.status();
 }
 
 }  // namespace
@@ -83,39 +66,78 @@ std::string ReportReader::line(int n) const {
   return text;
 }
 
-Status TempFile::create(const std::string& path) {
-  return file_.create(path);
+ReportWriter::~ReportWriter() {
+  discard();
 }
 
-void TempFile::line(std::string_view text) {
-  file_.write(record_bytes(text));
+std::string ReportWriter::new_path() const {
+  return report_path_ + ".new";
 }
 
-Status write_report_file(const std::string& temp_path, const std::string& report_path,
-                         const std::function<void(int lines)>& on_line) {
-  InFile in;
-  std::string temp;
-  Status s = in.open(temp_path);
-  if (s.ok()) s = in.read_all(&temp);
-  in.close();
-  if (!s.ok()) return s;
+Status ReportWriter::create(const std::string& report_path) {
+  report_path_ = report_path;
+  lines_ = pages_ = 0;
+  open_ = true;
+  Status s = file_.create(new_path(), report_path);
+  // finish() syncs the whole file: let the disk work while the report is produced.
+  file_.write_behind();
+  if (s.ok()) s = file_.write(record_bytes(""));
+  return s;
+}
 
-  // Errors name the report file, not the name it is written under.
-  OutFile out;
-  int lines = 0;
-  int pages = 0;
-  s = out.create(new_name(report_path), report_path);
-  if (s.ok()) s = copy_lines(temp, out, on_line, &lines, &pages);
-  if (s.ok()) s = out.write_at(0, summary_record(lines, pages));
-  if (s.ok()) s = out.sync();
-  Status closed = out.close();
+void ReportWriter::line(std::string_view text) {
+  if (!file_.status().ok()) return;
+  text = text.substr(0, kReportLineWidth);
+  ++lines_;
+  if (has_form_feed(text)) ++pages_;
+  // Straight into the file's buffer: no string of its own for every line.
+  file_.write_padded(text, kReportLineWidth, '\n');
+}
+
+Status ReportWriter::finish() {
+  Status s = file_.write_at(0, summary_record(lines_, pages_));
+  if (s.ok()) s = file_.sync();
+  Status closed = file_.close();
   if (s.ok()) s = closed;
-  if (s.ok()) s = replace_file(new_name(report_path), report_path);
+  if (s.ok()) s = replace_file(new_path(), report_path_);
   if (!s.ok()) {
-    remove_file(new_name(report_path));
+    discard();
     return s;
   }
-  return remove_file(temp_path);
+  open_ = false;
+  return s;
+}
+
+Status ReportWriter::keep_lines(const std::string& path) {
+  Status s = file_.close();
+  InFile in;
+  OutFile out;
+  if (s.ok()) s = in.open(new_path());
+  if (s.ok()) s = out.create(path);
+  std::string block;
+  for (uint64_t at = kRecordBytes; s.ok(); at += block.size()) {
+    s = in.read_at(at, kCopyBlock, &block);
+    if (!s.ok() || block.empty()) break;
+    s = out.write(block);
+  }
+  Status closed = out.close();
+  if (s.ok()) s = closed;
+  discard();
+  return s;
+}
+
+void ReportWriter::discard() {
+  if (!open_) return;
+  open_ = false;
+  file_.close();
+  remove_file(new_path());
+}
+
+Status write_report_file(const std::string& report_path, const std::vector<std::string>& lines) {
+  ReportWriter writer;
+  Status s = writer.create(report_path);
+  for (const std::string& line : lines) writer.line(line);
+  return s.ok() ? writer.finish() : s;
 }
 
 }  // namespace kledg

@@ -4,9 +4,9 @@
 // report lines N right-aligned in columns 1-8 and the number of pages P in columns 9-16; records
 // 2 to N + 1 are the report lines. P counts the lines that hold the form-feed character.
 
-#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reports/report_io.h"
 #include "reports/report_line.h"
@@ -16,7 +16,8 @@ namespace kledg {
 
 // Bytes of one record in a report file or the temporary file.
 inline constexpr int kRecordBytes = kReportLineWidth + 1;
-// The temporary file a report's lines go to while it is produced, in the current directory.
+// The temporary file that keeps the lines of a report stopped before its end, in the current
+// directory.
 inline constexpr const char* kTempFileName = "temp$$.tmp";
 
 // A line as stored: cut or blank-padded to 140 characters, then a line feed.
@@ -42,27 +43,45 @@ class ReportReader {
   int pages_ = 0;
 };
 
-// The temporary file, stored like a report file without its summary record, so every line
-// comes back as it was written, whatever characters it holds.
-class TempFile : public LineSink {
+// A report file being created: the lines go straight into a new file beside the report
+// (<report>.new) after a blank summary record, in big blocks. finish() fills in the summary
+// record and renames the new file over the old report, so until then, and after any failure,
+// the old report stays exactly as it was. A writer neither finished nor discarded removes its
+// new file when it goes.
+class ReportWriter : public LineSink {
  public:
-  // Creates or empties the file.
-  Status create(const std::string& path);
+  ReportWriter() = default;
+  ~ReportWriter();
+  ReportWriter(const ReportWriter&) = delete;
+  ReportWriter& operator=(const ReportWriter&) = delete;
+
+  // Creates the new file. Messages name the report file, not the name it is written under.
+  Status create(const std::string& report_path);
   // Writes a line; after a failure lines are dropped and status() tells why.
   void line(std::string_view text) override;
-  Status close() { return file_.close(); }
+  // Lines written so far, and those among them that hold the form-feed character.
+  int lines() const { return lines_; }
+  int pages() const { return pages_; }
   const Status& status() const { return file_.status(); }
-  const std::string& path() const { return file_.path(); }
+  // Writes the summary record, flushes the file to the disk and replaces the old report.
+  Status finish();
+  // Copies the lines written so far into path, stored like a report file without its summary
+  // record, then removes the new file. The old report stays as it was.
+  Status keep_lines(const std::string& path);
+  // Removes the new file; the old report stays as it was.
+  void discard();
 
  private:
+  std::string new_path() const;
+
   OutFile file_;
+  std::string report_path_;
+  bool open_ = false;
+  int lines_ = 0;
+  int pages_ = 0;
 };
 
-// Creates report_path anew from the lines of the temporary file: counts the lines and the
-// page ends, calls on_line(n) after every tenth line, writes the summary record, then deletes
-// the temporary file. The new file is written under another name in the same directory and
-// renamed over the old one only when complete, so a failure leaves the old report as it was.
-Status write_report_file(const std::string& temp_path, const std::string& report_path,
-                         const std::function<void(int lines)>& on_line);
+// Creates report_path anew from these lines, as a report creation does.
+Status write_report_file(const std::string& report_path, const std::vector<std::string>& lines);
 
 }  // namespace kledg

@@ -54,7 +54,10 @@ Status OutFile::create(const std::string& path, const std::string& shown_as) {
   path_ = path;
   shown_as_ = shown_as.empty() ? path : shown_as;
   buffer_.clear();
+  buffer_.reserve(kBufferSize);
   status_ = Status::Ok();
+  write_behind_ = false;
+  written_ = 0;
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd_ < 0) return fail(errno);
   return status_;
@@ -68,13 +71,38 @@ Status OutFile::fail(int error_number) {
 Status OutFile::flush() {
   if (!status_.ok() || buffer_.empty()) return status_;
   int e = write_all(fd_, buffer_, -1);
+  if (e == 0) {
+    start_writeback(written_, buffer_.size());
+    written_ += buffer_.size();
+  }
   buffer_.clear();
   return e == 0 ? status_ : fail(e);
+}
+
+void OutFile::start_writeback(uint64_t offset, size_t n) {
+#ifdef __linux__
+  // Only a hint: a failure to write shows at sync().
+  if (write_behind_) {
+    ::sync_file_range(fd_, static_cast<off_t>(offset), static_cast<off_t>(n),
+                      SYNC_FILE_RANGE_WRITE);
+  }
+#else
+  (void)offset;
+  (void)n;
+#endif
 }
 
 Status OutFile::write(std::string_view bytes) {
   if (!status_.ok()) return status_;
   buffer_.append(bytes);
+  return buffer_.size() >= kBufferSize ? flush() : status_;
+}
+
+Status OutFile::write_padded(std::string_view text, size_t width, char end) {
+  if (!status_.ok()) return status_;
+  buffer_.append(text);
+  buffer_.append(width - text.size(), ' ');
+  buffer_ += end;
   return buffer_.size() >= kBufferSize ? flush() : status_;
 }
 

@@ -29,7 +29,12 @@ class OutFile {
   // Creates the file, or empties it when it exists. Messages name the file by shown_as when
   // given (a file written under a passing name is named as it will be called).
   Status create(const std::string& path, const std::string& shown_as = "");
+  // Sends every block written out on to the disk at once, without waiting for it, so that a
+  // file written to be synced has little left to wait for at sync().
+  void write_behind() { write_behind_ = true; }
   Status write(std::string_view bytes);
+  // Writes text blank-padded to width (text no longer than width), then end.
+  Status write_padded(std::string_view text, size_t width, char end);
   // Writes bytes at an offset (after what is buffered).
   Status write_at(uint64_t offset, std::string_view bytes);
   // Writes out the buffer and flushes the file to the disk.
@@ -42,12 +47,15 @@ class OutFile {
  private:
   Status flush();
   Status fail(int error_number);
+  void start_writeback(uint64_t offset, size_t n);
 
   int fd_ = -1;
   std::string path_;
   std::string shown_as_;
   std::string buffer_;
   Status status_;
+  bool write_behind_ = false;
+  uint64_t written_ = 0;  // bytes written out at the file's position
 };
 
 // A file read at offsets.

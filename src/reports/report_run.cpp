@@ -39,18 +39,24 @@ ReportRun::ReportRun(App& app, std::string_view title)
   window_.title(6, "Press \"S\" to Stop");
   app_.screen.hide_cursor();
   show_progress("", true);
-  temp_.create(app_.config.cwd() + "/" + kTempFileName);
-}
-
-ReportRun::~ReportRun() {
-  if (!completed_ && !stopped_) {
-    temp_.close();
-    remove_file(temp_.path());
+  const ReportKind* kind = find_report(title_);
+  if (kind == nullptr) {
+    open_error_ = Status::Invalid(title_ + ": not a report title");
+  } else {
+    open_error_ = writer_.create(report_path(app_, *kind));
   }
 }
 
+ReportRun::~ReportRun() {
+  if (!completed_ && stopped_) writer_.keep_lines(temp_path());
+}
+
+std::string ReportRun::temp_path() const {
+  return app_.config.cwd() + "/" + kTempFileName;
+}
+
 bool ReportRun::stopped() {
-  if (stopped_ || !temp_.status().ok()) return true;
+  if (stopped_ || !open_error_.ok() || !writer_.status().ok()) return true;
   std::optional<Key> key = app_.term.poll_key();
   if (key && (key->is_char('S') || key->is_char('s'))) stopped_ = true;
   return stopped_;
@@ -74,18 +80,19 @@ void ReportRun::wait_for_new_key() {
   app_.term.read_key(app_.screen);
 }
 
+Status ReportRun::end_output() {
+  if (!open_error_.ok()) return open_error_;
+  if (stopped_) return writer_.keep_lines(temp_path());
+  set_report_file(app_, title_);
+  Status s = writer_.finish();
+  // A temporary file left by an earlier stopped run is of no more use.
+  if (s.ok()) s = remove_file(temp_path());
+  return s;
+}
+
 void ReportRun::complete(std::string_view finished, std::string_view interrupted) {
   completed_ = true;
-  Status s = temp_.close();
-  if (s.ok() && !stopped_) {
-    if (!set_report_file(app_, title_)) {
-      s = Status::Invalid(title_ + ": not a report title");
-    } else {
-      s = write_report_file(temp_.path(), app_.report_file, [this](int n) {
-        show_progress("Formatting Report Line " + std::to_string(n), false);
-      });
-    }
-  }
+  Status s = end_output();
   if (!s.ok()) {
     message_box(app_, "Cannot write " + s.message());
     window_.close();

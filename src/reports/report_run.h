@@ -12,9 +12,10 @@
 //   pages.finish();
 //   run.complete();                         // report file, closing message, waits for a key
 //
-// The lines go to the temporary file "temp$$.tmp" in the current directory; complete() copies
-// them into the report file, which replaces the old one only once it is whole. After a stop by
-// "S" the old report file stays exactly as it was and the temporary file is kept.
+// The lines go straight into the new report file, which complete() fills in and renames over the
+// old one only once it is whole. After a stop by "S" the old report file stays exactly as it was
+// and the lines written so far are kept in the temporary file "temp$$.tmp" in the current
+// directory; a completed report deletes that file.
 
 #include <chrono>
 #include <string>
@@ -44,25 +45,26 @@ inline constexpr const char* kInterruptedText = "Printing Interupted!";
 
 class ReportRun {
  public:
-  // Opens the progress window and the temporary file, and reads what page headers show.
+  // Opens the progress window and the new report file, and reads what page headers show.
   // title: the report's catalogue title.
   ReportRun(App& app, std::string_view title);
-  // Closes the window; without complete() nothing is copied and the temporary file goes.
+  // Closes the window; without complete() the old report stays (a stopped run's lines go to
+  // the temporary file).
   ~ReportRun();
   ReportRun(const ReportRun&) = delete;
   ReportRun& operator=(const ReportRun&) = delete;
 
   // The configuration, the centred report title, today's date and the form-feed line.
   const ReportBasics& basics() const { return basics_; }
-  // Where the report's lines go (the temporary file).
-  LineSink& output() { return temp_; }
+  // Where the report's lines go (the new report file).
+  LineSink& output() { return writer_; }
 
   // Tests the keyboard without waiting: an "S" or "s" stops the report, any other key is
   // discarded. True once stopped, and when the output has failed (going on is of no use).
   bool stopped();
   // Shows a text in the progress field (cut to 40 characters).
   void progress(std::string_view text);
-  // Creates the report file unless stopped, shows the closing message in the progress field,
+  // Completes the report file unless stopped, shows the closing message in the progress field,
   // waits for a new key and closes the window. A file that cannot be written is named with
   // the error in a message box instead.
   void complete(std::string_view finished = kFinishedText,
@@ -73,12 +75,17 @@ class ReportRun {
  private:
   void show_progress(std::string_view text, bool now);
   void wait_for_new_key();
+  std::string temp_path() const;
+  // Ends the output: the report replaces the old one, or after a stop its lines go to the
+  // temporary file.
+  Status end_output();
 
   App& app_;
   std::string title_;
   Window window_;
   ReportBasics basics_;
-  TempFile temp_;
+  ReportWriter writer_;
+  Status open_error_;
   bool stopped_ = false;
   bool completed_ = false;
   ShowThrottle throttle_;

@@ -146,7 +146,7 @@ TEST_F(ReportRunTest, DiskFullWhileWritingTheReportKeepsTheEarlierOne) {
   const std::string before = earlier_report(3);
   Session s(dir_.path(), "{Enter}");
   {
-    // 39 lines: the temporary file (39 records) fits, the report (40 records) does not.
+    // The report's 40 records do not fit.
     FileSizeLimit limit(39 * 141 + 70);
     run_report(*s.app, 25);
   }
@@ -167,15 +167,57 @@ TEST_F(ReportRunTest, ReportFileThatCannotBeCreatedIsNamedInAMessage) {
   EXPECT_EQ(testing::read_file(report()), before);
 }
 
-TEST_F(ReportRunTest, TemporaryFileThatCannotBeWrittenStopsTheRunAtOnce) {
-  const std::string before = earlier_report(3);
-  std::filesystem::remove(temp());
-  std::filesystem::create_directory(temp());
+TEST_F(ReportRunTest, StoppedRunKeepsItsLinesInTheTemporaryFile) {
+  // y and x pass two loop steps: the header and lines 1 and 2 were written before the stop.
+  Session s(dir_.path(), "{!y}{!x}{!S}{Enter}");
+  EXPECT_EQ(run_report(*s.app, 50), 2);
+  std::string temp_bytes = testing::read_file(temp());
+  ASSERT_EQ(temp_bytes.size(), 13u * 141u) << "a page of 1 header, 10 body and 2 footer lines";
+  auto record = [&](int n) { return temp_bytes.substr((n - 1) * 141, 141); };
+  auto padded = [](std::string text) {
+    text.resize(140, ' ');
+    return text + "\n";
+  };
+  EXPECT_EQ(record(1), padded("HEADER DEC 21,1994"));
+  EXPECT_EQ(record(3), padded("line 2"));
+  EXPECT_EQ(record(4), padded(""));
+  EXPECT_EQ(record(13), padded("\f"));
+  EXPECT_FALSE(std::filesystem::exists(report()));
+  EXPECT_FALSE(std::filesystem::exists(report() + ".new"));
+}
+
+TEST_F(ReportRunTest, CompleteRunDeletesATemporaryFileLeftByAStoppedOne) {
+  {
+    Session s(dir_.path(), "{!S}{Enter}");
+    run_report(*s.app, 5);
+  }
+  ASSERT_TRUE(std::filesystem::exists(temp()));
   Session s(dir_.path(), "{Enter}");
-  EXPECT_EQ(run_report(*s.app, 25), 0);
+  run_report(*s.app, 5);
+  EXPECT_FALSE(std::filesystem::exists(temp()));
+  EXPECT_EQ(testing::read_file(report()).substr(0, 16), "      13       1");
+}
+
+TEST_F(ReportRunTest, TemporaryFileThatCannotBeWrittenAfterAStopIsNamedInAMessage) {
+  const std::string before = earlier_report(3);
+  std::filesystem::create_directory(temp());
+  Session s(dir_.path(), "{!S}{Enter}");
+  run_report(*s.app, 25);
   EXPECT_NE(s.screen().find("Cannot write temp$$.tmp: Is a directory"), std::string::npos)
       << s.screen();
   EXPECT_EQ(testing::read_file(report()), before);
+  EXPECT_FALSE(std::filesystem::exists(report() + ".new"));
+}
+
+TEST_F(ReportRunTest, StoppedRunLeftWithoutCompletingStillKeepsItsLines) {
+  Session s(dir_.path(), "{!S}");
+  {
+    ReportRun run(*s.app, kStatisticsTitle);
+    run.output().line("first");
+    EXPECT_TRUE(run.stopped());
+  }
+  EXPECT_EQ(testing::read_file(temp()), std::string("first") + std::string(135, ' ') + "\n");
+  EXPECT_FALSE(std::filesystem::exists(report() + ".new"));
 }
 
 TEST_F(ReportRunTest, RunLeftWithoutCompletingShowsNothingMoreAndWritesNothing) {
@@ -185,6 +227,7 @@ TEST_F(ReportRunTest, RunLeftWithoutCompletingShowsNothingMoreAndWritesNothing) 
   EXPECT_EQ(s.term->waits(), 0);
   EXPECT_EQ(s.app->screen.text_utf8(), before.text_utf8());
   EXPECT_FALSE(std::filesystem::exists(report()));
+  EXPECT_FALSE(std::filesystem::exists(report() + ".new"));
   EXPECT_FALSE(std::filesystem::exists(temp()));
 }
 

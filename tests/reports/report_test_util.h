@@ -43,16 +43,11 @@ class ScopedEnv {
 inline constexpr const char* kTestNow = "1994-12-21T10:30";
 inline constexpr const char* kTestDate = "DEC 21,1994";
 
-// Writes a report file of these lines the way a report creation does (through the temporary
-// file), so its summary record counts them as the program would.
+// Writes a report file of these lines the way a report creation does, so its summary record
+// counts them as the program would.
 inline Status write_report(const std::string& dir, const std::string& file,
                            const std::vector<std::string>& lines) {
-  TempFile temp;
-  Status s = temp.create(dir + "lines.tmp");
-  for (const std::string& line : lines) temp.line(line);
-  if (s.ok()) s = temp.close();
-  if (!s.ok()) return s;
-  return write_report_file(dir + "lines.tmp", dir + file, nullptr);
+  return write_report_file(dir + file, lines);
 }
 
 // A configuration with printer codes as a printer definition gives them: ESC @ ESC R 3 to
