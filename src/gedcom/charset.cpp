@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "gedcom/ansel.h"
 #include "gedcom/gedcom_lines.h"
@@ -80,11 +82,6 @@ Encoding utf8(std::string description) {
   return e;
 }
 
-bool all_ascii(std::string_view s) {
-  return std::all_of(s.begin(), s.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Windows-1252 for the bytes 0x80-0xFF, as UTF-8; U+FFFD for its five undefined bytes.
 std::array<std::string, 128> windows_1252() {
   std::array<std::string, 128> out;
@@ -100,10 +97,63 @@ std::array<std::string, 128> windows_1252() {
   return out;
 }
 
+// The end of the ASCII bytes from pos on, found eight bytes at a time: files are mostly ASCII.
+size_t ascii_end(std::string_view s, size_t pos) {
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
+  while (pos + 8 <= s.size()) {
+    uint64_t word;
+    std::memcpy(&word, s.data() + pos, 8);
+    if (word & kHighBits) break;
+    pos += 8;
+  }
+  while (pos < s.size() && static_cast<unsigned char>(s[pos]) < 0x80) ++pos;
+  return pos;
+}
+
+// The length of the well-formed UTF-8 character at the start of s (RFC 3629: no overlong forms,
+// no surrogates, nothing past U+10FFFF); 0 when it is not one.
+size_t well_formed_length(std::string_view s) {
+  auto byte = [&](size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
+  auto tail = [&](size_t i) { return byte(i) >= 0x80 && byte(i) <= 0xBF; };
+  unsigned b = byte(0);
+  unsigned low = 0x80, high = 0xBF;  // the range of the second byte
+  size_t length = 0;
+  if (b >= 0xC2 && b <= 0xDF) {
+    length = 2;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    length = 3;
+    if (b == 0xE0) low = 0xA0;
+    if (b == 0xED) high = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    length = 4;
+    if (b == 0xF0) low = 0x90;
+    if (b == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (byte(1) < low || byte(1) > high) return 0;
+  for (size_t i = 2; i < length; ++i) {
+    if (!tail(i)) return 0;
+  }
+  return length;
+}
+
+// True when a run of bytes is all well-formed UTF-8 characters, which iconv would copy as they
+// are: most runs are, and checking them here saves a call into iconv for each.
+bool well_formed(std::string_view run) {
+  size_t at = 0;
+  while (at < run.size()) {
+    size_t n = well_formed_length(run.substr(at));
+    if (n == 0) return false;
+    at += n;
+  }
+  return true;
+}
+
 // iconv reads the runs of bytes from 0x80 up; the ASCII between them is valid UTF-8 as it is,
 // and no UTF-8 sequence holds an ASCII byte, so a run is never split inside a character.
 Status decode_utf8(std::string_view in, std::string* out, DecodeReport* report) {
-  if (all_ascii(in)) {
+  if (ascii_end(in, 0) == in.size()) {
     out->assign(in);
     return Status::Ok();
   }
@@ -113,12 +163,16 @@ Status decode_utf8(std::string_view in, std::string* out, DecodeReport* report) 
   out->reserve(in.size() + in.size() / 16);
   size_t pos = 0;
   while (pos < in.size()) {
-    size_t run = pos;
-    while (run < in.size() && static_cast<unsigned char>(in[run]) < 0x80) ++run;
+    size_t run = ascii_end(in, pos);
     out->append(in.data() + pos, run - pos);
     size_t end = run;
     while (end < in.size() && static_cast<unsigned char>(in[end]) >= 0x80) ++end;
     std::string_view piece = in.substr(run, end - run);
+    pos = end;
+    if (well_formed(piece)) {
+      out->append(piece);
+      continue;
+    }
     size_t at = 0;
     while (!cd.convert(piece, &at, out)) {
       unsigned char b = static_cast<unsigned char>(piece[at]);
@@ -127,7 +181,6 @@ Status decode_utf8(std::string_view in, std::string* out, DecodeReport* report) 
       ++report->guessed;
       ++at;
     }
-    pos = end;
   }
   return Status::Ok();
 }

@@ -29,10 +29,15 @@ Cp437Encoder::Cp437Encoder() {
     codes_.emplace_back(cp437_to_unicode(static_cast<uint8_t>(code)), static_cast<uint8_t>(code));
   }
   std::sort(codes_.begin(), codes_.end());
+  for (int c = 0x20; c < 0x7F; ++c) latin_[c] = static_cast<uint8_t>(c);
+  // Where two codes show the same character, the lower one is the one used.
+  for (const auto& [c, code] : codes_) {
+    if (c < latin_.size() && latin_[c] == 0) latin_[c] = code;
+  }
 }
 
 uint8_t Cp437Encoder::code_of(char32_t c) const {
-  if (c >= 0x20 && c < 0x7F) return static_cast<uint8_t>(c);
+  if (c < latin_.size()) return latin_[c];
   auto it = std::lower_bound(codes_.begin(), codes_.end(), std::make_pair(c, uint8_t{0}));
   return (it != codes_.end() && it->first == c) ? it->second : 0;
 }

@@ -3,6 +3,7 @@
 // a letter and a combining accent become the one code page 437 letter when there is one, and a
 // character the code page lacks becomes its base letter without the accent, else "?".
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ class Cp437Encoder {
   uint8_t code_of(char32_t c) const;
 
   std::vector<std::pair<char32_t, uint8_t>> codes_;  // by character, for the codes 128-255
+  // The codes of the characters below U+0100, the accented letters most names hold, looked up
+  // directly; 0 where the code page lacks one.
+  std::array<uint8_t, 256> latin_{};
 };
 
 }  // namespace kledg

@@ -46,26 +46,28 @@ std::string gedcom_name(const Str<32>& stored) {
 }
 
 Str<32> stored_name_of(std::string_view value, std::string* full) {
+  // Views into the value: a name is read for every individual imported.
   size_t a = value.find('/');
-  std::string surname;
-  std::string given;
-  if (a == std::string_view::npos) {
-    given = rtrim(value);
-  } else {
-    given = rtrim(value.substr(0, a));
+  std::string_view given = rtrim_blanks(value.substr(0, a));
+  std::string_view surname;
+  std::string_view suffix;
+  if (a != std::string_view::npos) {
     std::string_view r = value.substr(a + 1);
     size_t b = r.find('/');
     // A missing closing slash closes the surname at the end of the value.
-    surname = rtrim(r.substr(0, b));
-    std::string_view rest = b == std::string_view::npos ? std::string_view() : r.substr(b + 1);
-    std::string suffix = rtrim(rest);
-    if (!suffix.empty()) surname += (suffix[0] == ' ' ? "" : " ") + suffix;
+    surname = rtrim_blanks(r.substr(0, b));
+    if (b != std::string_view::npos) suffix = rtrim_blanks(r.substr(b + 1));
   }
-  if (rtrim(surname).empty() && given.find_first_not_of(' ') == std::string::npos) {
-    surname = "?";
-    given.clear();
+  full->clear();
+  if (surname.empty() && suffix.empty() && given.empty()) {
+    full->assign("?^");
+  } else {
+    full->append(surname);
+    if (!suffix.empty() && suffix[0] != ' ') full->push_back(' ');
+    full->append(suffix);
+    full->push_back('^');
+    full->append(given);
   }
-  *full = rtrim(surname + "^" + given);
   return Str<32>(*full);
 }
 

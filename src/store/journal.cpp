@@ -1,5 +1,6 @@
 #include "store/journal.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -51,7 +52,8 @@ class Reader {
   bool u32(uint32_t* v) {
     if (s_.size() - at_ < 4) return false;
     *v = 0;
-    for (int i = 0; i < 4; ++i) *v |= static_cast<uint32_t>(static_cast<uint8_t>(s_[at_ + i])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+      *v |= static_cast<uint32_t>(static_cast<uint8_t>(s_[at_ + i])) << (8 * i);
     at_ += 4;
     return true;
   }
@@ -152,12 +154,18 @@ Status commit_files(FileSystem& fs, const std::string& journal_path,
     fs.remove(journal_path);
     return s;
   }
+  // The names of new files must be on disk before the journal goes; one flush of each
+  // directory they are in covers them all.
+  std::vector<std::string> new_dirs;
   for (RecordFile* f : dirty) {
     s = f->write_changes(fs);
     if (!s.ok()) break;
-    if (f->committed_count() < 0) s = fs.sync_dir(dir_of(f->path()));
-    if (!s.ok()) break;
+    std::string dir = dir_of(f->path());
+    if (f->committed_count() < 0 &&
+        std::find(new_dirs.begin(), new_dirs.end(), dir) == new_dirs.end())
+      new_dirs.push_back(dir);
   }
+  for (size_t i = 0; s.ok() && i < new_dirs.size(); ++i) s = fs.sync_dir(new_dirs[i]);
   if (s.ok()) s = fs.remove(journal_path);
   if (s.ok()) {
     // The commit is done once the journal is gone. Should the name come back after a crash

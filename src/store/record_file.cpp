@@ -122,8 +122,10 @@ void RecordFile::empty() {
 Status RecordFile::write_changes(FileSystem& fs) const {
   Status s;
   if (committed_count_ < 0) {
-    s = fs.write_file(path_, std::string_view(image_).substr(0, kHeaderSize));
+    // A new file goes out whole, header and records, in one write.
+    s = fs.write_file(path_, image_);
     if (!s.ok()) return s;
+    return fs.sync(path_);
   }
   // Contiguous runs of changed records go out in one write each, and the records past the
   // committed end in one more.

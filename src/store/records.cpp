@@ -1,6 +1,7 @@
 #include "store/records.h"
 
 #include <cassert>
+#include <cstring>
 
 #include "store/key_index.h"
 
@@ -27,7 +28,7 @@ uint8_t get_byte(std::string_view b, int at) {
 }
 template <int N>
 void put_text(std::string& b, int at, const Str<N>& s) {
-  b.replace(at, N, s.view());
+  std::memcpy(b.data() + at, s.view().data(), N);
 }
 template <int N>
 void get_text(std::string_view b, int at, Str<N>& s) {

@@ -7,8 +7,8 @@ namespace kledg {
 namespace {
 
 constexpr char kCaret = '^';
-constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                 "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+constexpr std::array<std::string_view, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                      "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
 // Characters from..from+len-1 of a text, counting from 1; missing characters are blanks.
 std::string chars(std::string_view s, int from, int len) {
@@ -72,10 +72,14 @@ int day_of(std::string_view date11) {
 }
 
 int month_of(std::string_view date11) {
-  std::string m = chars(date11, 4, 3);
-  for (char& c : m) c = upper(c);
+  // Called for every date read or imported: no allocation.
+  std::array<char, 3> m = {' ', ' ', ' '};
+  for (size_t i = 0; i < m.size(); ++i) {
+    if (3 + i < date11.size()) m[i] = upper(date11[3 + i]);
+  }
   for (size_t k = 0; k < kMonths.size(); ++k) {
-    if (m == kMonths[k]) return static_cast<int>(k) + 1;
+    std::string_view name = kMonths[k];
+    if (m[0] == name[0] && m[1] == name[1] && m[2] == name[2]) return static_cast<int>(k) + 1;
   }
   return 0;
 }

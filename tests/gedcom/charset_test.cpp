@@ -159,6 +159,36 @@ TEST(CharsetTest, WithoutCharUtf8IsReadAndOtherBytesAsWindows1252) {
   EXPECT_EQ(r.guessed_at, (std::vector<size_t>{input.find('\x92'), input.find('\xE9')}));
 }
 
+TEST(CharsetTest, WellFormedUtf8PassesAndEveryMalformedByteIsGuessed) {
+  struct Case {
+    std::string in;
+    std::string out;
+    int guessed;
+  };
+  // Malformed bytes read one by one as Windows-1252: C0 is A grave, 80 the euro sign, A0 a
+  // no-break space.
+  const std::string a_grave = "\xC3\x80", euro = "\xE2\x82\xAC", nbsp = "\xC2\xA0";
+  const std::vector<Case> cases = {
+      // The edges of each sequence length come through as they are.
+      {"\xC2\x80 \xDF\xBF \xE0\xA0\x80 \xEF\xBF\xBD", "\xC2\x80 \xDF\xBF \xE0\xA0\x80 \xEF\xBF\xBD",
+       0},
+      {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF\xC3\xA9", "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF\xC3\xA9", 0},
+      {"x\xC0\x80y", "x" + a_grave + euro + "y", 2},  // overlong
+      {"\xE0\x80\x80", "\xC3\xA0" + euro + euro, 3},  // overlong
+      {"\xED\xA0\x80", "\xC3\xAD" + nbsp + euro, 3},  // a surrogate
+      {"\xE2\x82x", "\xC3\xA2\xE2\x80\x9Ax", 2},      // cut short before ASCII
+      {"ab\xC3", "ab\xC3\x83", 1},                    // cut short at the end
+      {"\xC3\xA9\xC3\xA9\x80\xC3\xA9", "\xC3\xA9\xC3\xA9" + euro + "\xC3\xA9", 1},  // a stray byte
+  };
+  for (const Case& c : cases) {
+    std::string utf8;
+    DecodeReport r;
+    ASSERT_TRUE(decode_to_utf8(c.in, Encoding{}, &utf8, &r).ok());
+    EXPECT_EQ(utf8, c.out) << c.in;
+    EXPECT_EQ(r.guessed, c.guessed) << c.in;
+  }
+}
+
 TEST(CharsetTest, Utf16IsDecodedWithItsLineEnds) {
   // "0 A", LF CR, e acute (U+00E9): little-endian without a mark.
   const std::string le("0\0 \0A\0\n\0\r\0\xE9\0", 12);

@@ -64,6 +64,10 @@ TEST(GedcomNameTest, GedcomNamesToStored) {
       {"John /SMITH", "SMITH^John"},  // no closing slash: the surname runs to the end
       {"John Smith", "^John Smith"},  // no slash: all given names
       {"Juan /DE LA/ CRUZ", "DE LA CRUZ^Juan"},
+      {"John /SMITH/  Jr  ", "SMITH  Jr^John"},  // blanks before a suffix are kept
+      {"Ann // Jr", " Jr^Ann"},                  // a suffix without a surname
+      {"/ /x", " x^"},
+      {"  Ann  / Lee /", " Lee^  Ann"},  // leading blanks are kept
   };
   for (const Case& c : cases) {
     std::string full;
