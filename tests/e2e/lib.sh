@@ -15,7 +15,7 @@ term=""  # the TERM the program runs under, for messages
 
 # NAME: short name for the socket and scratch directory; BIN: the kledg binary.
 e2e_init() {
-  name=$1
+  e2e_name=$1
   bin=$2
   if ! command -v tmux >/dev/null 2>&1; then
     echo "SKIP: tmux is not installed"
@@ -25,16 +25,17 @@ e2e_init() {
     echo "FAIL: no kledg binary at $bin"
     exit 1
   fi
-  sock="kledg-$name-$$"
-  sock_path=""
-  work=$(mktemp -d "${TMPDIR:-/tmp}/kledg-$name.XXXXXX")
+  starts=0
+  sock="kledg-$e2e_name-$$-0"
+  sock_paths=()
+  work=$(mktemp -d "${TMPDIR:-/tmp}/kledg-$e2e_name.XXXXXX")
   trap e2e_cleanup EXIT
 }
 
 e2e_cleanup() {
   t kill-server >/dev/null 2>&1
-  # tmux leaves its socket file behind.
-  [ -n "$sock_path" ] && rm -f "$sock_path"
+  # tmux leaves its socket files behind.
+  for p in "${sock_paths[@]}"; do rm -f "$p"; done
   rm -rf "$work"
 }
 
@@ -50,12 +51,16 @@ start_args() {
   term=$1
   local args=$2
   shift 2
+  # Each start gets a server of its own: a server just told to end may still be going, and a
+  # new session on its socket would be lost with it ("server exited unexpectedly").
   t kill-server >/dev/null 2>&1
+  starts=$((starts + 1))
+  sock="kledg-$e2e_name-$$-$starts"
   rm -f "$work/status"
   t start-server \; set-option -g remain-on-exit on \; \
     new-session -d -s e2e -x 80 -y 25 \
     "env TERM=$term $* $bin $args; echo \$? >$work/status.tmp; mv $work/status.tmp $work/status"
-  [ -n "$sock_path" ] || sock_path=$(t display-message -p '#{socket_path}')
+  sock_paths+=("$(t display-message -p '#{socket_path}')")
 }
 # The program on data directory DIR: TERM, DIR, then optional environment assignments.
 start() { start_args "$1" "-C $2" "${@:3}"; }
