@@ -35,17 +35,17 @@ run: build
 install:
 	@cmake -S . -B $(INSTALL_BUILD) -DCMAKE_BUILD_TYPE=Release -DKLEDG_TESTS=OFF \
 	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
-	@cmake --build $(INSTALL_BUILD) -j4
+	@cmake --build $(INSTALL_BUILD) -j4 -- --no-print-directory
 	@cmake --install $(INSTALL_BUILD)
 
 test: deps
 	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKLEDG_SANITIZE=ON >/dev/null
-	@cmake --build $(TEST_BUILD) -j4
+	@cmake --build $(TEST_BUILD) -j4 -- --no-print-directory
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j4
 
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKLEDG_BENCH=ON -DKLEDG_TESTS=OFF >/dev/null
-	@cmake --build build-bench -j4
+	@cmake --build build-bench -j4 -- --no-print-directory
 	@build-bench/bin/kledg_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
 	  --benchmark_format=json 2>/dev/null | python3 bench/table.py
 
