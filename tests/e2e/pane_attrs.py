@@ -153,8 +153,9 @@ def report(problems, r, c, cell, expected, why):
     problems.append("row %d col %d: %s; expected %02x (%s)" % (r + 1, c + 1, shown, expected, why))
 
 
-def check_range(rows, spec, problems):
-    r, c, n, hexa = spec.split(":")
+# cells is ROW:COL:LEN:HEX: LEN cells from ROW, COL (counting from 1) that must show attribute HEX.
+def check_range(rows, cells, problems):
+    r, c, n, hexa = cells.split(":")
     r, c, n, expected = int(r) - 1, int(c) - 1, int(n), int(hexa, 16)
     for col in range(c, c + n):
         cell = rows[r][col] if col < len(rows[r]) else None
