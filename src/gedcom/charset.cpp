@@ -110,42 +110,12 @@ size_t ascii_end(std::string_view s, size_t pos) {
   return pos;
 }
 
-// The length of the well-formed UTF-8 character at the start of s (RFC 3629: no overlong forms,
-// no surrogates, nothing past U+10FFFF); 0 when it is not one.
-size_t well_formed_length(std::string_view s) {
-  auto byte = [&](size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
-  auto tail = [&](size_t i) { return byte(i) >= 0x80 && byte(i) <= 0xBF; };
-  unsigned b = byte(0);
-  unsigned low = 0x80, high = 0xBF;  // the range of the second byte
-  size_t length = 0;
-  if (b >= 0xC2 && b <= 0xDF) {
-    length = 2;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    length = 3;
-    if (b == 0xE0) low = 0xA0;
-    if (b == 0xED) high = 0x9F;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    length = 4;
-    if (b == 0xF0) low = 0x90;
-    if (b == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (byte(1) < low || byte(1) > high) return 0;
-  for (size_t i = 2; i < length; ++i) {
-    if (!tail(i)) return 0;
-  }
-  return length;
-}
-
 // True when a run of bytes is all well-formed UTF-8 characters, which iconv would copy as they
 // are: most runs are, and checking them here saves a call into iconv for each.
 bool well_formed(std::string_view run) {
   size_t at = 0;
   while (at < run.size()) {
-    size_t n = well_formed_length(run.substr(at));
-    if (n == 0) return false;
-    at += n;
+    if (!next_utf8(run, &at)) return false;
   }
   return true;
 }
