@@ -4,11 +4,7 @@
 
 #include "gedcom/cli.h"
 #include "home/data_files.h"
-#include "store/config.h"
 #include "store/data_set.h"
-#include "store/journal.h"
-#include "store/lock.h"
-#include "store/startup.h"
 
 namespace kledg {
 
@@ -49,23 +45,6 @@ std::string joined(const std::vector<std::string>& parts) {
   return text;
 }
 
-// Opens the data set the import would open, only to look at it: nothing is committed. *dir
-// receives the data directory.
-Status look_at_data_set(FileSystem& fs, const std::string& cwd, std::string* dir,
-                        std::vector<std::string>* held) {
-  Status s = roll_back_journal(fs, cwd + "/" + kJournalName);
-  Config config(fs, cwd);
-  if (s.ok()) s = find_data_dir(config, dir);
-  DirLock lock;
-  if (s.ok()) s = lock.acquire(*dir);
-  if (!s.ok()) return s;
-  DataSet data(fs, *dir);
-  bool created = false;
-  s = data.open(&created);
-  if (s.ok()) *held = contents(data);
-  return s;
-}
-
 }  // namespace
 
 int run_sample(FileSystem& fs, const std::string& cwd, std::ostream& out, std::ostream& err,
@@ -76,12 +55,18 @@ int run_sample(FileSystem& fs, const std::string& cwd, std::ostream& out, std::o
         << installed_data_dir() << "\n";
     return 1;
   }
-  std::string dir;
   std::vector<std::string> held;
-  Status s = look_at_data_set(fs, cwd, &dir, &held);
-  if (!s.ok()) {
-    err << "kledg: --sample: " << s.message() << "\n";
-    return 1;
+  std::string dir;
+  {
+    // Opened only to look at it: nothing is committed, and the import opens it again.
+    OpenDataSet open(fs, cwd);
+    Status s = open_data_set(fs, &open);
+    if (!s.ok()) {
+      err << "kledg: --sample: " << s.message() << "\n";
+      return 1;
+    }
+    dir = open.data->dir();
+    held = contents(*open.data);
   }
   if (!held.empty()) {
     err << "kledg: --sample: the data set in " << dir << " already holds " << joined(held)

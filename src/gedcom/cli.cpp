@@ -42,25 +42,6 @@ class ProgressBar : public GedcomProgress {
   int drawn_ = -1;
 };
 
-// The data set of the configured data directory, opened and locked as the program opens it.
-struct OpenDataSet {
-  explicit OpenDataSet(FileSystem& fs, const std::string& cwd) : config(fs, cwd) {}
-  Config config;
-  DirLock lock;
-  std::unique_ptr<DataSet> data;
-};
-
-Status open_data_set(FileSystem& fs, OpenDataSet* open) {
-  Status s = roll_back_journal(fs, open->config.cwd() + "/" + kJournalName);
-  std::string dir;
-  if (s.ok()) s = find_data_dir(open->config, &dir);
-  if (s.ok()) s = open->lock.acquire(dir);
-  if (!s.ok()) return s;
-  open->data = std::make_unique<DataSet>(fs, dir);
-  bool created = false;
-  return open->data->open(&created);
-}
-
 // The one file name the command takes; false (message given) otherwise.
 bool file_argument(const char* verb, const std::vector<std::string>& args, std::ostream& err,
                    std::string* name) {
@@ -91,6 +72,17 @@ void print_import(const ImportResult& r, const std::string& name, std::ostream& 
 }
 
 }  // namespace
+
+Status open_data_set(FileSystem& fs, OpenDataSet* open) {
+  Status s = roll_back_journal(fs, open->config.cwd() + "/" + kJournalName);
+  std::string dir;
+  if (s.ok()) s = find_data_dir(open->config, &dir);
+  if (s.ok()) s = open->lock.acquire(dir);
+  if (!s.ok()) return s;
+  open->data = std::make_unique<DataSet>(fs, dir);
+  bool created = false;
+  return open->data->open(&created);
+}
 
 int run_import(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
                std::ostream& out, std::ostream& err, bool progress) {

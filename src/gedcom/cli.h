@@ -4,11 +4,15 @@
 // locked while they run; the import commits once, at its end, so a failure leaves the data set
 // as it was.
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "store/config.h"
+#include "store/data_set.h"
 #include "store/file_system.h"
+#include "store/lock.h"
 
 namespace kledg {
 
@@ -19,5 +23,16 @@ int run_import(FileSystem& fs, const std::string& cwd, const std::vector<std::st
                std::ostream& out, std::ostream& err, bool progress);
 int run_export(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
                std::ostream& out, std::ostream& err, bool progress);
+
+// The data set of the configured data directory, opened and locked as the program opens it.
+struct OpenDataSet {
+  explicit OpenDataSet(FileSystem& fs, const std::string& cwd) : config(fs, cwd) {}
+  Config config;
+  DirLock lock;
+  std::unique_ptr<DataSet> data;
+};
+
+// Rolls back an unfinished save, finds the data directory, locks it and opens its data set.
+Status open_data_set(FileSystem& fs, OpenDataSet* open);
 
 }  // namespace kledg
