@@ -11,6 +11,8 @@ namespace kledg {
 
 namespace {
 
+constexpr size_t kStartWritebackBytes = 64 * 1024;
+
 Status errno_status(const std::string& what, const std::string& path) {
   return Status::IoError(what + " " + path + ": " + std::strerror(errno));
 }
@@ -34,13 +36,19 @@ class Fd {
 Status write_all(int fd, uint64_t offset, std::string_view bytes, const std::string& path) {
   size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                         static_cast<off_t>(offset + done));
+    ssize_t n =
+        ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
     if (n < 0) {
       if (errno == EINTR) continue;
       return errno_status("cannot write", path);
     }
     done += static_cast<size_t>(n);
+  }
+  // A large write is started on its way to the disk now, so the flush that follows waits on
+  // it together with the other files of the commit instead of one file after another.
+  if (bytes.size() >= kStartWritebackBytes) {
+    ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(bytes.size()),
+                      SYNC_FILE_RANGE_WRITE);
   }
   return Status::Ok();
 }
@@ -76,7 +84,9 @@ Status RealFileSystem::read_file(const std::string& path, std::string* contents)
   return Status::Ok();
 }
 
-bool RealFileSystem::exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+bool RealFileSystem::exists(const std::string& path) {
+  return ::access(path.c_str(), F_OK) == 0;
+}
 
 Status RealFileSystem::write_at(const std::string& path, uint64_t offset, std::string_view bytes) {
   Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
@@ -122,7 +132,9 @@ Status MemFileSystem::read_file(const std::string& path, std::string* contents) 
   return Status::Ok();
 }
 
-bool MemFileSystem::exists(const std::string& path) { return files_.count(path) != 0; }
+bool MemFileSystem::exists(const std::string& path) {
+  return files_.count(path) != 0;
+}
 
 Status MemFileSystem::write_at(const std::string& path, uint64_t offset, std::string_view bytes) {
   std::string& f = files_[path];
@@ -143,8 +155,12 @@ Status MemFileSystem::write_file(const std::string& path, std::string_view bytes
   return Status::Ok();
 }
 
-Status MemFileSystem::sync(const std::string&) { return Status::Ok(); }
-Status MemFileSystem::sync_dir(const std::string&) { return Status::Ok(); }
+Status MemFileSystem::sync(const std::string&) {
+  return Status::Ok();
+}
+Status MemFileSystem::sync_dir(const std::string&) {
+  return Status::Ok();
+}
 
 Status MemFileSystem::remove(const std::string& path) {
   files_.erase(path);
@@ -164,7 +180,9 @@ Status FaultFileSystem::read_file(const std::string& path, std::string* contents
   return base_.read_file(path, contents);
 }
 
-bool FaultFileSystem::exists(const std::string& path) { return base_.exists(path); }
+bool FaultFileSystem::exists(const std::string& path) {
+  return base_.exists(path);
+}
 
 Status FaultFileSystem::write_at(const std::string& path, uint64_t offset, std::string_view bytes) {
   if (hit()) {

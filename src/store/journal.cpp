@@ -165,6 +165,8 @@ Status commit_files(FileSystem& fs, const std::string& journal_path,
         std::find(new_dirs.begin(), new_dirs.end(), dir) == new_dirs.end())
       new_dirs.push_back(dir);
   }
+  // Every file is written before the first flush, so the disk takes them all at once.
+  for (size_t i = 0; s.ok() && i < dirty.size(); ++i) s = dirty[i]->flush(fs);
   for (size_t i = 0; s.ok() && i < new_dirs.size(); ++i) s = fs.sync_dir(new_dirs[i]);
   if (s.ok()) s = fs.remove(journal_path);
   if (s.ok()) {

@@ -123,9 +123,7 @@ Status RecordFile::write_changes(FileSystem& fs) const {
   Status s;
   if (committed_count_ < 0) {
     // A new file goes out whole, header and records, in one write.
-    s = fs.write_file(path_, image_);
-    if (!s.ok()) return s;
-    return fs.sync(path_);
+    return fs.write_file(path_, image_);
   }
   // Contiguous runs of changed records go out in one write each, and the records past the
   // committed end in one more.
@@ -143,11 +141,8 @@ Status RecordFile::write_changes(FileSystem& fs) const {
     s = write_run(fs, std::max(committed_count_, 0) + 1, count_);
     if (!s.ok()) return s;
   }
-  if (count_ < committed_count_) {
-    s = fs.truncate(path_, image_.size());
-    if (!s.ok()) return s;
-  }
-  return fs.sync(path_);
+  if (count_ < committed_count_) return fs.truncate(path_, image_.size());
+  return Status::Ok();
 }
 
 Status RecordFile::write_run(FileSystem& fs, int first, int last) const {

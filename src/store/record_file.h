@@ -55,8 +55,10 @@ class RecordFile {
   int committed_count() const { return committed_count_; }
   // The former status byte and bytes of every record that was on disk and has changed.
   const std::map<int, std::string>& former_records() const { return former_; }
-  // Writes the header (when new), every changed record and the new length, then flushes.
+  // Writes the header (when new), every changed record and the new length; flush() then puts
+  // them on the disk. Kept apart so a commit can write every file before it waits on any.
   Status write_changes(FileSystem& fs) const;
+  Status flush(FileSystem& fs) const { return fs.sync(path_); }
   // Forgets the tracked changes once they are on disk.
   void mark_committed();
 
