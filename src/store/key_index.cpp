@@ -1,49 +1,135 @@
 #include "store/key_index.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace kledg {
 
 namespace {
 constexpr size_t kBlockSize = 256;  // entries per block when built; a block splits at twice that
-}  // namespace
+constexpr size_t kPrefixBytes = 16;
 
-void KeyIndex::build(std::vector<Entry> sorted) {
-  blocks_.clear();
-  size_ = static_cast<int>(sorted.size());
-  blocks_.reserve((sorted.size() + kBlockSize - 1) / kBlockSize);
-  for (size_t at = 0; at < sorted.size(); at += kBlockSize) {
-    size_t end = std::min(sorted.size(), at + kBlockSize);
-    blocks_.emplace_back(std::make_move_iterator(sorted.begin() + at),
-                         std::make_move_iterator(sorted.begin() + end));
-  }
+// One entry as the bulk sort sees it. The sort moves these small items rather than strings, and
+// most comparisons are settled by the value's first 16 bytes, held as two integers.
+struct SortItem {
+  uint64_t high;  // the value's bytes 0-7 and 8-15, big-endian and zero padded, so integer
+  uint64_t low;   // order is byte order (unsigned, as std::string compares)
+  int n;          // the record number, which orders equal values
+  uint32_t at;    // where the entry is in the vector being sorted
+};
+
+uint64_t big_endian(const unsigned char* bytes) {
+  uint64_t p = 0;
+  for (int i = 0; i < 8; ++i) p = p << 8 | bytes[i];
+  return p;
 }
 
+SortItem item_of(const KeyIndex::Entry& e, size_t at) {
+  unsigned char bytes[kPrefixBytes] = {};
+  std::memcpy(bytes, e.first.data(), std::min(e.first.size(), kPrefixBytes));
+  return {big_endian(bytes), big_endian(bytes + 8), e.second, static_cast<uint32_t>(at)};
+}
+
+bool same_prefix(const SortItem& a, const SortItem& b) {
+  return a.high == b.high && a.low == b.low;
+}
+
+bool prefix_less(const SortItem& a, const SortItem& b) {
+  if (a.high != b.high) return a.high < b.high;
+  if (a.low != b.low) return a.low < b.low;
+  return a.n < b.n;
+}
+
+// True when the values of these items are all the same, so their record order is their order.
+bool all_equal(const std::vector<KeyIndex::Entry>& entries, std::vector<SortItem>::iterator first,
+               std::vector<SortItem>::iterator last) {
+  const std::string& value = entries[first->at].first;
+  for (auto it = first + 1; it != last; ++it) {
+    if (entries[it->at].first != value) return false;
+  }
+  return true;
+}
+
+// The order of the entries by value, then record number, as indexes into them. One sort by
+// prefix puts the values in order but for those sharing a prefix; each such run that holds
+// different values is then sorted by the whole value.
+std::vector<uint32_t> sorted_order(const std::vector<KeyIndex::Entry>& entries) {
+  std::vector<SortItem> items(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) items[i] = item_of(entries[i], i);
+  std::sort(items.begin(), items.end(), prefix_less);
+  auto value_less = [&entries](const SortItem& a, const SortItem& b) {
+    int c = entries[a.at].first.compare(entries[b.at].first);
+    return c != 0 ? c < 0 : a.n < b.n;
+  };
+  for (auto run = items.begin(); run != items.end();) {
+    auto end = run + 1;
+    while (end != items.end() && same_prefix(*end, *run)) ++end;
+    if (end - run > 1 && !all_equal(entries, run, end)) std::sort(run, end, value_less);
+    run = end;
+  }
+  std::vector<uint32_t> order(items.size());
+  for (size_t i = 0; i < items.size(); ++i) order[i] = items[i].at;
+  return order;
+}
+
+// Value, then record number: the order of the entries (std::pair's, with one string compare).
+bool entry_less(const KeyIndex::Entry& a, const KeyIndex::Entry& b) {
+  int c = a.first.compare(b.first);
+  return c != 0 ? c < 0 : a.second < b.second;
+}
+
+// Builds blocks from entries given in key order, kBlockSize to a block.
+class BlockBuilder {
+ public:
+  explicit BlockBuilder(size_t total) { blocks_.reserve((total + kBlockSize - 1) / kBlockSize); }
+  void add(KeyIndex::Entry&& e) {
+    if (blocks_.empty() || blocks_.back().size() == kBlockSize) {
+      blocks_.emplace_back();
+      blocks_.back().reserve(kBlockSize);
+    }
+    blocks_.back().push_back(std::move(e));
+  }
+  std::vector<std::vector<KeyIndex::Entry>> take() { return std::move(blocks_); }
+
+ private:
+  std::vector<std::vector<KeyIndex::Entry>> blocks_;
+};
+
+// A character of a text key: ASCII letters in upper case, the caret as \x01.
+char key_char(char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+  // The caret ends a surname: it sorts before every character a name can hold, so SMITH's
+  // family comes before SMITHSON's.
+  if (c == '^') return '\x01';
+  return c;
+}
+
+}  // namespace
+
 void KeyIndex::assign(std::vector<Entry> entries) {
-  std::sort(entries.begin(), entries.end());
-  build(std::move(entries));
+  clear();
+  insert_all(std::move(entries));
 }
 
 void KeyIndex::insert_all(std::vector<Entry> entries) {
   if (entries.empty()) return;
-  std::sort(entries.begin(), entries.end());
-  if (blocks_.empty()) {
-    build(std::move(entries));
-    return;
-  }
-  // Both are in order, so one pass merges them into the order single inserts would give.
-  std::vector<Entry> merged;
-  merged.reserve(static_cast<size_t>(size_) + entries.size());
-  auto next = entries.begin();
+  std::vector<uint32_t> order = sorted_order(entries);
+  // Both are in order, so one pass merges them into the order single inserts would give, and
+  // each entry moves once, into its new block.
+  BlockBuilder merged(static_cast<size_t>(size_) + entries.size());
+  auto next = order.begin();
   for (std::vector<Entry>& block : blocks_) {
     for (Entry& e : block) {
-      while (next != entries.end() && *next < e) merged.push_back(std::move(*next++));
-      merged.push_back(std::move(e));
+      while (next != order.end() && entry_less(entries[*next], e)) {
+        merged.add(std::move(entries[*next++]));
+      }
+      merged.add(std::move(e));
     }
   }
-  merged.insert(merged.end(), std::make_move_iterator(next),
-                std::make_move_iterator(entries.end()));
-  build(std::move(merged));
+  for (; next != order.end(); ++next) merged.add(std::move(entries[*next]));
+  blocks_ = merged.take();
+  size_ += static_cast<int>(entries.size());
 }
 
 size_t KeyIndex::block_for(const Entry& e) const {
@@ -116,12 +202,7 @@ const KeyIndex::Entry& KeyIndex::at(int ordinal) const {
 std::string text_key(std::string_view text) {
   size_t end = text.find_last_not_of(' ');
   std::string k(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
-  for (char& c : k) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    // The caret ends a surname: it sorts before every character a name can hold, so SMITH's
-    // family comes before SMITHSON's.
-    if (c == '^') c = '\x01';
-  }
+  for (char& c : k) c = key_char(c);
   return k;
 }
 

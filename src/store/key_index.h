@@ -5,7 +5,9 @@
 //
 // The entries live in sorted blocks of a few hundred: a lookup is a binary search, an insert
 // moves at most one block, and building from a whole file is one sort. Many new entries at once
-// go in with one sort and one merge, not an insert each.
+// go in with one sort and one merge, not an insert each. The bulk sort orders small fixed items
+// (a value's first 16 bytes as two integers, the record number, an index) and reads the values
+// themselves only where those bytes are equal.
 
 #include <string>
 #include <string_view>
@@ -38,8 +40,6 @@ class KeyIndex {
   const Entry& at(int ordinal) const;
 
  private:
-  // Replaces the contents with these entries, already in order.
-  void build(std::vector<Entry> sorted);
   // The first block whose last entry is >= e, or the last block.
   size_t block_for(const Entry& e) const;
   // Ordinal of the first entry >= e.

@@ -82,10 +82,13 @@ void RecordFile::remember(int n) {
 
 int RecordFile::append(std::string_view record) {
   if (count_ >= kMaxRecords) return 0;
+  // Written straight onto the end: live status byte, the bytes, blanks to the record length.
+  size_t len = std::min(record.size(), static_cast<size_t>(length_));
+  image_.push_back('\0');
+  image_.append(record.data(), len);
+  if (len < static_cast<size_t>(length_)) image_.append(length_ - len, ' ');
   ++count_;
-  image_.resize(offset(count_) + length_ + 1, ' ');
   remember(count_);
-  put(count_, record);
   return count_;
 }
 

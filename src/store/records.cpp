@@ -10,7 +10,7 @@ namespace kledg {
 namespace {
 
 // Little-endian field codecs over a record's bytes; `at` is the field's byte offset.
-void put_short(std::string& b, int at, int16_t v) {
+void put_short(char* b, int at, int16_t v) {
   uint16_t u = static_cast<uint16_t>(v);
   b[at] = static_cast<char>(u & 0xFF);
   b[at + 1] = static_cast<char>(u >> 8);
@@ -20,24 +20,27 @@ int16_t get_short(std::string_view b, int at) {
       static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | (static_cast<uint8_t>(b[at + 1]) << 8));
   return static_cast<int16_t>(u);
 }
-void put_byte(std::string& b, int at, uint8_t v) {
+void put_byte(char* b, int at, uint8_t v) {
   b[at] = static_cast<char>(v);
 }
 uint8_t get_byte(std::string_view b, int at) {
   return static_cast<uint8_t>(b[at]);
 }
 template <int N>
-void put_text(std::string& b, int at, const Str<N>& s) {
-  std::memcpy(b.data() + at, s.view().data(), N);
+void put_text(char* b, int at, const Str<N>& s) {
+  std::memcpy(b + at, s.data(), N);
 }
 template <int N>
 void get_text(std::string_view b, int at, Str<N>& s) {
   s.assign(b.substr(at, N));
 }
 
-// A record's bytes start blank; numbers are written over the blanks.
-std::string blank_bytes(int length) {
-  return std::string(length, ' ');
+// A record's bytes start blank; numbers are written over the blanks. The buffer keeps its
+// storage, so encoding many records into one buffer allocates once.
+char* blank_bytes(std::string* out, int length) {
+  out->resize(length);
+  std::memset(out->data(), ' ', length);
+  return out->data();
 }
 
 template <int N>
@@ -77,7 +80,13 @@ FieldValue text_list(const char* name, const std::array<Str<N>, K>& values) {
 // IND -----------------------------------------------------------------------------------------
 
 std::string IND::encode() const {
-  std::string b = blank_bytes(kLength);
+  std::string b;
+  encode(&b);
+  return b;
+}
+
+void IND::encode(std::string* out) const {
+  char* b = blank_bytes(out, kLength);
   put_text(b, 0, NAME);
   put_text(b, 32, SEX);
   put_text(b, 33, OCCUP);
@@ -103,7 +112,6 @@ std::string IND::encode() const {
   put_short(b, 165, PAR_MRIN);
   for (int i = 0; i < 8; ++i) put_short(b, 167 + 2 * i, MRIN[i]);
   put_short(b, 183, HISTORY);
-  return b;
 }
 
 IND IND::decode(std::string_view b) {
@@ -156,7 +164,13 @@ std::vector<FieldValue> IND::fields() const {
 // MAR -----------------------------------------------------------------------------------------
 
 std::string MAR::encode() const {
-  std::string b = blank_bytes(kLength);
+  std::string b;
+  encode(&b);
+  return b;
+}
+
+void MAR::encode(std::string* out) const {
+  char* b = blank_bytes(out, kLength);
   put_short(b, 0, HUSBAND);
   put_short(b, 2, WIFE);
   put_text(b, 4, MARDATE);
@@ -165,7 +179,6 @@ std::string MAR::encode() const {
   put_text(b, 19, SEALDATE);
   put_text(b, 30, SEALPLACE);
   for (int i = 0; i < 20; ++i) put_short(b, 33 + 2 * i, CHILD[i]);
-  return b;
 }
 
 MAR MAR::decode(std::string_view b) {
@@ -192,9 +205,14 @@ std::vector<FieldValue> MAR::fields() const {
 // PLA -----------------------------------------------------------------------------------------
 
 std::string PLA::encode() const {
-  std::string b = blank_bytes(kLength);
-  put_text(b, 0, NAME);
+  std::string b;
+  encode(&b);
   return b;
+}
+
+void PLA::encode(std::string* out) const {
+  char* b = blank_bytes(out, kLength);
+  put_text(b, 0, NAME);
 }
 
 PLA PLA::decode(std::string_view b) {
@@ -211,11 +229,16 @@ std::vector<FieldValue> PLA::fields() const {
 // HIS -----------------------------------------------------------------------------------------
 
 std::string HIS::encode() const {
-  std::string b = blank_bytes(kLength);
+  std::string b;
+  encode(&b);
+  return b;
+}
+
+void HIS::encode(std::string* out) const {
+  char* b = blank_bytes(out, kLength);
   put_short(b, 0, INDIV);
   put_text(b, 2, NOTE);
   put_short(b, 72, NEXTPTR);
-  return b;
 }
 
 HIS HIS::decode(std::string_view b) {
@@ -234,14 +257,19 @@ std::vector<FieldValue> HIS::fields() const {
 // ADD -----------------------------------------------------------------------------------------
 
 std::string ADD::encode() const {
-  std::string b = blank_bytes(kLength);
+  std::string b;
+  encode(&b);
+  return b;
+}
+
+void ADD::encode(std::string* out) const {
+  char* b = blank_bytes(out, kLength);
   put_short(b, 0, RIN);
   put_text(b, 2, NAME);
   put_text(b, 34, ADD1);
   put_text(b, 74, ADD2);
   put_text(b, 114, ADD3);
   put_text(b, 154, PHONE);
-  return b;
 }
 
 ADD ADD::decode(std::string_view b) {
@@ -264,7 +292,13 @@ std::vector<FieldValue> ADD::fields() const {
 // USR -----------------------------------------------------------------------------------------
 
 std::string USR::encode() const {
-  std::string b = blank_bytes(kLength);
+  std::string b;
+  encode(&b);
+  return b;
+}
+
+void USR::encode(std::string* out) const {
+  char* b = blank_bytes(out, kLength);
   put_text(b, 0, RTITLE);
   put_text(b, 50, UNAME);
   put_text(b, 82, UADD1);
@@ -272,7 +306,6 @@ std::string USR::encode() const {
   put_text(b, 146, PHONE);
   put_text(b, 160, USTAKE);
   put_text(b, 192, STAKENO);
-  return b;
 }
 
 USR USR::decode(std::string_view b) {
@@ -297,12 +330,17 @@ std::vector<FieldValue> USR::fields() const {
 // TL ------------------------------------------------------------------------------------------
 
 std::string TL::encode() const {
-  std::string b = blank_bytes(kLength);
+  std::string b;
+  encode(&b);
+  return b;
+}
+
+void TL::encode(std::string* out) const {
+  char* b = blank_bytes(out, kLength);
   put_text(b, 0, NAME);
   put_byte(b, 38, BIR);
   put_byte(b, 39, MAR);
   put_byte(b, 40, DTH);
-  return b;
 }
 
 TL TL::decode(std::string_view b) {
@@ -323,7 +361,13 @@ std::vector<FieldValue> TL::fields() const {
 // DR ------------------------------------------------------------------------------------------
 
 std::string DR::encode() const {
-  std::string b = blank_bytes(kLength);
+  std::string b;
+  encode(&b);
+  return b;
+}
+
+void DR::encode(std::string* out) const {
+  char* b = blank_bytes(out, kLength);
   put_text(b, 0, F1);
   put_text(b, 30, F2);
   put_text(b, 50, F3);
@@ -344,7 +388,6 @@ std::string DR::encode() const {
   put_text(b, 435, F18);
   put_text(b, 465, F19);
   put_text(b, 469, F20);
-  return b;
 }
 
 DR DR::decode(std::string_view b) {
@@ -386,10 +429,15 @@ std::vector<FieldValue> DR::fields() const {
 // PRT -----------------------------------------------------------------------------------------
 
 std::string PRT::encode() const {
-  std::string b = blank_bytes(kLength);
+  std::string b;
+  encode(&b);
+  return b;
+}
+
+void PRT::encode(std::string* out) const {
+  char* b = blank_bytes(out, kLength);
   put_text(b, 0, NAME);
   for (int i = 0; i < 15; ++i) put_text(b, 25 + 20 * i, CODES[i]);
-  return b;
 }
 
 PRT PRT::decode(std::string_view b) {
@@ -407,9 +455,14 @@ std::vector<FieldValue> PRT::fields() const {
 // RPT -----------------------------------------------------------------------------------------
 
 std::string RPT::encode() const {
-  std::string b = blank_bytes(kLength);
-  put_text(b, 0, LINE);
+  std::string b;
+  encode(&b);
   return b;
+}
+
+void RPT::encode(std::string* out) const {
+  char* b = blank_bytes(out, kLength);
+  put_text(b, 0, LINE);
 }
 
 RPT RPT::decode(std::string_view b) {

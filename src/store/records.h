@@ -2,7 +2,8 @@
 // The record types of the data files, the configuration, the printer definitions and the report
 // files, with their byte codecs. Each type is a plain struct whose members are the fields;
 // encode() gives exactly kLength bytes in the stored layout (text blank padded, SHORT 16-bit
-// little-endian two's complement, BYTE unsigned) and decode() reads them back.
+// little-endian two's complement, BYTE unsigned) and decode() reads them back; encode(&buffer)
+// writes the same bytes into a buffer that can serve many records.
 
 #include <array>
 #include <cstdint>
@@ -57,6 +58,7 @@ struct IND {
   int16_t HISTORY = 0;  // first HIS line of the notes chain; 0 = no notes
 
   std::string encode() const;
+  void encode(std::string* out) const;  // the same bytes into *out, reusing its storage
   // REQUIRES: bytes.size() == kLength.
   static IND decode(std::string_view bytes);
   std::vector<FieldValue> fields() const;
@@ -77,6 +79,7 @@ struct MAR {
   std::array<int16_t, 20> CHILD{};
 
   std::string encode() const;
+  void encode(std::string* out) const;  // the same bytes into *out, reusing its storage
   // REQUIRES: bytes.size() == kLength.
   static MAR decode(std::string_view bytes);
   std::vector<FieldValue> fields() const;
@@ -90,6 +93,7 @@ struct PLA {
   Str<32> NAME;
 
   std::string encode() const;
+  void encode(std::string* out) const;  // the same bytes into *out, reusing its storage
   // REQUIRES: bytes.size() == kLength.
   static PLA decode(std::string_view bytes);
   std::vector<FieldValue> fields() const;
@@ -105,6 +109,7 @@ struct HIS {
   int16_t NEXTPTR = 0;  // 0 = last line
 
   std::string encode() const;
+  void encode(std::string* out) const;  // the same bytes into *out, reusing its storage
   // REQUIRES: bytes.size() == kLength.
   static HIS decode(std::string_view bytes);
   std::vector<FieldValue> fields() const;
@@ -123,6 +128,7 @@ struct ADD {
   Str<20> PHONE;
 
   std::string encode() const;
+  void encode(std::string* out) const;  // the same bytes into *out, reusing its storage
   // REQUIRES: bytes.size() == kLength.
   static ADD decode(std::string_view bytes);
   std::vector<FieldValue> fields() const;
@@ -142,6 +148,7 @@ struct USR {
   Str<12> STAKENO;
 
   std::string encode() const;
+  void encode(std::string* out) const;  // the same bytes into *out, reusing its storage
   // REQUIRES: bytes.size() == kLength.
   static USR decode(std::string_view bytes);
   std::vector<FieldValue> fields() const;
@@ -158,6 +165,7 @@ struct TL {
   uint8_t DTH = 0;
 
   std::string encode() const;
+  void encode(std::string* out) const;  // the same bytes into *out, reusing its storage
   // REQUIRES: bytes.size() == kLength.
   static TL decode(std::string_view bytes);
   std::vector<FieldValue> fields() const;
@@ -190,6 +198,7 @@ struct DR {
   Str<30> F20;
 
   std::string encode() const;
+  void encode(std::string* out) const;  // the same bytes into *out, reusing its storage
   // REQUIRES: bytes.size() == kLength.
   static DR decode(std::string_view bytes);
   std::vector<FieldValue> fields() const;
@@ -204,6 +213,7 @@ struct PRT {
   std::array<Str<20>, 15> CODES;
 
   std::string encode() const;
+  void encode(std::string* out) const;  // the same bytes into *out, reusing its storage
   // REQUIRES: bytes.size() == kLength.
   static PRT decode(std::string_view bytes);
   std::vector<FieldValue> fields() const;
@@ -217,6 +227,7 @@ struct RPT {
   Str<140> LINE;
 
   std::string encode() const;
+  void encode(std::string* out) const;  // the same bytes into *out, reusing its storage
   // REQUIRES: bytes.size() == kLength.
   static RPT decode(std::string_view bytes);
   std::vector<FieldValue> fields() const;

@@ -1,7 +1,8 @@
 #pragma once
 // A typed record file: records of type T (IND, MAR, ...) over a RecordFile, with the file's keys
-// kept in memory. T provides kLength, encode() and decode(). Every operation reports failure
-// through its result and error(); a failed get leaves the caller's buffer as it was.
+// kept in memory. T provides kLength, encode() and decode(), and for add_all encode(&buffer).
+// Every operation reports failure through its result and error(); a failed get leaves the
+// caller's buffer as it was.
 
 #include <string>
 #include <utility>
@@ -65,9 +66,11 @@ class Table {
     std::vector<std::vector<KeyIndex::Entry>> entries(keys_.size());
     for (auto& e : entries) e.reserve(recs.size());
     file_.reserve(static_cast<int>(recs.size()));
+    std::string bytes;  // every record is encoded into this one buffer
     size_t added = 0;
     for (const T& rec : recs) {
-      int n = file_.append(rec.encode());
+      rec.encode(&bytes);
+      int n = file_.append(bytes);
       if (n == 0) break;
       ++added;
       for (size_t k = 0; k < keys_.size(); ++k) entries[k].emplace_back(key_fns_[k](rec), n);

@@ -20,17 +20,34 @@ namespace kledg {
 namespace {
 
 // Individuals from a small pool of names and birthdays, so most key values come many times;
-// the names differ in case and trailing blanks, which the name key ignores.
+// the names differ in case and trailing blanks, which the name key ignores. Some agree in more
+// than their first 16 bytes, one is blank, and some hold code page 437 letters (bytes >= 0x80).
 std::vector<IND> people(int count, uint32_t seed) {
-  const char* names[] = {"SMITH^John", "smith^john", "SMITH^John   ", "ADAMS^Zed", "@^@",
-                         "?^",         "^Mary",      "SMITHSON^Al",   "Smith^",    "JONES^Ann"};
+  const char* names[] = {"SMITH^John",
+                         "smith^john",
+                         "SMITH^John   ",
+                         "ADAMS^Zed",
+                         "@^@",
+                         "?^",
+                         "^Mary",
+                         "SMITHSON^Al",
+                         "Smith^",
+                         "JONES^Ann",
+                         "",
+                         "WOLFESCHLEGELSTEIN^Hubert",
+                         "WOLFESCHLEGELSTEIN^Hubertus",
+                         "Wolfeschlegelstein^Hub",
+                         "M\x81LLER^J\x81rgen",
+                         "M\x9aLLER^Anna",
+                         "MULLER^Anna"};
+  const int kNames = sizeof names / sizeof names[0];
   const int birthdays[] = {305, 0, 1231, 101, -1, 32767, 0, 305};
   std::vector<IND> out;
   uint32_t r = seed;
   for (int i = 0; i < count; ++i) {
     r = r * 1103515245u + 12345u;
     IND ind;
-    ind.NAME = names[(r >> 16) % 10];
+    ind.NAME = names[(r >> 16) % kNames];
     ind.BIRTHDAY = static_cast<int16_t>(birthdays[(r >> 8) % 8]);
     ind.OCCUP = std::to_string(i);  // the records differ even where their keys are equal
     out.push_back(ind);
@@ -50,7 +67,8 @@ void expect_same_keys(const Table<IND>& bulk, const Table<IND>& single) {
       ASSERT_EQ(bulk.key_ordinal(key, n), single.key_ordinal(key, n)) << "record " << n;
     }
   }
-  for (const char* probe : {"SMITH", "smith^j", "", "ZZ", "?"}) {
+  for (const char* probe : {"SMITH", "smith^j", "", "ZZ", "?", "WOLFESCHLEGELSTEIN^Hubert",
+                            "wolfeschlegelstein^hubertus", "M\x81", "M\xff"}) {
     EXPECT_EQ(bulk.key_lower_bound_value(NAME_KEY, text_key(probe)),
               single.key_lower_bound_value(NAME_KEY, text_key(probe)))
         << probe;
