@@ -1,7 +1,8 @@
 #include "gedcom/import_apply.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <array>
+#include <cstdint>
 
 #include "store/key_index.h"
 #include "store/numbering.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr size_t kNoteWidth = 70;
 constexpr int kMarriageSlots = 8;
+// A progress message at every hundredth record and at the last of each pass: the screen shows
+// one only every few hundredths of a second, so building one for every record is wasted work.
+constexpr int kMessageEvery = 100;
 
 std::string at_xref(const std::string& xref) {
   return "@" + xref + "@";
@@ -32,6 +36,56 @@ int16_t* place_field(IND& ind, PlaceField field) {
   }
 }
 
+// Record indexes by identifier. The identifiers are views of the model's strings; the slots
+// are one array (open addressing), so filling it costs no allocation per identifier.
+class XrefIndex {
+ public:
+  explicit XrefIndex(size_t count);
+  // Adds xref (not empty) for index; false, and nothing changed, when xref is there already.
+  bool add(std::string_view xref, int index);
+  // The index added for xref; -1 when none.
+  int find(std::string_view xref) const;
+
+ private:
+  struct Slot {
+    std::string_view xref;  // empty for a free slot
+    int index = -1;
+  };
+  // The slot holding xref, or the free one where it would go.
+  size_t slot_of(std::string_view xref) const;
+
+  std::vector<Slot> slots_;  // a power of two, at least twice the identifiers
+};
+
+XrefIndex::XrefIndex(size_t count) {
+  size_t size = 16;
+  while (size < 2 * count) size *= 2;
+  slots_.resize(size);
+}
+
+size_t XrefIndex::slot_of(std::string_view xref) const {
+  // FNV-1a, cheap for identifiers of a few characters; the multiplication spreads every
+  // character into the bits the mask keeps.
+  uint64_t hash = 14695981039346656037ull;
+  for (char c : xref) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  const size_t mask = slots_.size() - 1;
+  size_t i = static_cast<size_t>((hash * 11400714819323198485ull) >> 32) & mask;
+  while (!slots_[i].xref.empty() && slots_[i].xref != xref) i = (i + 1) & mask;
+  return i;
+}
+
+bool XrefIndex::add(std::string_view xref, int index) {
+  Slot& slot = slots_[slot_of(xref)];
+  if (!slot.xref.empty()) return false;
+  slot = {xref, index};
+  return true;
+}
+
+int XrefIndex::find(std::string_view xref) const {
+  if (xref.empty()) return -1;
+  return slots_[slot_of(xref)].index;
+}
+
 class Applier {
  public:
   Applier(ImportModel& model, DataSet& data, ImportLog& log, GedcomProgress& progress)
@@ -43,6 +97,8 @@ class Applier {
         base_mrin_(data.mar.count() + 1),
         rin_of_(model.individuals.size(), 0),
         mrin_of_(model.families.size(), 0),
+        individual_index_(model.individuals.size()),
+        family_index_(model.families.size()),
         place_numbers_(model.place_names.size(), 0) {
     inds_.reserve(model.individuals.size());
     mars_.reserve(model.families.size());
@@ -56,16 +112,19 @@ class Applier {
   void create_individual(int index);
   void create_family(int index);
   int place_number(int name);
-  std::vector<std::string> note_lines(const ImportIndividual& person);
-  int add_notes_chain(int rin, const std::vector<std::string>& lines);
+  // Puts the individual's note lines, wrapped, in note_lines_; false when none.
+  bool collect_note_lines(const ImportIndividual& person);
+  int add_notes_chain(int rin);
   void link_family(int index);
   int find_rin(const XrefLine& ref, const char* tag);
   bool take_marriage(int rin, int mrin);
   void order_marriages(int index);
   void check_parents(int index);
   void write();
-  // Shows "what" and the number of the record on the message line.
+  // Counts a record done in a pass; its message ("what" and the number) goes to the message
+  // line at every kMessageEvery-th number, and by show_last at the end of the pass.
   void show(const char* what, int number);
+  void show_last();
   // The number the next notes line will have when it is written.
   int next_note_line() const { return data_.his.count() + 1 + static_cast<int>(notes_.size()); }
   IND& ind_of(int rin) { return inds_[rin - base_rin_]; }
@@ -79,11 +138,16 @@ class Applier {
   const int base_mrin_;
   std::vector<int> rin_of_;   // by individual index; 0 = not written
   std::vector<int> mrin_of_;  // by family index
-  std::unordered_map<std::string, int> individual_index_;
-  std::unordered_map<std::string, int> family_index_;
-  std::vector<int> place_numbers_;  // by place name; 0 = not looked up yet
-  std::vector<int> listed_;         // reused by order_marriages
-  std::string message_;             // reused by show
+  // Views of the model's identifiers, which stay put while the Applier lives.
+  XrefIndex individual_index_;
+  XrefIndex family_index_;
+  std::vector<int> place_numbers_;            // by place name; 0 = not looked up yet
+  std::vector<int> listed_;                   // reused by order_marriages
+  std::vector<std::string_view> note_lines_;  // reused by collect_note_lines; views of the model
+  const char* shown_what_ = nullptr;          // the last record counted by show
+  int shown_number_ = 0;
+  bool shown_ = true;    // its message is on the message line
+  std::string message_;  // reused by show
   std::vector<IND> inds_;
   std::vector<MAR> mars_;
   std::vector<ADD> addresses_;
@@ -106,6 +170,7 @@ ApplyOutcome Applier::run() {
     }
     progress_.fraction(++done, total);
   }
+  show_last();
   for (size_t f = 0; f < model_.families.size(); ++f) {
     if (mrin_of_[f] != 0) link_family(static_cast<int>(f));
   }
@@ -114,6 +179,7 @@ ApplyOutcome Applier::run() {
     order_marriages(static_cast<int>(i));
     check_parents(static_cast<int>(i));
   }
+  show_last();
   for (const auto& [xref, note] : model_.notes) {
     if (!note.used) log_.ignored("NOTE records not referred to", note.line_count);
   }
@@ -123,12 +189,10 @@ ApplyOutcome Applier::run() {
 }
 
 void Applier::index_identifiers() {
-  individual_index_.reserve(model_.individuals.size());
-  family_index_.reserve(model_.families.size());
   for (size_t i = 0; i < model_.individuals.size(); ++i) {
     const ImportIndividual& p = model_.individuals[i];
     if (p.xref.empty()) continue;
-    if (!individual_index_.emplace(p.xref, static_cast<int>(i)).second) {
+    if (!individual_index_.add(p.xref, static_cast<int>(i))) {
       log_.dropped(p.line, "identifier " + at_xref(p.xref) +
                                " names an earlier individual too: links go to the first");
     }
@@ -136,7 +200,7 @@ void Applier::index_identifiers() {
   for (size_t f = 0; f < model_.families.size(); ++f) {
     const ImportFamily& fam = model_.families[f];
     if (fam.xref.empty()) continue;
-    if (!family_index_.emplace(fam.xref, static_cast<int>(f)).second) {
+    if (!family_index_.add(fam.xref, static_cast<int>(f))) {
       log_.dropped(fam.line, "identifier " + at_xref(fam.xref) +
                                  " names an earlier family too: links go to the first");
     }
@@ -163,9 +227,18 @@ void Applier::apply_submitter() {
 }
 
 void Applier::show(const char* what, int number) {
-  message_.assign(what);
-  message_ += five_digits(number);
+  shown_what_ = what;
+  shown_number_ = number;
+  shown_ = false;
+  if (number % kMessageEvery == 0) show_last();
+}
+
+void Applier::show_last() {
+  if (shown_) return;
+  message_.assign(shown_what_);
+  message_ += five_digits(shown_number_);
   progress_.message(message_);
+  shown_ = true;
 }
 
 int Applier::place_number(int name_id) {
@@ -196,8 +269,9 @@ int Applier::place_number(int name_id) {
   return n;
 }
 
-std::vector<std::string> Applier::note_lines(const ImportIndividual& person) {
-  std::vector<std::string> out;
+bool Applier::collect_note_lines(const ImportIndividual& person) {
+  std::vector<std::string_view>& out = note_lines_;
+  out.clear();
   for (const ImportNote& note : person.notes) {
     const std::vector<std::string>* lines = &note.lines;
     if (note.pointer) {
@@ -209,9 +283,7 @@ std::vector<std::string> Applier::note_lines(const ImportIndividual& person) {
       it->second.used = true;
       lines = &it->second.lines;
     }
-    for (const std::string& line : *lines) {
-      for (std::string& piece : wrap_note_line(line, kNoteWidth)) out.push_back(std::move(piece));
-    }
+    for (const std::string& line : *lines) wrap_note_line(line, kNoteWidth, &out);
   }
   if (out.size() > static_cast<size_t>(kNotesLines)) {
     log_.dropped(person.notes.front().line, "individual " + at_xref(person.xref) + ": " +
@@ -219,10 +291,11 @@ std::vector<std::string> Applier::note_lines(const ImportIndividual& person) {
                                                 " note lines beyond the ten an individual holds");
     out.resize(kNotesLines);
   }
-  return out;
+  return !out.empty();
 }
 
-int Applier::add_notes_chain(int rin, const std::vector<std::string>& lines) {
+int Applier::add_notes_chain(int rin) {
+  const std::vector<std::string_view>& lines = note_lines_;
   // A chain always has ten lines: the notes editor edits them in place.
   int first = next_note_line();
   for (int i = 0; i < kNotesLines; ++i) {
@@ -242,27 +315,28 @@ void Applier::create_individual(int index) {
     out_.full_file = data_.ind.path();
     return;
   }
-  IND ind = person.ind;
+  // Made in its place at the end, and taken back if a file fills.
+  IND& ind = inds_.emplace_back(person.ind);
   for (int i = person.places.begin; i < person.places.end; ++i) {
     const ImportPlace& place = model_.places[i];
     int n = place_number(place.name);
     if (n == 0) {
+      inds_.pop_back();
       out_.full_file = data_.pla.path();
       return;
     }
     *place_field(ind, place.field) = static_cast<int16_t>(n);
   }
-  std::vector<std::string> lines = note_lines(person);
-  if (!lines.empty()) {
+  if (collect_note_lines(person)) {
     if (next_note_line() - 1 > kMaxRecords - kNotesLines) {
+      inds_.pop_back();
       out_.full_file = data_.his.path();
       return;
     }
-    ind.HISTORY = static_cast<int16_t>(add_notes_chain(rin, lines));
-    out_.counts.note_lines += static_cast<int>(lines.size());
+    ind.HISTORY = static_cast<int16_t>(add_notes_chain(rin));
+    out_.counts.note_lines += static_cast<int>(note_lines_.size());
   }
   ind.BIRTHDAY = static_cast<int16_t>(day_of_year(ind.BIRTHDATE.view()));
-  inds_.push_back(ind);
   rin_of_[index] = rin;
   for (ADD address : person.addresses) {
     address.RIN = static_cast<int16_t>(rin);
@@ -296,12 +370,12 @@ void Applier::create_family(int index) {
 }
 
 int Applier::find_rin(const XrefLine& ref, const char* tag) {
-  auto it = individual_index_.find(ref.xref);
-  if (it == individual_index_.end()) {
+  int index = individual_index_.find(ref.xref);
+  if (index < 0) {
     log_.unlinked(ref.line, std::string(tag) + " " + at_xref(ref.xref) + " names no individual");
     return 0;
   }
-  return rin_of_[it->second];  // 0 when the import stopped before it
+  return rin_of_[index];  // 0 when the import stopped before it
 }
 
 bool Applier::take_marriage(int rin, int mrin) {
@@ -369,12 +443,12 @@ void Applier::order_marriages(int index) {
   listed.clear();
   for (int f = person.fams.begin; f < person.fams.end; ++f) {
     const XrefLine& ref = model_.fams[f];
-    auto it = family_index_.find(ref.xref);
-    if (it == family_index_.end()) {
+    int family = family_index_.find(ref.xref);
+    if (family < 0) {
       log_.unlinked(ref.line, "FAMS " + at_xref(ref.xref) + " names no family");
       listed.push_back(0);
     } else {
-      listed.push_back(mrin_of_[it->second]);
+      listed.push_back(mrin_of_[family]);
     }
   }
   const int rin = rin_of_[index];
@@ -383,15 +457,16 @@ void Applier::order_marriages(int index) {
   // The marriages the families gave, in the order of the FAMS lines; one without a FAMS line
   // keeps its place after them.
   IND& ind = ind_of(rin);
-  std::vector<std::pair<int, int16_t>> ranked;
-  for (int s = 0; s < kMarriageSlots && ind.MRIN[s] != 0; ++s) {
-    auto it = std::find(listed.begin(), listed.end(), ind.MRIN[s]);
-    int rank = it == listed.end() ? kMarriageSlots + s : static_cast<int>(it - listed.begin());
-    ranked.emplace_back(rank, ind.MRIN[s]);
+  std::array<std::pair<int, int16_t>, kMarriageSlots> ranked;
+  int used = 0;
+  for (; used < kMarriageSlots && ind.MRIN[used] != 0; ++used) {
+    auto it = std::find(listed.begin(), listed.end(), ind.MRIN[used]);
+    int rank = it == listed.end() ? kMarriageSlots + used : static_cast<int>(it - listed.begin());
+    ranked[used] = {rank, ind.MRIN[used]};
   }
-  std::stable_sort(ranked.begin(), ranked.end(),
+  std::stable_sort(ranked.begin(), ranked.begin() + used,
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t s = 0; s < ranked.size(); ++s) ind.MRIN[s] = ranked[s].second;
+  for (int s = 0; s < used; ++s) ind.MRIN[s] = ranked[s].second;
 }
 
 void Applier::check_parents(int index) {
@@ -399,10 +474,10 @@ void Applier::check_parents(int index) {
   const IND& ind = ind_of(rin_of_[index]);
   for (int f = person.famc.begin; f < person.famc.end; ++f) {
     const XrefLine& ref = model_.famc[f];
-    auto it = family_index_.find(ref.xref);
-    if (it == family_index_.end()) {
+    int family = family_index_.find(ref.xref);
+    if (family < 0) {
       log_.unlinked(ref.line, "FAMC " + at_xref(ref.xref) + " names no family");
-    } else if (mrin_of_[it->second] != 0 && ind.PAR_MRIN != mrin_of_[it->second]) {
+    } else if (mrin_of_[family] != 0 && ind.PAR_MRIN != mrin_of_[family]) {
       log_.dropped(ref.line, "FAMC " + at_xref(ref.xref) + " of individual " +
                                  at_xref(person.xref) +
                                  ": the family does not list the individual as a child");
@@ -428,8 +503,7 @@ void Applier::write() {
 
 }  // namespace
 
-std::vector<std::string> wrap_note_line(std::string_view line, size_t width) {
-  std::vector<std::string> out;
+void wrap_note_line(std::string_view line, size_t width, std::vector<std::string_view>* out) {
   std::string_view rest = line;
   while (rest.size() > width) {
     // Break at the last blank that leaves at most width characters before it.
@@ -439,14 +513,13 @@ std::vector<std::string> wrap_note_line(std::string_view line, size_t width) {
       cut = width;
       next = width;
     }
-    out.emplace_back(rtrim_blanks(rest.substr(0, cut)));
+    out->push_back(rtrim_blanks(rest.substr(0, cut)));
     rest = rest.substr(next);
     size_t start = rest.find_first_not_of(' ');
     rest = start == std::string_view::npos ? std::string_view() : rest.substr(start);
-    if (rest.empty()) return out;
+    if (rest.empty()) return;
   }
-  out.emplace_back(rest);
-  return out;
+  out->push_back(rest);
 }
 
 ApplyOutcome apply_records(ImportModel& model, DataSet& data, ImportLog& log,

@@ -33,8 +33,8 @@ struct ApplyOutcome {
 ApplyOutcome apply_records(ImportModel& model, DataSet& data, ImportLog& log,
                            GedcomProgress& progress);
 
-// Splits a note line at word boundaries into lines of at most width characters; a word longer
-// than a line is cut. An empty line stays one empty line.
-std::vector<std::string> wrap_note_line(std::string_view line, size_t width);
+// Splits a note line at word boundaries into lines of at most width characters, appended to out
+// as views of line; a word longer than a line is cut. An empty line stays one empty line.
+void wrap_note_line(std::string_view line, size_t width, std::vector<std::string_view>* out);
 
 }  // namespace kledg
