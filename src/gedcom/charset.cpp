@@ -120,6 +120,18 @@ bool well_formed(std::string_view run) {
   return true;
 }
 
+// True when every byte is ASCII or part of a well-formed UTF-8 character.
+bool all_well_formed(std::string_view in) {
+  size_t pos = ascii_end(in, 0);
+  while (pos < in.size()) {
+    size_t end = pos;
+    while (end < in.size() && static_cast<unsigned char>(in[end]) >= 0x80) ++end;
+    if (!well_formed(in.substr(pos, end - pos))) return false;
+    pos = ascii_end(in, end);
+  }
+  return true;
+}
+
 // iconv reads the runs of bytes from 0x80 up; the ASCII between them is valid UTF-8 as it is,
 // and no UTF-8 sequence holds an ASCII byte, so a run is never split inside a character.
 Status decode_utf8(std::string_view in, std::string* out, DecodeReport* report) {
@@ -182,11 +194,11 @@ std::string declared_charset(std::string_view bytes) {
     if (!parse_gedcom_line(text, &line)) continue;
     if (line.level == 0) {
       if (in_header) break;
-      in_header = line.tag == "HEAD";
+      in_header = line.id == Tag::kHead;
       if (!in_header) break;
       continue;
     }
-    if (line.level == 1 && line.tag == "CHAR") return std::string(line.value);
+    if (line.level == 1 && line.id == Tag::kChar) return std::string(line.value);
   }
   return std::string();
 }
@@ -240,6 +252,10 @@ Encoding detect_encoding(std::string_view bytes) {
     e = encoding_for_char(declared_charset(bytes), &known);
   }
   return e;
+}
+
+bool decodes_unchanged(std::string_view bytes, const Encoding& e) {
+  return e.kind == Encoding::kUtf8 && all_well_formed(bytes.substr(std::min(e.skip, bytes.size())));
 }
 
 Status decode_to_utf8(std::string_view bytes, const Encoding& e, std::string* utf8_text,

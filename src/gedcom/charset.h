@@ -44,6 +44,9 @@ struct DecodeReport {
   std::vector<size_t> guessed_at;  // input offsets of the first guessed bytes
 };
 
+// True when decoding would give the bytes (from e.skip on) unchanged: UTF-8 or ASCII that is
+// all well formed, as most files are. Such text can be read where it is.
+bool decodes_unchanged(std::string_view bytes, const Encoding& e);
 // Decodes the file's bytes (from e.skip on) to UTF-8. Fails only when iconv lacks a
 // converter that is needed.
 Status decode_to_utf8(std::string_view bytes, const Encoding& e, std::string* utf8,

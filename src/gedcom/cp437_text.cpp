@@ -44,13 +44,22 @@ uint8_t Cp437Encoder::code_of(char32_t c) const {
 
 std::string Cp437Encoder::convert(std::string_view utf8, std::vector<Replacement>* lost) const {
   std::string out;
-  out.reserve(utf8.size());
+  convert(utf8, &out, lost);
+  return out;
+}
+
+void Cp437Encoder::convert(std::string_view utf8, std::string* out,
+                           std::vector<Replacement>* lost) const {
+  // Every character gives at most one byte, so the text is written into room of its size.
+  out->resize(utf8.size());
+  char* to = out->data();
+  size_t n = 0;
   char32_t base = kNoBase;  // the character that an accent would join, as it was written
   size_t pos = 0;
   while (pos < utf8.size()) {
     unsigned char b = static_cast<unsigned char>(utf8[pos]);
     if (b >= 0x20 && b < 0x7F) {  // the common case
-      out.push_back(static_cast<char>(b));
+      to[n++] = static_cast<char>(b);
       base = b;
       ++pos;
       continue;
@@ -61,7 +70,7 @@ std::string Cp437Encoder::convert(std::string_view utf8, std::vector<Replacement
     if (is_combining_mark(c)) {
       uint8_t joined = base == kNoBase ? 0 : cp437_composed(base, c);
       if (joined != 0) {
-        out.back() = static_cast<char>(joined);
+        to[n - 1] = static_cast<char>(joined);
       } else {
         lost->push_back(Replacement{c, ""});
       }
@@ -69,17 +78,17 @@ std::string Cp437Encoder::convert(std::string_view utf8, std::vector<Replacement
       continue;
     }
     if (uint8_t code = code_of(c); code != 0 && c != kInvalid) {
-      out.push_back(static_cast<char>(code));
+      to[n++] = static_cast<char>(code);
       base = c;
       continue;
     }
     uint8_t stand_in = c == '\t' ? ' ' : cp437_stand_in(c);
     if (stand_in == 0) stand_in = '?';
-    out.push_back(static_cast<char>(stand_in));
+    to[n++] = static_cast<char>(stand_in);
     lost->push_back(Replacement{c, std::string(1, static_cast<char>(stand_in))});
     base = kNoBase;
   }
-  return out;
+  out->resize(n);
 }
 
 }  // namespace kledg

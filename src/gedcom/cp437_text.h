@@ -35,6 +35,8 @@ class Cp437Encoder {
   // Converts UTF-8 text; every character that does not come through as itself is appended to
   // *lost. Invalid UTF-8 bytes become "?".
   std::string convert(std::string_view utf8, std::vector<Replacement>* lost) const;
+  // The same into *out, whose room is reused: the import converts value after value.
+  void convert(std::string_view utf8, std::string* out, std::vector<Replacement>* lost) const;
 
  private:
   // The code of a character the code page has; 0 when it lacks it.

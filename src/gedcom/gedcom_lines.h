@@ -4,19 +4,64 @@
 // tabs are skipped; a level may have several digits and a tag any length.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace kledg {
+
+// The tags the import reads; every other tag is kOther.
+enum class Tag : uint8_t {
+  kOther,
+  kAddr,
+  kBapl,
+  kBirt,
+  kBuri,
+  kChar,
+  kChil,
+  kChr,
+  kConc,
+  kCont,
+  kDate,
+  kDeat,
+  kEndl,
+  kFam,
+  kFamc,
+  kFams,
+  kHead,
+  kHusb,
+  kIndi,
+  kMarr,
+  kName,
+  kNote,
+  kNumb,
+  kOccu,
+  kPhon,
+  kPlac,
+  kSex,
+  kSlgc,
+  kSlgs,
+  kStal,
+  kSubm,
+  kTemp,
+  kTrlr,
+  kWife,
+};
+inline constexpr int kTagCount = static_cast<int>(Tag::kWife) + 1;
+
+// The Tag of a tag as written; tags are case-sensitive ("Name" is kOther).
+Tag tag_of(std::string_view tag);
 
 struct GedcomLine {
   int number = 0;  // the line's number in the file, from 1
   int level = 0;
   std::string_view xref;  // the identifier without its "@" signs; empty when there is none
   std::string_view tag;
+  Tag id = Tag::kOther;    // tag_of(tag)
   std::string_view value;  // everything after the delimiter that follows the tag
 };
 
-// Reads one line; false when it does not start with a level and a tag.
+// Reads one line (text holds no line end); false when it does not start with a level and a tag.
 bool parse_gedcom_line(std::string_view text, GedcomLine* line);
 
 // The lines of a text in order, with their numbers.
@@ -34,8 +79,32 @@ class LineSplitter {
   int number_ = 0;
 };
 
+// The lines of a text as LineSplitter splits them and parse_gedcom_line reads them, each read
+// as it is split off: a file to import has hundreds of thousands of lines, and so each byte is
+// gone through once.
+class GedcomLineReader {
+ public:
+  enum class Result {
+    kLine,       // *line is read
+    kBlank,      // only blanks and tabs; line->number is set
+    kNotGedcom,  // it does not start with a level and a tag; line->number is set
+    kEnd,        // there are no more lines
+  };
+  explicit GedcomLineReader(std::string_view text) : text_(text) {}
+  Result next(GedcomLine* line);
+  // Where the next line starts.
+  size_t offset() const { return pos_; }
+
+ private:
+  std::string_view text_;
+  size_t pos_ = 0;
+  int number_ = 0;
+};
+
 // The number of the line that holds the byte at offset.
 int line_number_at(std::string_view text, size_t offset);
+// The same for offsets in ascending order, in one pass over the text.
+std::vector<int> line_numbers_at(std::string_view text, const std::vector<size_t>& offsets);
 
 // The identifier of a pointer value "@X@" (without the signs); empty when the value is not one.
 std::string_view pointer_of(std::string_view value);

@@ -31,12 +31,13 @@ std::string plural(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// bytes: the decoded bytes, to which the report's offsets point.
+// bytes: the file's bytes after any byte-order mark, to which the report's offsets point.
 void note_decoding(const DecodeReport& report, std::string_view bytes, ImportLog* log) {
   if (report.guessed > 0) {
     std::string where;
-    for (size_t i = 0; i < report.guessed_at.size(); ++i) {
-      where += (i ? ", " : "") + std::to_string(line_number_at(bytes, report.guessed_at[i]));
+    std::vector<int> lines = line_numbers_at(bytes, report.guessed_at);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      where += (i ? ", " : "") + std::to_string(lines[i]);
     }
     if (report.guessed > static_cast<int>(report.guessed_at.size())) where += ", ...";
     log->note(plural(report.guessed, "byte that is", "bytes that are") +
@@ -51,23 +52,21 @@ void note_decoding(const DecodeReport& report, std::string_view bytes, ImportLog
 // Splits the text into GEDCOM lines for the reader; blank lines are passed over.
 void read_lines(std::string_view utf8, RecordReader* reader, ImportLog* log,
                 GedcomProgress& progress) {
-  LineSplitter lines(utf8);
-  std::string_view text;
-  int number = 0;
-  while (lines.next(&text, &number)) {
-    if (number % kLinesPerReport == 0) {
+  GedcomLineReader lines(utf8);
+  GedcomLine line;
+  for (;;) {
+    GedcomLineReader::Result result = lines.next(&line);
+    if (result == GedcomLineReader::Result::kEnd) break;
+    if (line.number % kLinesPerReport == 0) {
       progress.fraction(
           kReadShare * static_cast<int64_t>(lines.offset()) / static_cast<int64_t>(utf8.size()),
           1000);
     }
-    if (text.find_first_not_of(" \t") == std::string_view::npos) continue;
-    GedcomLine line;
-    if (!parse_gedcom_line(text, &line)) {
-      log->malformed(number);
-      continue;
+    if (result == GedcomLineReader::Result::kLine) {
+      reader->read(line);
+    } else if (result == GedcomLineReader::Result::kNotGedcom) {
+      log->malformed(line.number);
     }
-    line.number = number;
-    reader->read(line);
   }
   reader->finish();
 }
@@ -91,13 +90,18 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   ImportLog log;
   Encoding encoding = detect_encoding(bytes);
   result.encoding = encoding.description;
-  std::string utf8;
-  DecodeReport report;
-  Status s = decode_to_utf8(bytes, encoding, &utf8, &report);
-  if (!s.ok()) log.note(s.message());
-  note_decoding(report, bytes.substr(std::min(encoding.skip, bytes.size())), &log);
+  // The text as UTF-8: the file's bytes themselves when they are already, else decoded ones.
+  std::string decoded;
+  std::string_view utf8 = bytes.substr(std::min(encoding.skip, bytes.size()));
+  if (!decodes_unchanged(bytes, encoding)) {
+    DecodeReport report;
+    Status s = decode_to_utf8(bytes, encoding, &decoded, &report);
+    if (!s.ok()) log.note(s.message());
+    note_decoding(report, utf8, &log);
+    utf8 = decoded;
+  }
   // A byte-order mark that the decoding kept (UTF-16 without a mark cannot have one).
-  if (utf8.compare(0, 3, "\xEF\xBB\xBF") == 0) utf8.erase(0, 3);
+  if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
 
   ImportModel model;
   Cp437Encoder encoder;
@@ -109,7 +113,7 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
     log.note("The file does not begin with a HEAD record: it may not be a GEDCOM file.");
   }
   // The model holds copies of what it keeps; the text goes before the data set grows.
-  std::string().swap(utf8);
+  std::string().swap(decoded);
 
   SecondHalf second(progress);
   ApplyOutcome outcome = apply_records(model, data, log, second);

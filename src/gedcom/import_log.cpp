@@ -1,6 +1,7 @@
 #include "gedcom/import_log.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "screen/cp437.h"
@@ -41,9 +42,21 @@ void append_shown(char32_t c, std::string* out) {
   }
 }
 
+void append_number(int n, std::string* out) {
+  char digits[16];
+  auto [end, error] = std::to_chars(digits, digits + sizeof digits, n);
+  (void)error;  // an int always fits
+  out->append(digits, end);
+}
+
+// A section's title and count; its lines follow, each indented by two blanks.
+void section_head(std::string* out, const std::string& title, int count) {
+  *out += "\n" + title + ": " + std::to_string(count) + "\n";
+}
+
 void section(std::string* out, const std::string& title, int count,
              const std::vector<std::string>& lines) {
-  *out += "\n" + title + ": " + std::to_string(count) + "\n";
+  section_head(out, title, count);
   for (const std::string& l : lines) {
     *out += "  ";
     *out += l;
@@ -81,7 +94,11 @@ void ImportLog::replaced(int line, const std::vector<Replacement>& lost) {
     }
     if (!found) kinds.emplace_back(r, 1);
   }
-  std::string text = at_line(line);
+  // Written straight into the section: a file can have thousands of such lines.
+  std::string& text = replaced_;
+  text += "  line ";
+  append_number(line, &text);
+  text += ": ";
   for (size_t i = 0; i < kinds.size() && i < kKindsListed; ++i) {
     const auto& [r, n] = kinds[i];
     if (i > 0) text += ", ";
@@ -90,14 +107,20 @@ void ImportLog::replaced(int line, const std::vector<Replacement>& lost) {
       text += " -> dropped";
     } else {
       text += " -> \"";
-      text += cp437_to_utf8(r.to);
+      for (char c : r.to) append_utf8(cp437_to_unicode(static_cast<uint8_t>(c)), &text);
       text += '"';
     }
-    if (n > 1) text += " x" + std::to_string(n);
+    if (n > 1) {
+      text += " x";
+      append_number(n, &text);
+    }
   }
-  if (kinds.size() > kKindsListed)
-    text += ", and " + std::to_string(kinds.size() - kKindsListed) + " more";
-  replaced_.push_back(std::move(text));
+  if (kinds.size() > kKindsListed) {
+    text += ", and ";
+    append_number(static_cast<int>(kinds.size() - kKindsListed), &text);
+    text += " more";
+  }
+  text += '\n';
   replaced_chars_ += static_cast<int>(lost.size());
 }
 
@@ -133,7 +156,8 @@ std::string ImportLog::text(const std::vector<std::string>& head) const {
   for (const std::string& h : head) out += h + "\n";
   for (const std::string& n : notes_) out += n + "\n";
   section(&out, "Values cut to the width of their field", cut_count(), cuts_);
-  section(&out, "Characters replaced (code page 437 lacks them)", replaced_count(), replaced_);
+  section_head(&out, "Characters replaced (code page 437 lacks them)", replaced_count());
+  out += replaced_;
   std::vector<std::string> ignored;
   std::vector<std::pair<std::string, int>> by_path = ignored_;
   std::sort(by_path.begin(), by_path.end());

@@ -46,7 +46,7 @@ class ImportLog {
  private:
   std::vector<std::string> notes_;
   std::vector<std::string> cuts_;
-  std::vector<std::string> replaced_;
+  std::string replaced_;  // the section's lines, indented and each ending in a line end
   std::vector<std::pair<Replacement, int>> kinds_;  // reused by replaced()
   int replaced_chars_ = 0;
   std::unordered_map<std::string, int> groups_;       // path -> index into ignored_

@@ -1,6 +1,7 @@
 #include "gedcom/import_records.h"
 
 #include <array>
+#include <utility>
 
 #include "gedcom/gedcom_text.h"
 #include "store/text.h"
@@ -12,15 +13,28 @@ namespace {
 constexpr int kMaxMarriages = 8;
 constexpr int kMaxChildren = 20;
 
-// The individual's events, in the order of their tags.
-enum Event { kBirth, kChristening, kDeath, kBurial, kBaptism, kEndowment };
-constexpr std::array<const char*, 6> kEventTags = {"BIRT", "CHR", "DEAT", "BURI", "BAPL", "ENDL"};
+constexpr int kAboveRecords = 0;  // the entry of paths_ above every record
 
-int event_of(std::string_view tag) {
-  for (size_t e = 0; e < kEventTags.size(); ++e) {
-    if (tag == kEventTags[e]) return static_cast<int>(e);
+// The individual's events; the first four are in the order of PlaceField.
+enum Event { kBirth, kChristening, kDeath, kBurial, kBaptism, kEndowment };
+
+int event_of(Tag tag) {
+  switch (tag) {
+    case Tag::kBirt:
+      return kBirth;
+    case Tag::kChr:
+      return kChristening;
+    case Tag::kDeat:
+      return kDeath;
+    case Tag::kBuri:
+      return kBurial;
+    case Tag::kBapl:
+      return kBaptism;
+    case Tag::kEndl:
+      return kEndowment;
+    default:
+      return -1;
   }
-  return -1;
 }
 
 Str<11>* event_date(IND& ind, int event) {
@@ -61,6 +75,16 @@ bool printable_ascii(std::string_view s) {
   return true;
 }
 
+// True when a value comes through as it is: printable ASCII without "@@".
+bool as_it_is(std::string_view s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    if (b < 0x20 || b > 0x7E) return false;
+    if (b == '@' && i + 1 < s.size() && s[i + 1] == '@') return false;
+  }
+  return true;
+}
+
 // An empty span at the end of a list.
 Span at_end(size_t size) {
   int n = static_cast<int>(size);
@@ -85,19 +109,54 @@ std::string at_xref(std::string_view xref) {
 
 }  // namespace
 
+size_t SeenPlaces::slot_of(std::string_view value, size_t hash) const {
+  const size_t mask = slots_.size() - 1;
+  size_t slot = hash & mask;
+  while (slots_[slot].entry >= 0) {
+    const Slot& s = slots_[slot];
+    if (s.hash == hash && value_of(entries_[s.entry]) == value) break;
+    slot = (slot + 1) & mask;
+  }
+  return slot;
+}
+
+const SeenPlaces::Place* SeenPlaces::find(std::string_view value) const {
+  if (slots_.empty()) return nullptr;
+  int entry = slots_[slot_of(value, std::hash<std::string_view>()(value))].entry;
+  return entry < 0 ? nullptr : &entries_[entry].place;
+}
+
+void SeenPlaces::add(std::string_view value, Place place) {
+  entries_.push_back(Entry{values_.size(), value.size(), std::move(place)});
+  values_ += value;
+  if (slots_.size() < 2 * entries_.size()) {
+    // Grown when half full, to four slots an entry, with every entry in its new slot.
+    size_t size = 64;
+    while (size < 4 * entries_.size()) size *= 2;
+    slots_.assign(size, Slot{});
+    for (size_t e = 0; e + 1 < entries_.size(); ++e) {
+      size_t hash = std::hash<std::string_view>()(value_of(entries_[e]));
+      slots_[slot_of(value_of(entries_[e]), hash)] = Slot{hash, static_cast<int>(e)};
+    }
+  }
+  size_t hash = std::hash<std::string_view>()(value);
+  slots_[slot_of(value, hash)] = Slot{hash, static_cast<int>(entries_.size()) - 1};
+}
+
 RecordReader::RecordReader(const Cp437Encoder& encoder, ImportModel* model, ImportLog* log)
-    : encoder_(encoder), model_(model), log_(log), unnamed_(stored_name("", "")) {}
+    : encoder_(encoder), model_(model), log_(log), paths_(1), unnamed_(stored_name("", "")) {}
 
 std::string_view RecordReader::text(const GedcomLine& line) {
+  lost_.clear();
+  // Most values are plain ASCII and come through as they are.
+  if (as_it_is(line.value)) return line.value;
   std::string_view value = line.value;
   if (value.find("@@") != std::string_view::npos) {
     unescape_at_signs(value, &unescaped_);
     value = unescaped_;
   }
-  // Most values are plain ASCII and come through as they are.
   if (printable_ascii(value)) return value;
-  lost_.clear();
-  converted_ = encoder_.convert(value, &lost_);
+  encoder_.convert(value, &converted_, &lost_);
   log_->replaced(line.number, lost_);
   return converted_;
 }
@@ -108,6 +167,28 @@ std::string_view RecordReader::field(const GedcomLine& line, int width) {
     log_->cut(line.number, line.tag, width, rtrim_blanks(value));
   }
   return value;
+}
+
+int RecordReader::place(const GedcomLine& line) {
+  if (const SeenPlaces::Place* seen = places_seen_.find(line.value)) {
+    // Named before: the log gets what it got then.
+    log_->replaced(line.number, seen->lost);
+    if (!seen->cut.empty()) log_->cut(line.number, line.tag, 32, seen->cut);
+    return seen->id;
+  }
+  SeenPlaces::Place place;
+  std::string_view value = text(line);
+  place.lost = lost_;
+  std::string_view trimmed = rtrim_blanks(value);
+  if (trimmed.size() > 32) {
+    place.cut = trimmed;
+    log_->cut(line.number, line.tag, 32, trimmed);
+  }
+  std::string_view name = rtrim_blanks(value.substr(0, 32));
+  place.id = name.empty() ? -1 : place_id(name);
+  int id = place.id;
+  places_seen_.add(line.value, std::move(place));
+  return id;
 }
 
 int RecordReader::place_id(std::string_view name) {
@@ -134,14 +215,48 @@ bool RecordReader::pointer(const GedcomLine& line, XrefLine* out) {
   return true;
 }
 
-int RecordReader::ignored_group(std::string_view tag) {
-  path_.clear();
-  for (const Frame& f : frames_) {
-    path_ += f.tag;
-    path_ += '.';
+int RecordReader::child_path(int parent, const Frame& line) {
+  const bool known = line.id != Tag::kOther;
+  const int slot = static_cast<int>(line.id);
+  if (known && paths_[parent].known[slot] != 0) return paths_[parent].known[slot];
+  if (!known) {
+    auto it = paths_[parent].other.find(line.tag);
+    if (it != paths_[parent].other.end()) return it->second;
   }
-  path_ += tag;
-  return log_->ignored_group(path_);
+  const int path = static_cast<int>(paths_.size());
+  std::string text(line.tag);
+  if (parent != kAboveRecords) text = paths_[parent].text + "." + text;
+  paths_.emplace_back().text = std::move(text);
+  if (known) {
+    paths_[parent].known[slot] = path;
+  } else {
+    paths_[parent].other.emplace(line.tag, path);
+  }
+  return path;
+}
+
+int RecordReader::group_under(int path, std::string_view tag) {
+  TagPath& p = paths_[path];
+  if (p.last_group >= 0 && p.last_tag == tag) return p.last_group;
+  auto it = p.groups.find(tag);
+  if (it == p.groups.end()) {
+    std::string text =
+        path == kAboveRecords ? std::string(tag) + " records" : p.text + "." + std::string(tag);
+    it = p.groups.emplace(tag, log_->ignored_group(text)).first;
+  }
+  p.last_tag = tag;
+  p.last_group = it->second;
+  return it->second;
+}
+
+int RecordReader::ignored_group(std::string_view tag) {
+  // Each frame's path is found once, from the one above it.
+  int path = kAboveRecords;
+  for (Frame& f : frames_) {
+    if (f.path < 0) f.path = child_path(path, f);
+    path = f.path;
+  }
+  return group_under(path, tag);
 }
 
 void RecordReader::read(const GedcomLine& line) {
@@ -172,11 +287,11 @@ void RecordReader::read(const GedcomLine& line) {
         break;
       case Kind::kIndividual:
         role = individual_line(line, parent);
-        if (role == Role::kEvent) detail = event_of(line.tag);
+        if (role == Role::kEvent) detail = event_of(line.id);
         break;
       case Kind::kFamily:
         role = family_line(line, parent);
-        if (role == Role::kChild) detail = model_->families.back().children.size() - 1;
+        if (role == Role::kChild) detail = family_->children.size() - 1;
         if (role == Role::kSealParents)
           detail = parent.role == Role::kChild ? parent.detail : last_child_;
         break;
@@ -187,12 +302,23 @@ void RecordReader::read(const GedcomLine& line) {
         break;
     }
   }
-  Frame frame{line.level, line.tag, role, detail, -1};
+  int ignored_as = -1;
   if (role == Role::kIgnored) {
-    frame.ignored_as = parent.role == Role::kIgnored ? parent.ignored_as : ignored_group(line.tag);
-    log_->ignored(frame.ignored_as);
+    ignored_as = parent.role == Role::kIgnored ? parent.ignored_as : ignored_group(line.tag);
+    log_->ignored(ignored_as);
   }
-  frames_.push_back(frame);
+  push_frame(line, role, detail, ignored_as);
+}
+
+void RecordReader::push_frame(const GedcomLine& line, Role role, int detail, int ignored_as) {
+  // Filled in place: a frame built aside and copied in costs a stalled load at every line.
+  Frame& frame = frames_.emplace_back();
+  frame.level = line.level;
+  frame.tag = line.tag;
+  frame.id = line.id;
+  frame.role = role;
+  frame.detail = detail;
+  frame.ignored_as = ignored_as;
 }
 
 void RecordReader::start_record(const GedcomLine& line) {
@@ -200,49 +326,53 @@ void RecordReader::start_record(const GedcomLine& line) {
   note_record_ = nullptr;
   address_memory_ = false;
   last_child_ = -1;
-  Frame record{0, line.tag, Role::kRecord, 0, -1};
-  std::string_view tag = line.tag;
-  if (!any_record_) began_with_header_ = tag == "HEAD";
+  Role role = Role::kRecord;
+  int ignored_as = -1;
+  const Tag tag = line.id;
+  if (!any_record_) began_with_header_ = tag == Tag::kHead;
   any_record_ = true;
-  model_->trailer = tag == "TRLR";
-  if (tag == "HEAD") {
+  model_->trailer = tag == Tag::kTrlr;
+  if (tag == Tag::kHead) {
     kind_ = Kind::kHeader;
-  } else if (tag == "SUBM") {
+  } else if (tag == Tag::kSubm) {
     kind_ = Kind::kSubmitter;
-  } else if (tag == "INDI") {
+  } else if (tag == Tag::kIndi) {
     kind_ = Kind::kIndividual;
     model_->order.push_back(RecordRef{false, static_cast<int>(model_->individuals.size())});
     ImportIndividual& person = model_->individuals.emplace_back();
+    person_ = &person;
     person.xref = std::string(line.xref);
     person.line = line.number;
     person.ind.NAME = unnamed_;
     person.places = at_end(model_->places.size());
     person.fams = at_end(model_->fams.size());
     person.famc = at_end(model_->famc.size());
-  } else if (tag == "FAM") {
+  } else if (tag == Tag::kFam) {
     kind_ = Kind::kFamily;
     model_->order.push_back(RecordRef{true, static_cast<int>(model_->families.size())});
     ImportFamily& family = model_->families.emplace_back();
+    family_ = &family;
     family.xref = std::string(line.xref);
     family.line = line.number;
     family.children = at_end(model_->children.size());
-  } else if (tag == "NOTE" && !line.xref.empty() && !model_->notes.count(std::string(line.xref))) {
+  } else if (tag == Tag::kNote && !line.xref.empty() &&
+             !model_->notes.count(std::string(line.xref))) {
     kind_ = Kind::kNote;
     NoteRecord& note = model_->notes[std::string(line.xref)];
     note.line = line.number;
     note.lines.emplace_back(text(line));
     note.line_count = 1;
     note_record_ = &note;
-    record.role = Role::kNoteRecord;
-  } else if (tag == "TRLR") {
+    role = Role::kNoteRecord;
+  } else if (tag == Tag::kTrlr) {
     kind_ = Kind::kTrailer;
   } else {
     kind_ = Kind::kOther;
-    record.role = Role::kIgnored;
-    record.ignored_as = log_->ignored_group(std::string(tag) + " records");
-    log_->ignored(record.ignored_as);
+    role = Role::kIgnored;
+    ignored_as = group_under(kAboveRecords, line.tag);
+    log_->ignored(ignored_as);
   }
-  frames_.push_back(record);
+  push_frame(line, role, 0, ignored_as);
 }
 
 RecordReader::Role RecordReader::header_line(const GedcomLine& line) {
@@ -254,29 +384,29 @@ RecordReader::Role RecordReader::header_line(const GedcomLine& line) {
 
 RecordReader::Role RecordReader::submitter_line(const GedcomLine& line, const Frame& parent) {
   ImportSubmitter& s = model_->submitter;
-  std::string_view tag = line.tag;
+  const Tag tag = line.id;
   Role role = Role::kIgnored;
   if (parent.role == Role::kRecord) {
     role = Role::kUsed;
-    if (tag == "NAME") {
+    if (tag == Tag::kName) {
       s.name = field(line, 32);
-    } else if (tag == "ADDR") {
+    } else if (tag == Tag::kAddr) {
       s.address1 = field(line, 32);
       role = Role::kSubmitterAddress;
-    } else if (tag == "PHON") {
+    } else if (tag == Tag::kPhon) {
       s.phone = field(line, 14);
-    } else if (tag == "STAL") {
+    } else if (tag == Tag::kStal) {
       role = Role::kStake;
     } else {
       role = Role::kIgnored;
     }
-  } else if (parent.role == Role::kSubmitterAddress && tag == "CONT") {
+  } else if (parent.role == Role::kSubmitterAddress && tag == Tag::kCont) {
     s.address2 = field(line, 32);
     role = Role::kUsed;
-  } else if (parent.role == Role::kStake && tag == "NAME") {
+  } else if (parent.role == Role::kStake && tag == Tag::kName) {
     s.stake = field(line, 32);
     role = Role::kUsed;
-  } else if (parent.role == Role::kStake && tag == "NUMB") {
+  } else if (parent.role == Role::kStake && tag == Tag::kNumb) {
     s.stake_number = field(line, 12);
     role = Role::kUsed;
   }
@@ -285,12 +415,13 @@ RecordReader::Role RecordReader::submitter_line(const GedcomLine& line, const Fr
 }
 
 RecordReader::Role RecordReader::individual_line(const GedcomLine& line, const Frame& parent) {
-  ImportIndividual& person = model_->individuals.back();
+  ImportIndividual& person = *person_;
   switch (parent.role) {
     case Role::kRecord: {
-      std::string_view tag = line.tag;
+      const Tag tag = line.id;
       Role role = individual_fact(line);
-      address_memory_ = tag == "ADDR" || (address_memory_ && (tag == "PHON" || tag == "CONT"));
+      address_memory_ =
+          tag == Tag::kAddr || (address_memory_ && (tag == Tag::kPhon || tag == Tag::kCont));
       return role;
     }
     case Role::kEvent:
@@ -305,103 +436,112 @@ RecordReader::Role RecordReader::individual_line(const GedcomLine& line, const F
 }
 
 RecordReader::Role RecordReader::individual_fact(const GedcomLine& line) {
-  ImportIndividual& person = model_->individuals.back();
-  std::string_view tag = line.tag;
-  if (tag == "NAME") {
-    if (person.named) return Role::kIgnored;  // only the first NAME names the individual
-    std::string full;
-    person.ind.NAME = stored_name_of(text(line), &full);
-    if (full.size() > 32) log_->cut(line.number, tag, 32, full);
-    person.named = true;
-    return Role::kUsed;
-  }
-  if (tag == "SEX") {
-    bool other = false;
-    person.ind.SEX = sex_of(line.value, &other);
-    if (other) log_->dropped(line.number, "SEX \"" + std::string(line.value) + "\" read as ?");
-    return Role::kUsed;
-  }
-  if (tag == "OCCU") {
-    person.ind.OCCUP = field(line, 32);
-    return Role::kUsed;
-  }
-  if (event_of(tag) >= 0) return Role::kEvent;
-  if (tag == "NOTE") {
-    ImportNote note;
-    note.line = line.number;
-    std::string_view xref = pointer_of(line.value);
-    if (!xref.empty()) {
-      note.pointer = XrefLine{std::string(xref), line.number};
-    } else {
-      note.lines.emplace_back(text(line));
+  ImportIndividual& person = *person_;
+  switch (line.id) {
+    case Tag::kName:
+      if (person.named) return Role::kIgnored;  // only the first NAME names the individual
+      person.ind.NAME = stored_name_of(text(line), &full_name_);
+      if (full_name_.size() > 32) log_->cut(line.number, line.tag, 32, full_name_);
+      person.named = true;
+      return Role::kUsed;
+    case Tag::kSex: {
+      bool other = false;
+      person.ind.SEX = sex_of(line.value, &other);
+      if (other) log_->dropped(line.number, "SEX \"" + std::string(line.value) + "\" read as ?");
+      return Role::kUsed;
     }
-    person.notes.push_back(std::move(note));
-    return Role::kNote;
-  }
-  if (tag == "FAMS" || tag == "FAMC") {
-    XrefLine ref;
-    if (!pointer(line, &ref)) return Role::kUsed;
-    if (tag == "FAMC") {
-      model_->famc.push_back(std::move(ref));
-      person.famc.end = static_cast<int>(model_->famc.size());
-    } else if (person.fams.size() < kMaxMarriages) {
-      model_->fams.push_back(std::move(ref));
-      person.fams.end = static_cast<int>(model_->fams.size());
-    } else {
-      log_->dropped(line.number, "FAMS " + at_xref(ref.xref) + " of individual " +
-                                     at_xref(person.xref) + ": an individual holds 8 marriages");
+    case Tag::kOccu:
+      person.ind.OCCUP = field(line, 32);
+      return Role::kUsed;
+    case Tag::kBirt:
+    case Tag::kChr:
+    case Tag::kDeat:
+    case Tag::kBuri:
+    case Tag::kBapl:
+    case Tag::kEndl:
+      return Role::kEvent;
+    case Tag::kNote: {
+      ImportNote& note = person.notes.emplace_back();
+      note.line = line.number;
+      std::string_view xref = pointer_of(line.value);
+      if (!xref.empty()) {
+        note.pointer = XrefLine{std::string(xref), line.number};
+      } else {
+        note.lines.emplace_back(text(line));
+      }
+      return Role::kNote;
     }
-    return Role::kUsed;
+    case Tag::kFams:
+    case Tag::kFamc:
+      family_link(line);
+      return Role::kUsed;
+    case Tag::kAddr: {
+      ADD& address = person.addresses.emplace_back();
+      address.ADD1 = field(line, 40);
+      address_lines_ = 1;
+      return Role::kAddress;
+    }
+    case Tag::kPhon:
+      if (!address_memory_ || person.addresses.empty()) return Role::kIgnored;
+      person.addresses.back().PHONE = field(line, 20);
+      return Role::kUsed;
+    case Tag::kCont:
+      // A CONT after an address continues it, else one after a note's text continues that.
+      if (address_memory_ && !person.addresses.empty()) {
+        continue_address(line);
+        return Role::kUsed;
+      }
+      if (person.notes.empty() || person.notes.back().pointer) return Role::kIgnored;
+      person.notes.back().lines.emplace_back(text(line));
+      return Role::kUsed;
+    default:
+      return Role::kIgnored;
   }
-  if (tag == "ADDR") {
-    ADD address;
-    address.ADD1 = field(line, 40);
-    person.addresses.push_back(address);
-    address_lines_ = 1;
-    return Role::kAddress;
+}
+
+void RecordReader::family_link(const GedcomLine& line) {
+  ImportIndividual& person = *person_;
+  XrefLine ref;
+  if (!pointer(line, &ref)) return;
+  if (line.id == Tag::kFamc) {
+    model_->famc.push_back(std::move(ref));
+    person.famc.end = static_cast<int>(model_->famc.size());
+  } else if (person.fams.size() < kMaxMarriages) {
+    model_->fams.push_back(std::move(ref));
+    person.fams.end = static_cast<int>(model_->fams.size());
+  } else {
+    log_->dropped(line.number, "FAMS " + at_xref(ref.xref) + " of individual " +
+                                   at_xref(person.xref) + ": an individual holds 8 marriages");
   }
-  if (tag == "PHON" && address_memory_ && !person.addresses.empty()) {
-    person.addresses.back().PHONE = field(line, 20);
-    return Role::kUsed;
-  }
-  if (tag == "CONT" && address_memory_ && !person.addresses.empty()) {
-    continue_address(line);
-    return Role::kUsed;
-  }
-  if (tag == "CONT" && !person.notes.empty() && !person.notes.back().pointer) {
-    person.notes.back().lines.emplace_back(text(line));
-    return Role::kUsed;
-  }
-  return Role::kIgnored;
 }
 
 RecordReader::Role RecordReader::event_detail(const GedcomLine& line, int event) {
-  IND& ind = model_->individuals.back().ind;
-  std::string_view tag = line.tag;
+  IND& ind = person_->ind;
   const bool lds = event == kBaptism || event == kEndowment;
-  if (tag == "DATE") {
-    *event_date(ind, event) = date(line);  // BIRTHDAY is set from it when the record is made
-    return Role::kUsed;
+  switch (line.id) {
+    case Tag::kDate:
+      *event_date(ind, event) = date(line);  // BIRTHDAY is set from it when the record is made
+      return Role::kUsed;
+    case Tag::kPlac:
+      if (lds) return Role::kIgnored;
+      if (int id = place(line); id >= 0) {
+        model_->places.push_back(ImportPlace{static_cast<PlaceField>(event), id});
+        person_->places.end = static_cast<int>(model_->places.size());
+      }
+      return Role::kUsed;
+    case Tag::kTemp:
+      if (!lds) return Role::kIgnored;
+      (event == kBaptism ? ind.BAPTEMP : ind.ENDTEMP) = field(line, 3);
+      return Role::kUsed;
+    default:
+      return Role::kIgnored;
   }
-  if (tag == "PLAC" && !lds) {
-    std::string_view name = rtrim_blanks(field(line, 32).substr(0, 32));
-    if (!name.empty()) {
-      model_->places.push_back(ImportPlace{static_cast<PlaceField>(event), place_id(name)});
-      model_->individuals.back().places.end = static_cast<int>(model_->places.size());
-    }
-    return Role::kUsed;
-  }
-  if (tag == "TEMP" && lds) {
-    (event == kBaptism ? ind.BAPTEMP : ind.ENDTEMP) = field(line, 3);
-    return Role::kUsed;
-  }
-  return Role::kIgnored;
 }
 
 RecordReader::Role RecordReader::note_detail(const GedcomLine& line, ImportNote* note) {
-  if (note->pointer || (line.tag != "CONT" && line.tag != "CONC")) return Role::kIgnored;
+  if (note->pointer || (line.id != Tag::kCont && line.id != Tag::kConc)) return Role::kIgnored;
   std::string_view value = text(line);
-  if (line.tag == "CONT") {
+  if (line.id == Tag::kCont) {
     note->lines.emplace_back(value);
   } else {
     note->lines.back() += value;
@@ -410,7 +550,7 @@ RecordReader::Role RecordReader::note_detail(const GedcomLine& line, ImportNote*
 }
 
 void RecordReader::continue_address(const GedcomLine& line) {
-  ADD& address = model_->individuals.back().addresses.back();
+  ADD& address = person_->addresses.back();
   std::string_view value = field(line, 40);
   // The first CONT is the second line and the next one the third, blank or not, so a blank
   // second line keeps the third in its place.
@@ -426,55 +566,55 @@ void RecordReader::continue_address(const GedcomLine& line) {
 }
 
 RecordReader::Role RecordReader::address_detail(const GedcomLine& line) {
-  if (line.tag == "CONT") {
-    continue_address(line);
-    return Role::kUsed;
+  switch (line.id) {
+    case Tag::kCont:
+      continue_address(line);
+      return Role::kUsed;
+    case Tag::kPhon:
+      person_->addresses.back().PHONE = field(line, 20);
+      return Role::kUsed;
+    default:
+      return Role::kIgnored;
   }
-  if (line.tag == "PHON") {
-    model_->individuals.back().addresses.back().PHONE = field(line, 20);
-    return Role::kUsed;
-  }
-  return Role::kIgnored;
 }
 
 RecordReader::Role RecordReader::family_line(const GedcomLine& line, const Frame& parent) {
-  ImportFamily& family = model_->families.back();
-  std::string_view tag = line.tag;
+  ImportFamily& family = *family_;
+  const Tag tag = line.id;
   switch (parent.role) {
     case Role::kRecord:
       return family_fact(line);
     case Role::kMarriage:
-      if (tag == "DATE") {
+      if (tag == Tag::kDate) {
         family.mar.MARDATE = date(line);
         family.mar.ANNIV = static_cast<int16_t>(day_of_year(family.mar.MARDATE.view()));
         return Role::kUsed;
       }
-      if (tag == "PLAC") {
-        std::string_view name = rtrim_blanks(field(line, 32).substr(0, 32));
-        if (!name.empty()) family.place = place_id(name);
+      if (tag == Tag::kPlac) {
+        if (int id = place(line); id >= 0) family.place = id;
         return Role::kUsed;
       }
       return Role::kIgnored;
     case Role::kSealSpouse:
-      if (tag == "DATE") {
+      if (tag == Tag::kDate) {
         family.mar.SEALDATE = date(line);
         return Role::kUsed;
       }
-      if (tag == "TEMP") {
+      if (tag == Tag::kTemp) {
         family.mar.SEALPLACE = field(line, 3);
         return Role::kUsed;
       }
       return Role::kIgnored;
     case Role::kChild:
-      return tag == "SLGC" && parent.detail >= 0 ? Role::kSealParents : Role::kIgnored;
+      return tag == Tag::kSlgc && parent.detail >= 0 ? Role::kSealParents : Role::kIgnored;
     case Role::kSealParents: {
       if (parent.detail < 0) return Role::kIgnored;
       ImportChild& child = model_->children[family.children.begin + parent.detail];
-      if (tag == "DATE") {
+      if (tag == Tag::kDate) {
         child.seal_date = date(line);
         return Role::kUsed;
       }
-      if (tag == "TEMP") {
+      if (tag == Tag::kTemp) {
         child.seal_temple = Str<3>(field(line, 3));
         return Role::kUsed;
       }
@@ -486,39 +626,49 @@ RecordReader::Role RecordReader::family_line(const GedcomLine& line, const Frame
 }
 
 RecordReader::Role RecordReader::family_fact(const GedcomLine& line) {
-  ImportFamily& family = model_->families.back();
-  std::string_view tag = line.tag;
-  if (tag == "HUSB" || tag == "WIFE") {
-    std::optional<XrefLine>& spouse = tag == "HUSB" ? family.husband : family.wife;
-    if (spouse) return Role::kIgnored;  // one husband and one wife a family
-    XrefLine ref;
-    if (pointer(line, &ref)) spouse = ref;
-    return Role::kUsed;
-  }
-  if (tag == "CHIL") {
-    XrefLine ref;
-    last_child_ = -1;
-    if (!pointer(line, &ref)) return Role::kUsed;
-    if (family.children.size() >= kMaxChildren) {
-      log_->dropped(line.number, "CHIL " + at_xref(ref.xref) + " of family " +
-                                     at_xref(family.xref) + ": a family holds 20 children");
+  ImportFamily& family = *family_;
+  switch (line.id) {
+    case Tag::kHusb:
+    case Tag::kWife: {
+      std::optional<XrefLine>& spouse = line.id == Tag::kHusb ? family.husband : family.wife;
+      if (spouse) return Role::kIgnored;  // one husband and one wife a family
+      XrefLine ref;
+      if (pointer(line, &ref)) spouse = std::move(ref);
       return Role::kUsed;
     }
-    model_->children.push_back(ImportChild{std::move(ref), std::nullopt, std::nullopt});
-    family.children.end = static_cast<int>(model_->children.size());
-    last_child_ = family.children.size() - 1;
-    return Role::kChild;
+    case Tag::kChil:
+      return child(line);
+    case Tag::kMarr:
+      return Role::kMarriage;
+    case Tag::kSlgs:
+      return Role::kSealSpouse;
+    case Tag::kSlgc:
+      return Role::kSealParents;
+    default:
+      return Role::kIgnored;
   }
-  if (tag == "MARR") return Role::kMarriage;
-  if (tag == "SLGS") return Role::kSealSpouse;
-  if (tag == "SLGC") return Role::kSealParents;
-  return Role::kIgnored;
+}
+
+RecordReader::Role RecordReader::child(const GedcomLine& line) {
+  ImportFamily& family = *family_;
+  XrefLine ref;
+  last_child_ = -1;
+  if (!pointer(line, &ref)) return Role::kUsed;
+  if (family.children.size() >= kMaxChildren) {
+    log_->dropped(line.number, "CHIL " + at_xref(ref.xref) + " of family " + at_xref(family.xref) +
+                                   ": a family holds 20 children");
+    return Role::kUsed;
+  }
+  model_->children.push_back(ImportChild{std::move(ref), std::nullopt, std::nullopt});
+  family.children.end = static_cast<int>(model_->children.size());
+  last_child_ = family.children.size() - 1;
+  return Role::kChild;
 }
 
 RecordReader::Role RecordReader::note_record_line(const GedcomLine& line) {
-  if (line.tag != "CONT" && line.tag != "CONC") return Role::kIgnored;
+  if (line.id != Tag::kCont && line.id != Tag::kConc) return Role::kIgnored;
   std::string_view value = text(line);
-  if (line.tag == "CONT") {
+  if (line.id == Tag::kCont) {
     note_record_->lines.emplace_back(value);
   } else {
     note_record_->lines.back() += value;

@@ -5,8 +5,10 @@
 // families are created at their level-0 line, so lines before a NAME or a HUSB have their
 // record; only the first NAME names the individual.
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "gedcom/cp437_text.h"
@@ -15,6 +17,43 @@
 #include "gedcom/import_model.h"
 
 namespace kledg {
+
+// The PLAC values read so far, as written in the file: places are named again and again, and
+// one named before needs no reading again. The values lie one after the other in one string,
+// found through an open-addressed table at most half full, so a lookup touches little memory.
+class SeenPlaces {
+ public:
+  // What the first PLAC line with the value gave.
+  struct Place {
+    int id = -1;                    // into the model's place names; -1 for a blank one
+    std::vector<Replacement> lost;  // for the log, which lists them at every line
+    std::string cut;                // the value as cut, when it was
+  };
+  // The place of a value; nullptr when it was not read before.
+  const Place* find(std::string_view value) const;
+  // Adds a value not read before.
+  void add(std::string_view value, Place place);
+
+ private:
+  struct Entry {
+    size_t start = 0;  // of the value in values_
+    size_t size = 0;
+    Place place;
+  };
+  struct Slot {
+    size_t hash = 0;  // of the entry's value
+    int entry = -1;   // into entries_; -1 for an empty slot
+  };
+  std::string_view value_of(const Entry& e) const {
+    return std::string_view(values_).substr(e.start, e.size);
+  }
+  // The slot of a value: its own, or the empty one where it would go.
+  size_t slot_of(std::string_view value, size_t hash) const;
+
+  std::string values_;
+  std::vector<Entry> entries_;
+  std::vector<Slot> slots_;  // a power of two of them
+};
 
 class RecordReader {
  public:
@@ -44,39 +83,72 @@ class RecordReader {
     kStake,
     kNoteRecord,
   };
+  // Lets a map keyed by tags be searched with a view of a line's tag.
+  struct TagHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  using TagMap = std::unordered_map<std::string, int, TagHash, std::equal_to<>>;
   // A line above the current one; tag points into the text being read.
   struct Frame {
     int level = 0;
     std::string_view tag;
+    Tag id = Tag::kOther;
     Role role = Role::kRecord;
     int detail = 0;       // the event, or the child's index
     int ignored_as = -1;  // kIgnored: the log's counter its lines are counted under
+    int path = -1;        // its entry in paths_, found when a line under it is not read
+  };
+  // The tag path of lines that are read ("INDI.BIRT"), with the log's counters for lines under
+  // it that are not. A frame's path is found from the one above it, once a line under it is not
+  // read, so a path is not written out and looked up line after line.
+  struct TagPath {
+    std::string text;                    // as the log names it; empty above the records
+    std::array<int, kTagCount> known{};  // the path one known tag longer; 0 until found
+    TagMap other;                        // the same for other tags
+    TagMap groups;                       // a tag not read under it: the log's counter
+    // The last of groups looked up: lines under one path repeat the same tags, record after
+    // record.
+    std::string last_tag;
+    int last_group = -1;
   };
 
   void start_record(const GedcomLine& line);
+  void push_frame(const GedcomLine& line, Role role, int detail, int ignored_as);
   Role header_line(const GedcomLine& line);
   Role submitter_line(const GedcomLine& line, const Frame& parent);
   Role individual_line(const GedcomLine& line, const Frame& parent);
   Role individual_fact(const GedcomLine& line);
+  // A FAMS or FAMC line.
+  void family_link(const GedcomLine& line);
   Role event_detail(const GedcomLine& line, int event);
   Role note_detail(const GedcomLine& line, ImportNote* note);
   Role address_detail(const GedcomLine& line);
   Role family_line(const GedcomLine& line, const Frame& parent);
   Role family_fact(const GedcomLine& line);
+  Role child(const GedcomLine& line);
   Role note_record_line(const GedcomLine& line);
 
-  // The value in code page 437, with "@@" read as "@"; replaced characters are logged. The view
-  // is of the line or of a buffer that the next call reuses, so keep a copy of it.
+  // The value in code page 437, with "@@" read as "@"; replaced characters are logged, and kept
+  // in lost_ until the next call. The view is of the line or of a buffer that the next call
+  // reuses, so keep a copy of it.
   std::string_view text(const GedcomLine& line);
   // The same, with a value longer than width logged as cut.
   std::string_view field(const GedcomLine& line, int width);
   // The place name's entry in the model's list of names, added when new.
   int place_id(std::string_view name);
+  // The entry of a PLAC line's place; -1 for a blank one. Logged as a field 32 wide.
+  int place(const GedcomLine& line);
   Str<11> date(const GedcomLine& line);
   // The identifier of a pointer value; false (logged) when the value is not a pointer.
   bool pointer(const GedcomLine& line, XrefLine* out);
   // The log's counter for a line with this tag under the current frames.
   int ignored_group(std::string_view tag);
+  // The log's counter for a line with this tag under the path; the lines of a record that is not
+  // read are counted under the record's tag ("SOUR records").
+  int group_under(int path, std::string_view tag);
+  // The path of a line that is read under parent, added when new.
+  int child_path(int parent, const Frame& line);
   void continue_address(const GedcomLine& line);
 
   const Cp437Encoder& encoder_;
@@ -84,15 +156,21 @@ class RecordReader {
   ImportLog* log_;
   Kind kind_ = Kind::kNone;
   std::vector<Frame> frames_;
+  // The record being read, of kind kIndividual or kFamily (the model's deques keep it where
+  // it is).
+  ImportIndividual* person_ = nullptr;
+  ImportFamily* family_ = nullptr;
   NoteRecord* note_record_ = nullptr;
   bool address_memory_ = false;  // the last level-1 line other than CONT and PHON was ADDR
   int address_lines_ = 0;        // lines of the last address so far
   int last_child_ = -1;          // the family's last CHIL, for a level-1 SLGC
   bool began_with_header_ = false;
   bool any_record_ = false;
-  std::string path_;       // reused for building tag paths
+  std::vector<TagPath> paths_;  // paths_[0] is above every record
+  SeenPlaces places_seen_;
   std::string unescaped_;  // reused by text()
   std::string converted_;  // reused by text()
+  std::string full_name_;  // reused for the NAME before it is cut
   std::vector<Replacement> lost_;
   const Str<32> unnamed_;
   int header_lines_ = 0;

@@ -68,6 +68,85 @@ TEST(GedcomLinesTest, LinesAreReadByTokensNotPositions) {
   }
 }
 
+// The import reads lines with GedcomLineReader; it must see what LineSplitter and
+// parse_gedcom_line see, line for line.
+TEST(GedcomLinesTest, TheReaderSeesWhatTheSplitterAndTheParserSee) {
+  const std::vector<std::string> texts = {
+      "0 HEAD\r\n1 CHAR UTF-8\r\n0 @I1@ INDI\r\n1 NAME John /SMITH/\r\n0 TRLR\r\n",
+      "0 HEAD\n1 SOUR x\r2 VERS 1\n\r0 TRLR",  // mixed ends, no end after the last line
+      "0 HEAD\n\n \t \n1 NOTE\n\r\n2 CONT \n1 CONC  two blanks\n",  // blank and empty lines
+      "0 @I1\r\n@ INDI\n0 @I2@\n1\n1 \n 1\tNAME\tx\t\n",  // an "@" that the line end closes
+      "123456789 TAG v\n1234567890 TAG v\n1NAME x\nx1 NAME\nNAME John\n12 _CUSTOM  two\n",
+      "2 DATE 28 FEB 1893 and then a long value that is looked through eight bytes at a time\r\n",
+      "0 @@ INDI\n1 NAME a@@b\r\r1 SEX\n1 SEX \n1 SEXY M",
+      "",
+      "\n\r\n",
+  };
+  for (const std::string& text : texts) {
+    GedcomLineReader reader(text);
+    LineSplitter splitter(text);
+    std::string_view piece;
+    int number = 0;
+    while (splitter.next(&piece, &number)) {
+      GedcomLine expected;
+      bool blank = piece.find_first_not_of(" \t") == std::string_view::npos;
+      bool parsed = parse_gedcom_line(piece, &expected);
+      GedcomLine line;
+      GedcomLineReader::Result result = reader.next(&line);
+      EXPECT_EQ(line.number, number) << piece;
+      EXPECT_EQ(reader.offset(), splitter.offset()) << piece;
+      if (blank) {
+        EXPECT_EQ(result, GedcomLineReader::Result::kBlank) << piece;
+      } else if (!parsed) {
+        EXPECT_EQ(result, GedcomLineReader::Result::kNotGedcom) << piece;
+      } else {
+        ASSERT_EQ(result, GedcomLineReader::Result::kLine) << piece;
+        EXPECT_EQ(line.level, expected.level) << piece;
+        EXPECT_EQ(line.xref, expected.xref) << piece;
+        EXPECT_EQ(line.tag, expected.tag) << piece;
+        EXPECT_EQ(line.id, expected.id) << piece;
+        EXPECT_EQ(line.value, expected.value) << piece;
+      }
+    }
+    GedcomLine line;
+    EXPECT_EQ(reader.next(&line), GedcomLineReader::Result::kEnd) << text;
+  }
+}
+
+TEST(GedcomLinesTest, KnownTagsAreNamedExactly) {
+  const std::vector<std::pair<const char*, Tag>> known = {
+      {"ADDR", Tag::kAddr}, {"BAPL", Tag::kBapl}, {"BIRT", Tag::kBirt}, {"BURI", Tag::kBuri},
+      {"CHAR", Tag::kChar}, {"CHIL", Tag::kChil}, {"CHR", Tag::kChr},   {"CONC", Tag::kConc},
+      {"CONT", Tag::kCont}, {"DATE", Tag::kDate}, {"DEAT", Tag::kDeat}, {"ENDL", Tag::kEndl},
+      {"FAM", Tag::kFam},   {"FAMC", Tag::kFamc}, {"FAMS", Tag::kFams}, {"HEAD", Tag::kHead},
+      {"HUSB", Tag::kHusb}, {"INDI", Tag::kIndi}, {"MARR", Tag::kMarr}, {"NAME", Tag::kName},
+      {"NOTE", Tag::kNote}, {"NUMB", Tag::kNumb}, {"OCCU", Tag::kOccu}, {"PHON", Tag::kPhon},
+      {"PLAC", Tag::kPlac}, {"SEX", Tag::kSex},   {"SLGC", Tag::kSlgc}, {"SLGS", Tag::kSlgs},
+      {"STAL", Tag::kStal}, {"SUBM", Tag::kSubm}, {"TEMP", Tag::kTemp}, {"TRLR", Tag::kTrlr},
+      {"WIFE", Tag::kWife},
+  };
+  EXPECT_EQ(known.size(), static_cast<size_t>(kTagCount - 1));  // every Tag but kOther
+  for (const auto& [name, tag] : known) EXPECT_EQ(tag_of(name), tag) << name;
+  // Tags are case-sensitive and whole; a three-letter tag is not a four-letter one's start.
+  const std::vector<std::string_view> others = {"",
+                                                "N",
+                                                "NA",
+                                                "NAM",
+                                                "NAMEX",
+                                                "Name",
+                                                "name",
+                                                "FA",
+                                                "FAMSX",
+                                                "CHRX",
+                                                "_UID",
+                                                "GIVN",
+                                                "SOUR",
+                                                "CHR ",
+                                                std::string_view("\0CHR", 4),
+                                                std::string_view("CH\0", 3)};
+  for (std::string_view other : others) EXPECT_EQ(tag_of(other), Tag::kOther) << other;
+}
+
 TEST(GedcomLinesTest, PointersAreWholeValues) {
   EXPECT_EQ(pointer_of("@F00001@"), "F00001");
   EXPECT_EQ(pointer_of(" @N1@ "), "N1");

@@ -494,6 +494,54 @@ TEST(ImportTest, ValuesCutAndCharactersReplacedAreLogged) {
   EXPECT_NE(log.find("Character set: UTF-8 (CHAR UTF-8)"), std::string::npos) << log;
 }
 
+// A place named again is not read again, but the log still tells of every line that names it.
+TEST(ImportTest, APlaceNamedAgainIsLoggedAgain) {
+  MemDataSet d;
+  const std::string long_place = "A place whose name is longer than thirty-two";
+  ImportResult r = import_text(
+      d,
+      gedcom({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 BIRT", "2 PLAC Gda\xC5\x84sk", "1 DEAT",
+              "2 PLAC " + long_place, "0 @I2@ INDI", "1 BIRT", "2 PLAC " + long_place, "1 BURI",
+              "2 PLAC Gda\xC5\x84sk", "0 @F1@ FAM", "1 MARR", "2 PLAC Gda\xC5\x84sk", "0 TRLR"}));
+  EXPECT_EQ(d.data.pla.count(), 2);
+  EXPECT_EQ(place_of(d.data, d.data.ind.at(1).BIRTHPLACE), "Gdansk");
+  EXPECT_EQ(d.data.ind.at(2).BURPLACE, d.data.ind.at(1).BIRTHPLACE);
+  EXPECT_EQ(d.data.mar.at(1).MARPLACE, d.data.ind.at(1).BIRTHPLACE);
+  EXPECT_EQ(place_of(d.data, d.data.ind.at(2).BIRTHPLACE), long_place.substr(0, 32));
+  EXPECT_EQ(r.replaced, 3);
+  EXPECT_EQ(r.cut, 2);
+  std::string log = import_log(d);
+  for (int line : {5, 12, 15}) {
+    EXPECT_NE(log.find("line " + std::to_string(line) + ": \xC5\x84 (U+0144) -> \"n\""),
+              std::string::npos)
+        << line << log;
+  }
+  for (int line : {7, 10}) {
+    EXPECT_NE(log.find("line " + std::to_string(line) + ": PLAC cut to 32 characters"),
+              std::string::npos)
+        << line << log;
+  }
+}
+
+// Lines not read are counted by the path of tags above them, however often a path comes back.
+TEST(ImportTest, LinesNotReadAreCountedByTheirPath) {
+  MemDataSet d;
+  ImportResult r = import_text(
+      d, gedcom({"0 HEAD",      "0 @I1@ INDI",     "1 NAME A /B/", "2 GIVN A",    "1 BIRT",
+                 "2 SOUR @S1@", "3 PAGE 12",       "1 _UID 1",     "0 @I2@ INDI", "1 NAME C /D/",
+                 "2 GIVN C",    "2 _X y",          "1 BIRT",       "2 SOUR @S1@", "1 NAME E /F/",
+                 "2 GIVN E",    "0 @S1@ SOUR",     "1 TITL t",     "0 @F1@ FAM",  "1 _UID 2",
+                 "1 CHIL @I1@", "2 _FREL Natural", "0 @S2@ SOUR",  "0 _EVENT x",  "0 TRLR"}));
+  EXPECT_EQ(r.ignored, 15);
+  std::string log = import_log(d);
+  for (const char* counted :
+       {"INDI.NAME.GIVN: 2 lines", "INDI.NAME._X: 1 line", "INDI.BIRT.SOUR: 3 lines",
+        "INDI._UID: 1 line", "INDI.NAME: 2 lines", "SOUR records: 3 lines", "FAM._UID: 1 line",
+        "FAM.CHIL._FREL: 1 line", "_EVENT records: 1 line"}) {
+    EXPECT_NE(log.find(std::string("  ") + counted + "\n"), std::string::npos) << counted << log;
+  }
+}
+
 TEST(ImportTest, OnlyTheLogIsWrittenAndNoWorkFiles) {
   MemDataSet d;
   import_text(d, gedcom({"0 @I1@ INDI", "1 NAME A /B/", "1 FAMS @F1@", "0 @F1@ FAM", "1 HUSB @I1@",
