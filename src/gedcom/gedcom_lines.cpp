@@ -223,15 +223,6 @@ GedcomLineReader::Result GedcomLineReader::next(GedcomLine* line) {
   return result;
 }
 
-int line_number_at(std::string_view text, size_t offset) {
-  LineSplitter lines(text);
-  std::string_view line;
-  int number = 0;
-  int last = 1;
-  while (lines.offset() <= offset && lines.next(&line, &number)) last = number;
-  return last;
-}
-
 std::vector<int> line_numbers_at(std::string_view text, const std::vector<size_t>& offsets) {
   std::vector<int> out;
   LineSplitter lines(text);

@@ -101,9 +101,8 @@ class GedcomLineReader {
   int number_ = 0;
 };
 
-// The number of the line that holds the byte at offset.
-int line_number_at(std::string_view text, size_t offset);
-// The same for offsets in ascending order, in one pass over the text.
+// The numbers of the lines that hold the bytes at these offsets, given in ascending order, in
+// one pass over the text.
 std::vector<int> line_numbers_at(std::string_view text, const std::vector<size_t>& offsets);
 
 // The identifier of a pointer value "@X@" (without the signs); empty when the value is not one.

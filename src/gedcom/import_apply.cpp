@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
+#include "gedcom/view_index.h"
 #include "store/key_index.h"
 #include "store/numbering.h"
 #include "store/record_file.h"
@@ -34,56 +34,6 @@ int16_t* place_field(IND& ind, PlaceField field) {
     default:
       return &ind.BURPLACE;
   }
-}
-
-// Record indexes by identifier. The identifiers are views of the model's strings; the slots
-// are one array (open addressing), so filling it costs no allocation per identifier.
-class XrefIndex {
- public:
-  explicit XrefIndex(size_t count);
-  // Adds xref (not empty) for index; false, and nothing changed, when xref is there already.
-  bool add(std::string_view xref, int index);
-  // The index added for xref; -1 when none.
-  int find(std::string_view xref) const;
-
- private:
-  struct Slot {
-    std::string_view xref;  // empty for a free slot
-    int index = -1;
-  };
-  // The slot holding xref, or the free one where it would go.
-  size_t slot_of(std::string_view xref) const;
-
-  std::vector<Slot> slots_;  // a power of two, at least twice the identifiers
-};
-
-XrefIndex::XrefIndex(size_t count) {
-  size_t size = 16;
-  while (size < 2 * count) size *= 2;
-  slots_.resize(size);
-}
-
-size_t XrefIndex::slot_of(std::string_view xref) const {
-  // FNV-1a, cheap for identifiers of a few characters; the multiplication spreads every
-  // character into the bits the mask keeps.
-  uint64_t hash = 14695981039346656037ull;
-  for (char c : xref) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-  const size_t mask = slots_.size() - 1;
-  size_t i = static_cast<size_t>((hash * 11400714819323198485ull) >> 32) & mask;
-  while (!slots_[i].xref.empty() && slots_[i].xref != xref) i = (i + 1) & mask;
-  return i;
-}
-
-bool XrefIndex::add(std::string_view xref, int index) {
-  Slot& slot = slots_[slot_of(xref)];
-  if (!slot.xref.empty()) return false;
-  slot = {xref, index};
-  return true;
-}
-
-int XrefIndex::find(std::string_view xref) const {
-  if (xref.empty()) return -1;
-  return slots_[slot_of(xref)].index;
 }
 
 class Applier {
@@ -139,8 +89,8 @@ class Applier {
   std::vector<int> rin_of_;   // by individual index; 0 = not written
   std::vector<int> mrin_of_;  // by family index
   // Views of the model's identifiers, which stay put while the Applier lives.
-  XrefIndex individual_index_;
-  XrefIndex family_index_;
+  ViewIndex individual_index_;
+  ViewIndex family_index_;
   std::vector<int> place_numbers_;            // by place name; 0 = not looked up yet
   std::vector<int> listed_;                   // reused by order_marriages
   std::vector<std::string_view> note_lines_;  // reused by collect_note_lines; views of the model

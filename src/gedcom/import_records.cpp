@@ -109,38 +109,15 @@ std::string at_xref(std::string_view xref) {
 
 }  // namespace
 
-size_t SeenPlaces::slot_of(std::string_view value, size_t hash) const {
-  const size_t mask = slots_.size() - 1;
-  size_t slot = hash & mask;
-  while (slots_[slot].entry >= 0) {
-    const Slot& s = slots_[slot];
-    if (s.hash == hash && value_of(entries_[s.entry]) == value) break;
-    slot = (slot + 1) & mask;
-  }
-  return slot;
-}
-
 const SeenPlaces::Place* SeenPlaces::find(std::string_view value) const {
-  if (slots_.empty()) return nullptr;
-  int entry = slots_[slot_of(value, std::hash<std::string_view>()(value))].entry;
-  return entry < 0 ? nullptr : &entries_[entry].place;
+  int n = index_.find(value);
+  return n < 0 ? nullptr : &places_[n];
 }
 
 void SeenPlaces::add(std::string_view value, Place place) {
-  entries_.push_back(Entry{values_.size(), value.size(), std::move(place)});
-  values_ += value;
-  if (slots_.size() < 2 * entries_.size()) {
-    // Grown when half full, to four slots an entry, with every entry in its new slot.
-    size_t size = 64;
-    while (size < 4 * entries_.size()) size *= 2;
-    slots_.assign(size, Slot{});
-    for (size_t e = 0; e + 1 < entries_.size(); ++e) {
-      size_t hash = std::hash<std::string_view>()(value_of(entries_[e]));
-      slots_[slot_of(value_of(entries_[e]), hash)] = Slot{hash, static_cast<int>(e)};
-    }
-  }
-  size_t hash = std::hash<std::string_view>()(value);
-  slots_[slot_of(value, hash)] = Slot{hash, static_cast<int>(entries_.size()) - 1};
+  values_.emplace_back(value);
+  places_.push_back(std::move(place));
+  index_.add(values_.back(), static_cast<int>(places_.size()) - 1);
 }
 
 RecordReader::RecordReader(const Cp437Encoder& encoder, ImportModel* model, ImportLog* log)

@@ -6,6 +6,7 @@
 // record; only the first NAME names the individual.
 
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,12 +16,12 @@
 #include "gedcom/gedcom_lines.h"
 #include "gedcom/import_log.h"
 #include "gedcom/import_model.h"
+#include "gedcom/view_index.h"
 
 namespace kledg {
 
 // The PLAC values read so far, as written in the file: places are named again and again, and
-// one named before needs no reading again. The values lie one after the other in one string,
-// found through an open-addressed table at most half full, so a lookup touches little memory.
+// one named before needs no reading again.
 class SeenPlaces {
  public:
   // What the first PLAC line with the value gave.
@@ -35,24 +36,9 @@ class SeenPlaces {
   void add(std::string_view value, Place place);
 
  private:
-  struct Entry {
-    size_t start = 0;  // of the value in values_
-    size_t size = 0;
-    Place place;
-  };
-  struct Slot {
-    size_t hash = 0;  // of the entry's value
-    int entry = -1;   // into entries_; -1 for an empty slot
-  };
-  std::string_view value_of(const Entry& e) const {
-    return std::string_view(values_).substr(e.start, e.size);
-  }
-  // The slot of a value: its own, or the empty one where it would go.
-  size_t slot_of(std::string_view value, size_t hash) const;
-
-  std::string values_;
-  std::vector<Entry> entries_;
-  std::vector<Slot> slots_;  // a power of two of them
+  std::deque<std::string> values_;  // a deque, so the index's views of them stay good
+  std::vector<Place> places_;       // by the numbers in index_
+  ViewIndex index_;
 };
 
 class RecordReader {

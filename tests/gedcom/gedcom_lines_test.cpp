@@ -29,9 +29,7 @@ TEST(GedcomLinesTest, EveryLineEndMixedInOneText) {
   EXPECT_EQ(split("a\n\nb\r\rc\r\n\r\nd"), (V{"a", "", "b", "", "c", "", "d"}));
   EXPECT_EQ(split("last\r\n"), (V{"last"}));
   EXPECT_EQ(split(""), (V{}));
-  EXPECT_EQ(line_number_at("a\r\nb\nc", 3), 2);
-  EXPECT_EQ(line_number_at("a\r\nb\nc", 1), 1);
-  EXPECT_EQ(line_number_at("a\r\nb\nc", 6), 3);
+  EXPECT_EQ(line_numbers_at("a\r\nb\nc", {1, 3, 6}), (std::vector<int>{1, 2, 3}));
 }
 
 TEST(GedcomLinesTest, LinesAreReadByTokensNotPositions) {
