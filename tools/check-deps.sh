@@ -12,6 +12,8 @@ have_file /usr/include/ncursesw/curses.h || missing+=(libncurses-dev)
 have_file /usr/include/benchmark/benchmark.h || missing+=(libbenchmark-dev)
 have_cmd tmux || missing+=(tmux)
 perl -MGedcom -e1 >/dev/null 2>&1 || missing+=(libgedcom-perl)
+have_file /usr/include/zip.h || missing+=(libzip-dev)
+have_cmd node || missing+=(nodejs)
 # make fuzz and the short fuzz test: clang with its libFuzzer runtime. Without them the fuzz
 # test is skipped, so a failed install of these only warns.
 optional=()

@@ -5,6 +5,7 @@
 #include "gedcom/export.h"
 #include "gedcom/gedcom_text.h"
 #include "gedcom/import.h"
+#include "gedcom7/export7.h"
 #include "store/config.h"
 #include "store/data_set.h"
 #include "store/journal.h"
@@ -120,10 +121,14 @@ int run_import(FileSystem& fs, const std::string& cwd, const std::vector<std::st
   return 0;
 }
 
-int run_export(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
+int run_export(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& given,
                std::ostream& out, std::ostream& err, bool progress) {
+  std::vector<std::string> args = given;
+  bool gedcom7 = !args.empty() && args[0] == "--gedcom7";
+  if (gedcom7) args.erase(args.begin());
   std::string name;
   if (!file_argument("export", args, err, &name)) return 2;
+  gedcom7 = gedcom7 || is_gedcom7_file_name(args[0]);
   OpenDataSet open(fs, cwd);
   Status s = open_data_set(fs, &open);
   if (!s.ok()) {
@@ -133,7 +138,8 @@ int run_export(FileSystem& fs, const std::string& cwd, const std::vector<std::st
   ExportResult result;
   {
     ProgressBar bar(err, progress, "exporting");
-    s = export_gedcom(fs, *open.data, path_in(cwd, name), name, now(), bar, &result);
+    s = gedcom7 ? export_gedcom7(fs, *open.data, path_in(cwd, name), now(), bar, &result)
+                : export_gedcom(fs, *open.data, path_in(cwd, name), name, now(), bar, &result);
   }
   if (!s.ok()) {
     err << "kledg: export: cannot write " << name << ": " << s.message() << "\n";

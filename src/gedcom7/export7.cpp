@@ -1,0 +1,273 @@
+#include "gedcom7/export7.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "gedcom/export_records.h"
+#include "gedcom/gedcom_text.h"
+#include "gedcom7/gedcom7_date.h"
+#include "screen/cp437.h"
+#include "store/text.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                 "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+constexpr std::array<const char*, 7> kExtensionTags = {"_FLAG1", "_FLAG2",   "_FLAG3",   "_FLAG4",
+                                                       "_STAKE", "_STAKENO", "_DATETEXT"};
+constexpr int kNoteLinesWritten = 11;
+constexpr int kReportEvery = 256;
+
+// The lines of the file as UTF-8. A payload's code page 437 text is converted; only a leading
+// "@" is doubled, as the standard escapes it; trailing blanks are not written.
+class Writer {
+ public:
+  void line(std::string_view head, std::string_view value = std::string_view()) {
+    out_ += head;
+    size_t end = value.find_last_not_of(' ');
+    value = value.substr(0, end == std::string_view::npos ? 0 : end + 1);
+    if (!value.empty()) {
+      out_ += ' ';
+      if (value[0] == '@') out_ += '@';
+      for (char c : value) append_utf8(cp437_to_unicode(static_cast<uint8_t>(c)), &out_);
+    }
+    out_ += '\n';
+  }
+  std::string& text() { return out_; }
+
+ private:
+  std::string out_;
+};
+
+std::string xref(char kind, int number) {
+  return gedcom_xref(kind, number);
+}
+
+std::string two_digits(int n) {
+  return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+bool individual_is_exported(DataSet& data, int rin) {
+  IND ind;
+  return rin > 0 && data.ind.get(rin, &ind) && !is_deleted(ind);
+}
+
+// An event's date at level 2. Text that holds no date at all goes in _DATETEXT, since a DATE
+// must hold one.
+void write_date(Writer& w, const Str<11>& stored) {
+  if (stored.blank()) return;
+  Gedcom7Date date = gedcom7_date(stored.view());
+  if (date.value.empty()) {
+    w.line("2 _DATETEXT", date.phrase);
+    return;
+  }
+  w.line("2 DATE", date.value);
+  if (!date.phrase.empty()) w.line("3 PHRASE", date.phrase);
+}
+
+void write_header(Writer& w, const DateTime& when, bool submitter) {
+  w.line("0 HEAD");
+  w.line("1 GEDC");
+  w.line("2 VERS 7.0");
+  w.line("1 SCHMA");
+  for (const char* tag : kExtensionTags) {
+    w.line(std::string("2 TAG ") + tag + " " + kExtensionBase + (tag + 1));
+  }
+  w.line("1 SOUR KINDRED_LEDGER");
+  w.line("2 VERS 4.0");
+  w.line("2 NAME Kindred Ledger");
+  std::string month = when.month >= 1 && when.month <= 12 ? kMonths[when.month - 1] : "JAN";
+  w.line("1 DATE " + std::to_string(when.day) + " " + month + " " + std::to_string(when.year));
+  w.line("2 TIME " + two_digits(when.hour) + ":" + two_digits(when.minute));
+  if (submitter) w.line("1 SUBM @U1@");
+}
+
+bool has_submitter(const USR& user) {
+  return !user.UNAME.blank() || !user.UADD1.blank() || !user.UADD2.blank() || !user.PHONE.blank() ||
+         !user.USTAKE.blank() || !user.STAKENO.blank();
+}
+
+void write_submitter(Writer& w, const USR& user) {
+  w.line("0 @U1@ SUBM");
+  // NAME is required; a submitter known only by an address is "Unknown".
+  w.line("1 NAME", user.UNAME.blank() ? std::string("Unknown") : user.UNAME.clip());
+  if (!user.UADD1.blank() || !user.UADD2.blank()) {
+    w.line("1 ADDR", user.UADD1.clip());
+    if (!user.UADD2.blank()) w.line("2 CONT", user.UADD2.clip());
+  }
+  if (!user.PHONE.blank()) w.line("1 PHON", user.PHONE.clip());
+  if (!user.USTAKE.blank() || !user.STAKENO.blank()) {
+    w.line("1 _STAKE", user.USTAKE.clip());
+    if (!user.STAKENO.blank()) w.line("2 _STAKENO", user.STAKENO.clip());
+  }
+}
+
+void write_event(Writer& w, DataSet& data, const char* tag, const Str<11>& date, int place) {
+  std::string name;
+  bool has_place = place_name(data, place, &name);
+  if (date.blank() && !has_place) return;
+  w.line(tag);
+  write_date(w, date);
+  if (has_place) w.line("2 PLAC", name);
+}
+
+void write_ordinance(Writer& w, const char* tag, const Str<11>& date, const Str<3>& temple) {
+  w.line(tag);
+  write_date(w, date);
+  if (!temple.blank()) w.line("2 TEMP", temple.clip());
+}
+
+void write_address(Writer& w, DataSet& data, int rin, const IND& ind) {
+  ADD address;
+  if (!find_address(data, rin, ind, &address)) return;
+  // The standard keeps a person's address on a residence.
+  w.line("1 RESI");
+  w.line("2 ADDR", address.ADD1.clip());
+  // A blank second line is written when a third follows, so the third stays the third.
+  if (!address.ADD2.blank() || !address.ADD3.blank()) w.line("3 CONT", address.ADD2.clip());
+  if (!address.ADD3.blank()) w.line("3 CONT", address.ADD3.clip());
+  if (!address.PHONE.blank()) w.line("2 PHON", address.PHONE.clip());
+}
+
+// The notes chain as one NOTE with a CONT for every further line; blank lines at the end are
+// not written.
+void write_notes(Writer& w, DataSet& data, int rin, const IND& ind) {
+  std::vector<std::string> lines;
+  int n = ind.HISTORY;
+  for (int read = 0; n > 0 && read < kNoteLinesWritten; ++read) {
+    HIS line;
+    if (!data.his.get(n, &line) || line.INDIV != rin) break;
+    lines.push_back(line.NOTE.clip());
+    n = line.NEXTPTR;
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  for (size_t i = 0; i < lines.size(); ++i) w.line(i == 0 ? "1 NOTE" : "2 CONT", lines[i]);
+}
+
+// The name as the 5.5 export writes it, without the leading blank of a name with no given
+// names or double blanks, which the standard's line grammar does not allow.
+std::string name_of(const IND& ind) {
+  std::string out;
+  for (char c : gedcom_name(ind.NAME)) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  return out;
+}
+
+const char* sex_of(const IND& ind) {
+  if (ind.SEX.view() == "M") return "M";
+  if (ind.SEX.view() == "F") return "F";
+  return "U";
+}
+
+bool family_has_member(DataSet& data, const MAR& mar) {
+  if (individual_is_exported(data, mar.HUSBAND) || individual_is_exported(data, mar.WIFE)) {
+    return true;
+  }
+  for (int16_t child : mar.CHILD) {
+    if (individual_is_exported(data, child)) return true;
+  }
+  return false;
+}
+
+bool family_written(DataSet& data, int mrin) {
+  MAR mar;
+  return mrin > 0 && data.mar.get(mrin, &mar) && family_has_member(data, mar);
+}
+
+void write_individual(Writer& w, DataSet& data, int rin, const IND& ind) {
+  w.line("0 " + xref('I', rin) + " INDI");
+  w.line("1 NAME", name_of(ind));
+  w.line("1 SEX", sex_of(ind));
+  const Str<1>* flags[4] = {&ind.FLAG1, &ind.FLAG2, &ind.FLAG3, &ind.FLAG4};
+  for (int i = 0; i < 4; ++i) {
+    if (!flags[i]->blank()) w.line("1 " + std::string(kExtensionTags[i]), flags[i]->view());
+  }
+  if (!ind.OCCUP.blank()) w.line("1 OCCU", ind.OCCUP.clip());
+  write_event(w, data, "1 BIRT", ind.BIRTHDATE, ind.BIRTHPLACE);
+  write_event(w, data, "1 CHR", ind.CHRDATE, ind.CHRPLACE);
+  write_event(w, data, "1 DEAT", ind.DEATHDATE, ind.DEATHPLACE);
+  write_event(w, data, "1 BURI", ind.BURDATE, ind.BURPLACE);
+  write_address(w, data, rin, ind);
+  if (!ind.BAPDATE.blank() || !ind.BAPTEMP.blank()) {
+    write_ordinance(w, "1 BAPL", ind.BAPDATE, ind.BAPTEMP);
+  }
+  if (!ind.ENDDATE.blank() || !ind.ENDTEMP.blank()) {
+    write_ordinance(w, "1 ENDL", ind.ENDDATE, ind.ENDTEMP);
+  }
+  if (!ind.SEALDATE.blank() || !ind.SEALTEMP.blank()) {
+    // The sealing to parents names the parents' family; @VOID@ when it is not known.
+    write_ordinance(w, "1 SLGC", ind.SEALDATE, ind.SEALTEMP);
+    w.line("2 FAMC " +
+           (family_written(data, ind.PAR_MRIN) ? xref('F', ind.PAR_MRIN) : std::string("@VOID@")));
+  }
+  write_notes(w, data, rin, ind);
+  for (int16_t mrin : ind.MRIN) {
+    if (family_written(data, mrin)) w.line("1 FAMS " + xref('F', mrin));
+  }
+  if (family_written(data, ind.PAR_MRIN)) w.line("1 FAMC " + xref('F', ind.PAR_MRIN));
+}
+
+void write_family(Writer& w, DataSet& data, int mrin, const MAR& mar) {
+  w.line("0 " + xref('F', mrin) + " FAM");
+  if (individual_is_exported(data, mar.HUSBAND)) w.line("1 HUSB " + xref('I', mar.HUSBAND));
+  if (individual_is_exported(data, mar.WIFE)) w.line("1 WIFE " + xref('I', mar.WIFE));
+  for (int16_t rin : mar.CHILD) {
+    if (individual_is_exported(data, rin)) w.line("1 CHIL " + xref('I', rin));
+  }
+  write_event(w, data, "1 MARR", mar.MARDATE, mar.MARPLACE);
+  if (!mar.SEALDATE.blank() || !mar.SEALPLACE.blank()) {
+    write_ordinance(w, "1 SLGS", mar.SEALDATE, mar.SEALPLACE);
+  }
+}
+
+}  // namespace
+
+std::string gedcom7_text(DataSet& data, const DateTime& when, GedcomProgress& progress,
+                         ExportResult* result) {
+  *result = ExportResult();
+  Writer w;
+  USR user;
+  bool submitter = data.usr.get(1, &user) && has_submitter(user);
+  write_header(w, when, submitter);
+  const int individuals = data.ind.count();
+  const int families = data.mar.count();
+  const int64_t steps = static_cast<int64_t>(individuals) + families;
+  IND ind;
+  for (int rin = 1; rin <= individuals; ++rin) {
+    if (!data.ind.get(rin, &ind) || is_deleted(ind)) continue;
+    write_individual(w, data, rin, ind);
+    ++result->individuals;
+    if (rin % kReportEvery == 0) progress.fraction(rin, steps);
+  }
+  MAR mar;
+  for (int mrin = 1; mrin <= families; ++mrin) {
+    if (!data.mar.get(mrin, &mar) || !family_has_member(data, mar)) continue;
+    write_family(w, data, mrin, mar);
+    ++result->families;
+    if (mrin % kReportEvery == 0) progress.fraction(individuals + mrin, steps);
+  }
+  if (submitter) write_submitter(w, user);
+  w.line("0 TRLR");
+  progress.fraction(steps, steps);
+  return std::move(w.text());
+}
+
+bool is_gedcom7_file_name(const std::string& name) {
+  constexpr std::string_view kSuffix = ".ged7";
+  return name.size() > kSuffix.size() &&
+         std::string_view(name).substr(name.size() - kSuffix.size()) == kSuffix;
+}
+
+Status export_gedcom7(FileSystem& fs, DataSet& data, const std::string& path, const DateTime& when,
+                      GedcomProgress& progress, ExportResult* result) {
+  progress.message("Creating GEDCOM file...");
+  std::string text = gedcom7_text(data, when, progress, result);
+  return fs.write_file(path, text);
+}
+
+}  // namespace kledg

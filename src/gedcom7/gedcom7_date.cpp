@@ -1,0 +1,143 @@
+#include "gedcom7/gedcom7_date.h"
+
+#include <array>
+#include <vector>
+
+namespace kledg {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> kGregorianMonths = {
+    "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+constexpr std::array<std::string_view, 13> kFrenchMonths = {"VEND", "BRUM", "FRIM", "NIVO", "PLUV",
+                                                            "VENT", "GERM", "FLOR", "PRAI", "MESS",
+                                                            "THER", "FRUC", "COMP"};
+constexpr std::array<std::string_view, 13> kHebrewMonths = {
+    "TSH", "CSH", "KSL", "TVT", "SHV", "ADR", "ADS", "NSN", "IYR", "SVN", "TMZ", "AAV", "ELL"};
+
+enum class Calendar { kGregorian, kJulian, kFrench, kHebrew };
+
+std::vector<std::string_view> words_of(std::string_view text) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    size_t end = text.find(' ', i);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > i) words.push_back(text.substr(i, end - i));
+    i = end;
+  }
+  return words;
+}
+
+bool all_digits(std::string_view w, size_t max_length) {
+  if (w.empty() || w.size() > max_length) return false;
+  for (char c : w) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+bool is_month(Calendar calendar, std::string_view w) {
+  auto in = [w](const auto& months) {
+    for (std::string_view m : months) {
+      if (m == w) return true;
+    }
+    return false;
+  };
+  switch (calendar) {
+    case Calendar::kGregorian:
+    case Calendar::kJulian:
+      return in(kGregorianMonths);
+    case Calendar::kFrench:
+      return in(kFrenchMonths);
+    case Calendar::kHebrew:
+      return in(kHebrewMonths);
+  }
+  return false;
+}
+
+// date = [calendar] [[day] month] year [epoch], read from words[*at]; *at moves past it.
+bool read_date(const std::vector<std::string_view>& words, size_t* at) {
+  size_t i = *at;
+  Calendar calendar = Calendar::kGregorian;
+  if (i < words.size()) {
+    if (words[i] == "GREGORIAN") {
+      ++i;
+    } else if (words[i] == "JULIAN") {
+      calendar = Calendar::kJulian;
+      ++i;
+    } else if (words[i] == "FRENCH_R") {
+      calendar = Calendar::kFrench;
+      ++i;
+    } else if (words[i] == "HEBREW") {
+      calendar = Calendar::kHebrew;
+      ++i;
+    }
+  }
+  // The longest form that fits: day month year, month year, year.
+  if (i + 2 < words.size() && all_digits(words[i], 2) && is_month(calendar, words[i + 1]) &&
+      all_digits(words[i + 2], 4)) {
+    i += 3;
+  } else if (i + 1 < words.size() && is_month(calendar, words[i]) && all_digits(words[i + 1], 4)) {
+    i += 2;
+  } else if (i < words.size() && all_digits(words[i], 4)) {
+    i += 1;
+  } else {
+    return false;
+  }
+  if (i < words.size() && words[i] == "BCE") ++i;
+  *at = i;
+  return true;
+}
+
+}  // namespace
+
+bool is_gedcom7_date(std::string_view text) {
+  std::vector<std::string_view> words = words_of(text);
+  if (words.empty()) return false;
+  size_t at = 0;
+  std::string_view first = words[0];
+  if (first == "ABT" || first == "CAL" || first == "EST" || first == "BEF" || first == "AFT" ||
+      first == "TO") {
+    at = 1;
+    if (!read_date(words, &at)) return false;
+  } else if (first == "BET" || first == "FROM") {
+    at = 1;
+    if (!read_date(words, &at)) return false;
+    std::string_view joiner = first == "BET" ? "AND" : "TO";
+    if (at < words.size() && words[at] == joiner) {
+      ++at;
+      if (!read_date(words, &at)) return false;
+    } else if (first == "BET") {
+      return false;
+    }
+  } else if (!read_date(words, &at)) {
+    return false;
+  }
+  return at == words.size();
+}
+
+Gedcom7Date gedcom7_date(std::string_view stored) {
+  Gedcom7Date out;
+  std::string collapsed;
+  for (std::string_view w : words_of(stored)) {
+    if (!collapsed.empty()) collapsed += ' ';
+    // A leading zero of a day is not part of the standard's day ("03" -> "3").
+    if (w.size() == 2 && w[0] == '0' && w[1] >= '1' && w[1] <= '9') w.remove_prefix(1);
+    for (char c : w) collapsed += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  if (is_gedcom7_date(collapsed)) {
+    out.value = collapsed;
+    return out;
+  }
+  size_t end = stored.find_last_not_of(' ');
+  out.phrase = std::string(stored.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  std::string_view year = stored.size() >= 11 ? stored.substr(7, 4) : std::string_view();
+  if (all_digits(year, 4) && year != "0000") {
+    out.value = (collapsed.rfind("BET ", 0) == 0 ? "AFT " : "") + std::string(year);
+  }
+  return out;
+}
+
+}  // namespace kledg
