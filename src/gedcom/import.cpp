@@ -5,6 +5,7 @@
 #include "gedcom/charset.h"
 #include "gedcom/gedcom_lines.h"
 #include "gedcom/import_records.h"
+#include "gedcom7/gedzip.h"
 #include "store/numbering.h"
 
 namespace kledg {
@@ -81,7 +82,13 @@ std::string counts_text(const ImportCounts& c) {
 }  // namespace
 
 Status read_gedcom_file(FileSystem& fs, const std::string& path, std::string* bytes) {
-  return fs.read_file(path, bytes);
+  Status s = fs.read_file(path, bytes);
+  if (!s.ok() || !is_zip_archive(*bytes)) return s;
+  // A GEDZIP archive: its GEDCOM file is what is imported.
+  std::string gedcom;
+  s = read_gedzip(*bytes, &gedcom);
+  bytes->swap(gedcom);
+  return s;
 }
 
 ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::string& name,

@@ -29,7 +29,8 @@ struct ImportResult {
   std::string log_path;   // the import log; empty when it could not be written
 };
 
-// Reads the file; NotFound or IoError (with the system's reason) when it cannot be read.
+// Reads the file, or the GEDCOM file inside a GEDZIP archive; NotFound or IoError (with the
+// system's reason) when it cannot be read, Corruption for an archive without one.
 Status read_gedcom_file(FileSystem& fs, const std::string& path, std::string* bytes);
 
 // Imports a file's bytes into data and writes the import log (import.log in data's directory).
