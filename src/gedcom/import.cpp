@@ -5,6 +5,7 @@
 #include "gedcom/charset.h"
 #include "gedcom/gedcom_lines.h"
 #include "gedcom/import_records.h"
+#include "gedcom7/gedcom7_lines.h"
 #include "gedcom7/gedzip.h"
 #include "store/numbering.h"
 
@@ -50,11 +51,15 @@ void note_decoding(const DecodeReport& report, std::string_view bytes, ImportLog
   }
 }
 
-// Splits the text into GEDCOM lines for the reader; blank lines are passed over.
+// Splits the text into GEDCOM lines for the reader; blank lines are passed over. The lines of
+// a file of the GEDCOM 7 standard reach the reader as the 5.5 lines they stand for.
 void read_lines(std::string_view utf8, RecordReader* reader, ImportLog* log,
                 GedcomProgress& progress) {
   GedcomLineReader lines(utf8);
   GedcomLine line;
+  const bool gedcom7 = is_gedcom7_text(utf8);
+  Gedcom7Lines translator;
+  std::vector<GedcomLine> translated;
   for (;;) {
     GedcomLineReader::Result result = lines.next(&line);
     if (result == GedcomLineReader::Result::kEnd) break;
@@ -63,11 +68,18 @@ void read_lines(std::string_view utf8, RecordReader* reader, ImportLog* log,
           kReadShare * static_cast<int64_t>(lines.offset()) / static_cast<int64_t>(utf8.size()),
           1000);
     }
-    if (result == GedcomLineReader::Result::kLine) {
+    if (result == GedcomLineReader::Result::kLine && gedcom7) {
+      translator.translate(line, &translated);
+      for (const GedcomLine& l : translated) reader->read(l);
+    } else if (result == GedcomLineReader::Result::kLine) {
       reader->read(line);
     } else if (result == GedcomLineReader::Result::kNotGedcom) {
       log->malformed(line.number);
     }
+  }
+  if (gedcom7) {
+    translator.finish(&translated);
+    for (const GedcomLine& l : translated) reader->read(l);
   }
   reader->finish();
 }

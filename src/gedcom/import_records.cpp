@@ -472,8 +472,18 @@ RecordReader::Role RecordReader::individual_fact(const GedcomLine& line) {
       person.notes.back().lines.emplace_back(text(line));
       return Role::kUsed;
     default:
-      return Role::kIgnored;
+      return user_flag(line) ? Role::kUsed : Role::kIgnored;
   }
+}
+
+bool RecordReader::user_flag(const GedcomLine& line) {
+  // _FLAG1 to _FLAG4: the four yes/no flags, as this program's GEDCOM 7 export writes them.
+  std::string_view tag = line.tag;
+  if (tag.size() != 6 || !tag.starts_with("_FLAG") || tag[5] < '1' || tag[5] > '4') return false;
+  IND& ind = person_->ind;
+  Str<1>* flags[4] = {&ind.FLAG1, &ind.FLAG2, &ind.FLAG3, &ind.FLAG4};
+  *flags[tag[5] - '1'] = field(line, 1);
+  return true;
 }
 
 void RecordReader::family_link(const GedcomLine& line) {

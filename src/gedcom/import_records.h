@@ -105,6 +105,8 @@ class RecordReader {
   Role submitter_line(const GedcomLine& line, const Frame& parent);
   Role individual_line(const GedcomLine& line, const Frame& parent);
   Role individual_fact(const GedcomLine& line);
+  // A _FLAGn line: the flag is set; false for any other line.
+  bool user_flag(const GedcomLine& line);
   // A FAMS or FAMC line.
   void family_link(const GedcomLine& line);
   Role event_detail(const GedcomLine& line, int event);
