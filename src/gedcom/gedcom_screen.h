@@ -16,8 +16,11 @@ class GedcomScreen : public GedcomProgress {
  public:
   // title: "GEDCOM Export Utility"; what: "export" or "import"; legend: the key legend.
   GedcomScreen(App& app, const char* title, const char* what, const char* legend);
-  // Waits in the entry for Esc, F1 or F9 and returns it; other keys stay in the entry.
+  // Waits in the entry for Esc, F1, F9 or a key added and returns it; other keys stay in the
+  // entry.
   Key next_key();
+  // Makes next_key return this key too.
+  void add_key(Key key) { form_.add_ending_key(key); }
   std::string entry() const { return form_.value(0); }
   void set_entry(const std::string& cp437);
   // Puts a message in the message line and shows the screen at once.
