@@ -520,6 +520,24 @@ void BM_GedcomExport(benchmark::State& state) {
 }
 BENCHMARK(BM_GedcomExport)->Unit(benchmark::kMillisecond);
 
+void BM_GedcomExport7(benchmark::State& state) {
+  kledg::RealFileSystem fs;
+  std::string dir = empty_dir("kledg-bench-gedcom-export7");
+  std::ostringstream out, err;
+  if (kledg::run_import(fs, dir, {gedcom_file()}, out, err, false) != 0) {
+    state.SkipWithError(err.str().c_str());
+    return;
+  }
+  for (auto _ : state) {
+    if (kledg::run_export(fs, dir, {"--gedcom7", "out.ged"}, out, err, false) != 0) {
+      state.SkipWithError(err.str().c_str());
+      return;
+    }
+  }
+  state.counters["peak_rss_MB"] = peak_rss_mb();
+}
+BENCHMARK(BM_GedcomExport7)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -23,6 +23,7 @@ TARGETS = [
     ("BM_HelpSearchWholeManual", "help search through the manual", 5, None, None),
     ("BM_GedcomImport", "kledg import of 30000 individuals", 400, "BM_GedcomReadLinesBaseline",
      5),
+    ("BM_GedcomExport7", "kledg export --gedcom7", 200, None, None),
     ("BM_GedcomExport", "kledg export", 200, None, None),
     ("BM_AlphaIndividualList", "alphabetical individual list", 300, None, None),
     ("BM_RinIndividualList", "RIN individual list", 300, None, None),

@@ -32,7 +32,14 @@ class Writer {
     if (!value.empty()) {
       out_ += ' ';
       if (value[0] == '@') out_ += '@';
-      for (char c : value) append_utf8(cp437_to_unicode(static_cast<uint8_t>(c)), &out_);
+      for (char c : value) {
+        // Printable ASCII is itself in UTF-8; the rest goes through the code page.
+        if (c >= 0x20 && c < 0x7F) {
+          out_ += c;
+        } else {
+          append_utf8(cp437_to_unicode(static_cast<uint8_t>(c)), &out_);
+        }
+      }
     }
     out_ += '\n';
   }
@@ -174,12 +181,22 @@ bool family_has_member(DataSet& data, const MAR& mar) {
   return false;
 }
 
-bool family_written(DataSet& data, int mrin) {
+// Which families are written, by MRIN: each is looked up for every member who names it.
+std::vector<bool> written_families(DataSet& data) {
+  std::vector<bool> written(static_cast<size_t>(data.mar.count()) + 1, false);
   MAR mar;
-  return mrin > 0 && data.mar.get(mrin, &mar) && family_has_member(data, mar);
+  for (int mrin = 1; mrin <= data.mar.count(); ++mrin) {
+    written[mrin] = data.mar.get(mrin, &mar) && family_has_member(data, mar);
+  }
+  return written;
 }
 
-void write_individual(Writer& w, DataSet& data, int rin, const IND& ind) {
+bool family_written(const std::vector<bool>& written, int mrin) {
+  return mrin > 0 && mrin < static_cast<int>(written.size()) && written[mrin];
+}
+
+void write_individual(Writer& w, DataSet& data, const std::vector<bool>& families, int rin,
+                      const IND& ind) {
   w.line("0 " + xref('I', rin) + " INDI");
   w.line("1 NAME", name_of(ind));
   w.line("1 SEX", sex_of(ind));
@@ -202,14 +219,14 @@ void write_individual(Writer& w, DataSet& data, int rin, const IND& ind) {
   if (!ind.SEALDATE.blank() || !ind.SEALTEMP.blank()) {
     // The sealing to parents names the parents' family; @VOID@ when it is not known.
     write_ordinance(w, "1 SLGC", ind.SEALDATE, ind.SEALTEMP);
-    w.line("2 FAMC " +
-           (family_written(data, ind.PAR_MRIN) ? xref('F', ind.PAR_MRIN) : std::string("@VOID@")));
+    w.line("2 FAMC " + (family_written(families, ind.PAR_MRIN) ? xref('F', ind.PAR_MRIN)
+                                                               : std::string("@VOID@")));
   }
   write_notes(w, data, rin, ind);
   for (int16_t mrin : ind.MRIN) {
-    if (family_written(data, mrin)) w.line("1 FAMS " + xref('F', mrin));
+    if (family_written(families, mrin)) w.line("1 FAMS " + xref('F', mrin));
   }
-  if (family_written(data, ind.PAR_MRIN)) w.line("1 FAMC " + xref('F', ind.PAR_MRIN));
+  if (family_written(families, ind.PAR_MRIN)) w.line("1 FAMC " + xref('F', ind.PAR_MRIN));
 }
 
 void write_family(Writer& w, DataSet& data, int mrin, const MAR& mar) {
@@ -237,16 +254,17 @@ std::string gedcom7_text(DataSet& data, const DateTime& when, GedcomProgress& pr
   const int individuals = data.ind.count();
   const int families = data.mar.count();
   const int64_t steps = static_cast<int64_t>(individuals) + families;
+  const std::vector<bool> written = written_families(data);
   IND ind;
   for (int rin = 1; rin <= individuals; ++rin) {
     if (!data.ind.get(rin, &ind) || is_deleted(ind)) continue;
-    write_individual(w, data, rin, ind);
+    write_individual(w, data, written, rin, ind);
     ++result->individuals;
     if (rin % kReportEvery == 0) progress.fraction(rin, steps);
   }
   MAR mar;
   for (int mrin = 1; mrin <= families; ++mrin) {
-    if (!data.mar.get(mrin, &mar) || !family_has_member(data, mar)) continue;
+    if (!family_written(written, mrin) || !data.mar.get(mrin, &mar)) continue;
     write_family(w, data, mrin, mar);
     ++result->families;
     if (mrin % kReportEvery == 0) progress.fraction(individuals + mrin, steps);
