@@ -6,6 +6,7 @@
 #include "gedcom/gedcom_lines.h"
 #include "gedcom/import_records.h"
 #include "store/numbering.h"
+#include "store/replace_file.h"
 
 namespace kledg {
 
@@ -26,6 +27,11 @@ class SecondHalf : public GedcomProgress {
  private:
   GedcomProgress& whole_;
 };
+
+// The log's line when the import is not on disk.
+std::string not_saved_text(const std::string& why) {
+  return "Nothing was saved: " + why + ", so the data set is as it was before the import.";
+}
 
 std::string plural(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -88,6 +94,9 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
                            DataSet& data, GedcomProgress& progress) {
   ImportResult result;
   ImportLog log;
+  replace_file(
+      fs, data.dir() + kImportLogName,
+      "GEDCOM import of " + name + "\n" + not_saved_text("the import did not finish") + "\n");
   Encoding encoding = detect_encoding(bytes);
   result.encoding = encoding.description;
   // The text as UTF-8: the file's bytes themselves when they are already, else decoded ones.
@@ -127,12 +136,28 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   result.dropped = log.dropped_count();
 
   std::vector<std::string> head = {"GEDCOM import of " + name, "Character set: " + result.encoding,
-                                   "Imported: " + counts_text(result.counts) + ".",
-                                   import_final_message(result)};
-  if (!result.full_file.empty()) head.push_back(import_stop_message(result));
-  std::string path = data.dir() + kImportLogName;
-  if (fs.write_file(path, log.text(head)).ok()) result.log_path = path;
+                                   "Imported: " + counts_text(result.counts) + "."};
+  // An import stopped by a full file did not succeed, whatever its trailer says.
+  head.push_back(result.full_file.empty() ? import_final_message(result)
+                                          : import_stop_message(result));
+  result.log_text = log.text(head);
   return result;
+}
+
+void write_import_log(FileSystem& fs, const DataSet& data, const Status& saved,
+                      ImportResult* result) {
+  std::string text = result->log_text;
+  if (!saved.ok()) {
+    // The lines of the log say what the import read; the first says none of it is on disk.
+    size_t first_line = text.find('\n');
+    std::string note =
+        not_saved_text("the data set could not be written (" + saved.message() + ")");
+    text = first_line == std::string::npos
+               ? note + "\n"
+               : text.substr(0, first_line + 1) + note + "\n" + text.substr(first_line + 1);
+  }
+  std::string path = data.dir() + kImportLogName;
+  if (replace_file(fs, path, text).ok()) result->log_path = path;
 }
 
 std::string import_final_message(const ImportResult& result) {
