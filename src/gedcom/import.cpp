@@ -140,24 +140,23 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   // An import stopped by a full file did not succeed, whatever its trailer says.
   head.push_back(result.full_file.empty() ? import_final_message(result)
                                           : import_stop_message(result));
-  result.log_text = log.text(head);
+  result.log_head = std::move(head);
+  result.log_body = log.text({});
   return result;
 }
 
 void write_import_log(FileSystem& fs, const DataSet& data, const Status& saved,
                       ImportResult* result) {
-  std::string text = result->log_text;
+  std::vector<std::string> head = result->log_head;
   if (!saved.ok()) {
-    // The lines of the log say what the import read; the first says none of it is on disk.
-    size_t first_line = text.find('\n');
-    std::string note =
-        not_saved_text("the data set could not be written (" + saved.message() + ")");
-    text = first_line == std::string::npos
-               ? note + "\n"
-               : text.substr(0, first_line + 1) + note + "\n" + text.substr(first_line + 1);
+    // What was read is still listed below, but nothing of it counts as imported.
+    head = {head[0], not_saved_text("the data set could not be written (" + saved.message() + ")"),
+            head[1]};
   }
+  std::string text;
+  for (const std::string& h : head) text += h + "\n";
   std::string path = data.dir() + kImportLogName;
-  if (replace_file(fs, path, text).ok()) result->log_path = path;
+  if (replace_file(fs, path, text + result->log_body).ok()) result->log_path = path;
 }
 
 std::string import_final_message(const ImportResult& result) {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gedcom/import_apply.h"
 #include "gedcom/progress.h"
@@ -27,7 +28,10 @@ struct ImportResult {
   int unlinked = 0;       // links that named nothing
   int dropped = 0;        // things a record could not hold
   std::string log_path;   // the import log; empty when it could not be written
-  std::string log_text;   // the import log as write_import_log writes it once the import is saved
+  // The import log as write_import_log writes it once the import is saved: its first lines
+  // (the file, the character set, what was imported, the outcome), then the rest.
+  std::vector<std::string> log_head;
+  std::string log_body;
 };
 
 // Reads the file; NotFound or IoError (with the system's reason) when it cannot be read.
