@@ -3,9 +3,13 @@
 // with only part of a data set is refused rather than written over.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -260,6 +264,68 @@ TEST(StorageSafetyTest, UnrelatedFilesOfTheSameNamesAreNeverWrittenOver) {
   EXPECT_NE(run_kledg_args({"-C", here.path(), "--keys", ""}, &out, &err), 0);
   EXPECT_NE(err.find("individ.dat"), std::string::npos) << err;
   EXPECT_EQ(snapshot(other.path()), before);
+}
+
+// Files that are not what they claim: a FIFO in place of a file is refused at once instead of
+// being waited on forever (the run's alarm stops a program that waits); a sparse data file far
+// beyond the most records a file can hold is refused before it is read.
+TEST(StorageSafetyTest, FilesThatAreNotRegularAreRefusedNotWaitedOn) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;  // nullptr: the program goes on without the file
+  } cases[] = {
+      {kIndFile, {"dump", "individ"}, "individ.dat is not a regular file"},
+      {kMarFile, {"--keys", ""}, "marriage.dat is not a regular file"},
+      {kJournalName, {"check"}, "kledg.jnl is not a regular file"},
+      {"oft.cfg", {"--keys", ""}, "oft.cfg is not a regular file"},
+      {"PRINTERS.DAT", {"--keys", ""}, "PRINTERS.DAT is not a regular file"},
+      {kLockName, {"check"}, nullptr},
+      {"manual.txt", {"--keys", "{F1}{Esc}"}, nullptr},
+      {"help.idx", {"--keys", "{F1}{Esc}"}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    make_family(dir.path());
+    std::filesystem::remove(dir.path() + c.name);
+    ASSERT_EQ(::mkfifo((dir.path() + c.name).c_str(), 0644), 0);
+    std::string out, err;
+    int status = run_kledg_args(with_dir(dir.path(), c.args), &out, &err);
+    ASSERT_NE(status, -1) << "the program waited on the FIFO";
+    if (c.message) {
+      EXPECT_EQ(status, 1);
+      EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+  }
+}
+
+TEST(StorageSafetyTest, AHugeSparseDataFileIsRefusedBeforeItIsRead) {
+  TempDir dir;
+  make_family(dir.path());
+  std::string header = read_file(dir.path() + kIndFile).substr(0, kHeaderSize);
+  testing::write_file(dir.path() + kIndFile, header);
+  // Two gigabytes of nothing, a whole number of records long.
+  std::filesystem::resize_file(dir.path() + kIndFile,
+                               kHeaderSize + uint64_t{10000000} * (1 + IND::kLength));
+  // The run's peak memory shows whether the file was read: a read would hold 2 GB.
+  TempDir scratch;
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    std::freopen("/dev/null", "w", stdout);
+    std::freopen((scratch.path() + "err").c_str(), "w", stderr);
+    std::string binary = KLEDG_BINARY;
+    ::execl(binary.c_str(), binary.c_str(), "-C", dir.path().c_str(), "dump", "individ",
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage usage;
+  ASSERT_EQ(::wait4(pid, &status, 0, &usage), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  std::string err = read_file(scratch.path() + "err");
+  EXPECT_NE(err.find("individ.dat holds more than 32767 records"), std::string::npos) << err;
+  EXPECT_LT(usage.ru_maxrss, 512 * 1024) << "kilobytes at the peak: the file was read";
 }
 
 }  // namespace
