@@ -23,6 +23,11 @@ int current_mrin(App& app);
 // (position 1) nor RIN 1.
 void delete_at_position(App& app);
 
+// The marriage editor for the individual at the current position, on the marriage of the
+// family on the screen: the shown one for the key individual and the spouse, the parents' one
+// for the father and mother, a child's first. Nothing for an empty position or sex "?".
+void edit_marriage_at_position(App& app);
+
 // Opens the notes of the individual at the current position; an empty position does nothing.
 void edit_notes_at_position(App& app);
 
