@@ -1,5 +1,6 @@
 #include "home/family.h"
 
+#include "store/roles.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -39,7 +40,7 @@ void LOADFAMILY(App& app, int rin, int marriage_number) {
     load_position(app, kMotherPos, mar.WIFE);
   }
   if (m == 0 || !d.mar.get(m, &mar)) return;
-  load_position(app, kSpousePos, key.SEX == "M" ? mar.WIFE : mar.HUSBAND);
+  load_position(app, kSpousePos, other_spouse(mar, rin));
   for (int c = 0; c < 20; ++c) {
     if (mar.CHILD[c] == 0) break;
     load_position(app, kFirstChildPos + c, mar.CHILD[c]);

@@ -53,7 +53,10 @@ bool link_spouse(App& app, int spouse) {
   if (!d.ind.get(app.key_rin, &key) || !d.ind.get(spouse, &other) || app.marriage < 1 ||
       app.marriage > 8)
     return false;
-  int mrin = key.MRIN[app.marriage - 1];
+  // A new marriage goes into the first free slot, so the slots keep no gap.
+  int slot = app.marriage - 1;
+  while (slot > 0 && key.MRIN[slot - 1] == 0) --slot;
+  int mrin = key.MRIN[slot];
   MAR mar;
   const bool shown = mrin != 0 && d.mar.get(mrin, &mar);
   int husband = 0;
@@ -67,7 +70,8 @@ bool link_spouse(App& app, int spouse) {
     mrin = make_marriage(app);
     if (mrin == 0) return false;
     d.mar.get(mrin, &mar);
-    key.MRIN[app.marriage - 1] = static_cast<int16_t>(mrin);
+    key.MRIN[slot] = static_cast<int16_t>(mrin);
+    app.marriage = slot + 1;
   }
   mar.HUSBAND = static_cast<int16_t>(husband);
   mar.WIFE = static_cast<int16_t>(wife);
@@ -127,6 +131,15 @@ bool link_child(App& app, int child) {
 }
 
 }  // namespace
+
+void clamp_marriage(App& app) {
+  IND key;
+  if (!app.data->ind.get(app.key_rin, &key)) return;
+  int used = 0;
+  while (used < 8 && key.MRIN[used] != 0) ++used;
+  if (app.marriage < 1) app.marriage = 1;
+  if (app.marriage > used) app.marriage = used > 0 ? used : 1;
+}
 
 int current_mrin(App& app) {
   IND key;

@@ -16,6 +16,10 @@ bool link_new_individual(App& app, int pos, int rin);
 // the marriage already holds 20 children.
 void insert_child(App& app, int pos);
 
+// Keeps the current marriage number on a slot the key individual holds: past the last
+// marriage it becomes the last one (1 without marriages).
+void clamp_marriage(App& app);
+
 // The MRIN of the key individual's current marriage; 0 when there is none.
 int current_mrin(App& app);
 

@@ -4,8 +4,8 @@
 #include "home/family.h"
 #include "home/family_links.h"
 #include "home/helper.h"
-#include "home/message_box.h"
 #include "home/menus.h"
+#include "home/message_box.h"
 #include "home/newrin.h"
 #include "linking/chtree.h"
 #include "linking/marriage.h"
@@ -118,6 +118,7 @@ void MAIN(App& app) {
       app.marriage = state.prev_marriage;
     }
     if (app.marriage == 0) app.marriage = state.prev_marriage;
+    clamp_marriage(app);
   }
 }
 
