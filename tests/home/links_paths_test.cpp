@@ -212,5 +212,29 @@ TEST(LinksPathsTest, DeletedIndividualsAddressIsNotInheritedByTheNextOne) {
   EXPECT_EQ(check_data_set(*a.data), std::vector<std::string>());
 }
 
+TEST(LinksPathsTest, SpouseLineWorksOnTheFamilyOnTheScreen) {
+  // John is Mary's second husband, after Ed; Mary is also married to Pat, of unknown sex.
+  TempDir dir;
+  DiskDataSet d(dir.path());
+  int john = d.build().person("SMITH", "John", "M");
+  int mary = d.build().person("JONES", "Mary", "F");
+  int ed = d.build().person("KING", "Ed", "M");
+  int pat = d.build().person("DOE", "Pat", "?");
+  d.build().marry(ed, mary);
+  d.build().marry(john, mary);
+  d.build().marry(pat, mary);
+  d.save();
+  // Ctrl-M on Mary's line edits the marriage shown, her second.
+  auto r = run(dir.path(), "{Down}{Alt-M}");
+  EXPECT_TRUE(shows(r.screen, "John SMITH")) << r.screen;
+  EXPECT_FALSE(shows(r.screen, "Ed KING")) << r.screen;
+  // A child of Mary and Pat, added after John's family was shown, is prefilled DOE.
+  run(dir.path(), "SO{Down}{Down}{Enter}{Down}{Down}{Down}{Down}{Enter}{Esc}");
+  After a(dir.path());
+  EXPECT_EQ(a.ind(5).NAME.clip(), "DOE^");
+  EXPECT_EQ(a.ind(5).PAR_MRIN, 3);
+  EXPECT_EQ(check_data_set(*a.data), std::vector<std::string>());
+}
+
 }  // namespace
 }  // namespace kledg

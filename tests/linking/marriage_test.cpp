@@ -287,7 +287,7 @@ TEST(MarriageEditorTest, PlaceIsResolvedWhenItsStepEnds) {
       {"{Enter}Springfield{Enter}", 2, "Springfield", 12},  // reuses the freed record
       {"{Enter} {Enter}", 0, "", 12},
       {"{Enter}Salem{Up}", 12, "Salem", 12},
-      {"{Enter}Springfield", 1, "Springfield", 12},  // Esc in the field: as it was
+      {"{Enter}Springfield", 2, "Springfield", 12},  // Esc in the field keeps the typed place
       {"{Enter}{F3}{Esc}", 0, "", 12},               // the picker left with Esc
       {"{Enter}Sal{F3}{Enter}", 12, "Salem", 12},
       // A chosen name is linked by name, even when it starts with a digit.
