@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "store/repair_dates.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -218,6 +219,7 @@ void mend_back_links(DataSet& d, Changes* out) {
 
 std::vector<std::string> repair_data_set(DataSet& data) {
   Changes out;
+  normalise_stored_dates(data, &out);
   // Dropping dead references first leaves gaps that packing then closes, and the back links
   // go into the first free slot of a packed list.
   mend_individuals(data, &out);
