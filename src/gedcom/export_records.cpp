@@ -86,7 +86,6 @@ void write_family_link(GedcomWriter& w, DataSet& data, const char* head, int mri
 
 }  // namespace
 
-// The name of place n; false when there is no such place, so no place line is written.
 bool place_name(DataSet& data, int n, std::string* name) {
   PLA pla;
   if (n <= 0 || !data.pla.get(n, &pla) || is_freed_place(pla)) return false;
@@ -94,14 +93,14 @@ bool place_name(DataSet& data, int n, std::string* name) {
   return true;
 }
 
-// The address book entry of an individual: an entry under the whole stored name, preferring one
-// written exactly so and linked to this RIN.
 bool find_address(DataSet& data, int rin, const IND& ind, ADD* out) {
   std::string key = text_key(ind.NAME.view());
   int best_rank = 0;
   for (int ord = data.add.key_lower_bound_value(ANAMEKEY, key);
        ord <= data.add.key_size(ANAMEKEY) && data.add.key_value_at(ANAMEKEY, ord) == key; ++ord) {
     ADD entry = data.add.at(data.add.key_record(ANAMEKEY, ord));
+    // An entry tied to someone else of the same name is that person's address.
+    if (entry.RIN != 0 && entry.RIN != rin) continue;
     int rank = 1 + (entry.NAME.view() == ind.NAME.view() ? 1 : 0) + (entry.RIN == rin ? 1 : 0);
     if (rank > best_rank) {
       best_rank = rank;

@@ -52,8 +52,8 @@ void write_family(GedcomWriter& w, DataSet& data, int mrin, const MAR& mar);
 // The name of place n; false when there is no such place, so no place line is written.
 bool place_name(DataSet& data, int n, std::string* name);
 
-// The address book entry of an individual: an entry under the whole stored name, preferring one
-// written exactly so and linked to this RIN.
+// The address book entry of an individual: an entry under the whole stored name that is not
+// tied to another individual, preferring one written exactly so and linked to this RIN.
 bool find_address(DataSet& data, int rin, const IND& ind, ADD* out);
 
 // True when family mrin is written: it exists and has a husband or a wife.

@@ -97,6 +97,17 @@ TEST(Export7Test, TheFileHasTheStandardsStructures) {
   EXPECT_EQ(slgc[3], "2 FAMC " + gedcom_xref('F', parents));
 }
 
+TEST(Export7Test, AnAddressGoesOnlyToThePersonItIsTiedTo) {
+  testing::MemDataSet d;
+  testing::FamilyBuilder b(d.data);
+  int first = b.person("SMITH", "Ann", "F");
+  b.person("SMITH", "Ann", "F");  // a namesake without an address
+  testing::fixture_address(d.data, first, "1 Elm St", "", "", "");
+  std::string text = export7_text(d.data);
+  EXPECT_EQ(testing::lines_starting(text, "1 RESI").size(), 1u) << text;
+  EXPECT_EQ(testing::lines_starting(testing::export_text(d.data), "1 ADDR 1 Elm St").size(), 1u);
+}
+
 TEST(Export7Test, EveryDataSetPassesTheValidator) {
   testing::TempDir dir;
   testing::MemDataSet d;
