@@ -47,6 +47,7 @@ Span span_of(const DateParts& d) {
 // The dates of one individual the check compares, read once.
 struct LifeDates {
   Span birth, chr, death, burial;
+  int parents = 0;  // PAR_MRIN
   bool live = false;
   // The latest the person can have been born, and the earliest.
   int born_by() const { return birth.known() ? birth.high : chr.high; }
@@ -107,6 +108,7 @@ class Checker {
     if (is_deleted(ind)) return;
     LifeDates& life = lives_[rin];
     life.live = true;
+    life.parents = ind.PAR_MRIN;
     std::string name = report_name(ind.NAME);
     const NamedDate fields[] = {{"birth", &ind.BIRTHDATE}, {"christening", &ind.CHRDATE},
                                 {"death", &ind.DEATHDATE}, {"burial", &ind.BURDATE},
@@ -141,7 +143,7 @@ class Checker {
   void check_parents(int rin) {
     const LifeDates* child = life_of(rin);
     if (child == nullptr) return;
-    int16_t par = data_.ind.at(rin).PAR_MRIN;
+    const int par = child->parents;
     if (par <= 0 || !data_.mar.live(par)) return;
     MAR mar = data_.mar.at(par);
     const LifeDates* father = life_of(mar.HUSBAND);
