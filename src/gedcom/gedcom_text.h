@@ -21,7 +21,6 @@ std::string gedcom_name(const Str<32>& stored);
 // text before it was cut to 32 characters.
 Str<32> stored_name_of(std::string_view value, std::string* full);
 
-
 // The GEDCOM file name of an entered name: without a "." in its file name, ".ged" is appended;
 // otherwise everything from the file name's first "." is replaced by ".ged". Trailing blanks
 // are dropped first. Dots in the directories of a path are left alone.
