@@ -98,7 +98,8 @@ class Checker {
     if (!day_exists(d))
       add(marriage, number, name, std::string("no such day: ") + f.what + " " + text);
     if (d.year != 0 && !year_in_range(d.year)) {
-      add(marriage, number, name, std::string("year outside 1000-3000: ") + f.what + " " + text);
+      add(marriage, number, name,
+          std::string(f.what) + " year " + std::to_string(d.year) + " outside 1000-3000");
     }
   }
 
@@ -167,7 +168,7 @@ class Checker {
     }
     if (father != nullptr && father->dead_by() != kUnknownHigh &&
         child->born_from() > father->dead_by() + kYear) {
-      report("born more than a year after father's death");
+      report("born over a year after father's death");
     }
   }
 
