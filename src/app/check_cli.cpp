@@ -4,6 +4,7 @@
 #include "store/config.h"
 #include "store/data_set.h"
 #include "store/lock.h"
+#include "store/overlay_file_system.h"
 #include "store/repair.h"
 #include "tools/date_check.h"
 
@@ -44,13 +45,16 @@ int run_check(FileSystem& fs, const std::string& cwd, const std::vector<std::str
     }
   }
   std::string dir = data_dir(fs, cwd);
+  // Checking only reads: beside other readers, never beside a writer, and an unfinished save
+  // is rolled back in memory only. A repair writes, so it takes the lock to itself.
   DirLock lock;
-  Status s = lock.acquire(dir);
+  Status s = repair ? lock.acquire(dir) : lock.acquire_shared(dir);
   if (!s.ok()) {
     err << "kledg: " << s.message() << "\n";
     return 1;
   }
-  DataSet data(fs, dir);
+  OverlayFileSystem view(fs);
+  DataSet data(repair ? fs : view, dir);
   bool created = false;
   s = data.open(&created);
   if (!s.ok()) {

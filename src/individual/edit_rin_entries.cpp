@@ -58,13 +58,8 @@ void pick_place(IndividualForm& f, int entry, int mode) {
   std::string former = f.form.value(entry);
   f.form.set_value(entry, "");
   f.form.draw(f.app.screen);
-  std::string name = PLACE_NAME(f.app, former, mode);
   int ref = 0;
-  if (!name.empty()) {
-    PLA probe;
-    probe.NAME = name;
-    ref = f.app.data->pla.key_find(PLACE_KEY, probe);
-  }
+  PLACE_NAME(f.app, former, mode, &ref);
   show_place(f, entry, ref);
 }
 

@@ -544,8 +544,11 @@ TEST(ImportTest, LinesNotReadAreCountedByTheirPath) {
 
 TEST(ImportTest, OnlyTheLogIsWrittenAndNoWorkFiles) {
   MemDataSet d;
-  import_text(d, gedcom({"0 @I1@ INDI", "1 NAME A /B/", "1 FAMS @F1@", "0 @F1@ FAM", "1 HUSB @I1@",
-                         "0 TRLR"}));
+  GedcomProgress quiet;
+  import_gedcom(
+      d.fs,
+      gedcom({"0 @I1@ INDI", "1 NAME A /B/", "1 FAMS @F1@", "0 @F1@ FAM", "1 HUSB @I1@", "0 TRLR"}),
+      "test.ged", d.data, quiet);
   // The data set reaches the disk at the next commit; the import itself writes only its log.
   ASSERT_EQ(d.fs.files().size(), 1u);
   EXPECT_EQ(d.fs.files().begin()->first, std::string(testing::kMemDir) + "import.log");
