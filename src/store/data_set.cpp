@@ -4,7 +4,9 @@
 
 namespace kledg {
 
-std::string journal_path(const std::string& dir) { return dir + kJournalName; }
+std::string journal_path(const std::string& dir) {
+  return dir + kJournalName;
+}
 
 DataSet::DataSet(FileSystem& fs, const std::string& dir)
     : ind(make_ind_table(dir + kIndFile)),
@@ -18,8 +20,7 @@ DataSet::DataSet(FileSystem& fs, const std::string& dir)
       dir_(dir) {}
 
 std::vector<RecordFile*> DataSet::files() {
-  return {&ind.file(), &mar.file(), &pla.file(), &his.file(),
-          &add.file(), &usr.file(), &tl.file()};
+  return {&ind.file(), &mar.file(), &pla.file(), &his.file(), &add.file(), &usr.file(), &tl.file()};
 }
 
 void DataSet::make_new() {
