@@ -3,6 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "gedcom/gedcom_date.h"
+#include "store/str.h"
+
 namespace kledg {
 
 namespace {
@@ -120,23 +123,16 @@ bool is_gedcom7_date(std::string_view text) {
 
 Gedcom7Date gedcom7_date(std::string_view stored) {
   Gedcom7Date out;
-  std::string collapsed;
-  for (std::string_view w : words_of(stored)) {
-    if (!collapsed.empty()) collapsed += ' ';
-    // A leading zero of a day is not part of the standard's day ("03" -> "3").
-    if (w.size() == 2 && w[0] == '0' && w[1] >= '1' && w[1] <= '9') w.remove_prefix(1);
-    for (char c : w) collapsed += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  }
-  if (is_gedcom7_date(collapsed)) {
-    out.value = collapsed;
+  // The 5.5 form is a DateValue of the standard too, unless it is a phrase "(...)".
+  std::string value = write_gedcom_date(Str<11>(stored));
+  if (is_gedcom7_date(value)) {
+    out.value = value;
     return out;
   }
   size_t end = stored.find_last_not_of(' ');
   out.phrase = std::string(stored.substr(0, end == std::string_view::npos ? 0 : end + 1));
   std::string_view year = stored.size() >= 11 ? stored.substr(7, 4) : std::string_view();
-  if (all_digits(year, 4) && year != "0000") {
-    out.value = (collapsed.rfind("BET ", 0) == 0 ? "AFT " : "") + std::string(year);
-  }
+  if (all_digits(year, 4) && year != "0000") out.value = std::string(year);
   return out;
 }
 

@@ -11,11 +11,9 @@ namespace kledg {
 // or a period (FROM ... TO); a date is [[day] month] year [BCE].
 bool is_gedcom7_date(std::string_view text);
 
-// The DATE payload and PHRASE of a stored date: the stored text with its blanks collapsed and
-// its month in capitals when that is a DateValue ("03 Feb 1870" -> "3 FEB 1870", "ABT    1850"
-// -> "ABT 1850"). Other text is kept whole as the phrase, beside the DateValue that can be read
-// from it: its year in characters 8-11 ("AFT" that year for a range "BET    1801" whose end was
-// not kept), or no value at all when it holds no year.
+// The DATE payload and PHRASE of a stored date: its GEDCOM 5.5 form when that is a DateValue
+// ("03 Feb 1870" -> "3 FEB 1870", "ABT    1850" -> "ABT 1850"). Other text is kept whole as the
+// phrase, beside the year its characters 8-11 hold, or with no value when they hold none.
 struct Gedcom7Date {
   std::string value;
   std::string phrase;

@@ -35,11 +35,12 @@ TEST(Gedcom7DateTest, StoredDatesBecomeDateValuesOrKeepTheirTextAsAPhrase) {
       {"       1850", "1850", ""},
       {"ABT    1850", "ABT 1850", ""},
       {"BEF    1850", "BEF 1850", ""},
-      {"AFT 01 Oct 1737", "AFT 1 OCT 1737", ""},
+      {"AFT    1737", "AFT 1737", ""},
       {"EST    1855", "EST 1855", ""},
       {"FROM   1801", "FROM 1801", ""},
-      // A range whose end was not kept: after its first year, with the text as it is.
-      {"BET    1801", "AFT 1801", "BET    1801"},
+      // A range whose end was not kept: within its first year, as the 5.5 export writes it.
+      {"BET    1801", "BET 1801 AND 1801", ""},
+      {"ABTMar 1850", "ABT MAR 1850", ""},
       // Not a date: the year of characters 8-11 when there is one, else no value.
       {"say ab 1840", "1840", "say ab 1840"},
       {"31 Feb 1900", "31 FEB 1900", ""},
