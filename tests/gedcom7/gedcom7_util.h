@@ -3,8 +3,11 @@
 // (tests/tools/gedcom7, Node.js) run on a file, with its findings split into errors and
 // warnings.
 
+#include <zip.h>
+
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gedcom/gedcom_test_util.h"
@@ -70,6 +73,31 @@ inline std::vector<std::string> unexpected_warnings(const Validation& v) {
 
 inline std::string gedcom7_file(const std::string& name) {
   return read_file(std::string(KLEDG_SOURCE_DIR) + "/tests/gedcom7/files/" + name);
+}
+
+// A zip archive in memory holding the given entries.
+inline std::string make_zip(const std::vector<std::pair<std::string, std::string>>& entries) {
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
+  zip_source_keep(out);
+  zip_t* archive = zip_open_from_source(out, ZIP_TRUNCATE, &error);
+  EXPECT_NE(archive, nullptr);
+  for (const auto& [name, bytes] : entries) {
+    zip_source_t* s = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    EXPECT_GE(zip_file_add(archive, name.c_str(), s, ZIP_FL_ENC_UTF_8), 0);
+  }
+  EXPECT_EQ(zip_close(archive), 0);
+  std::string result;
+  zip_stat_t st;
+  zip_source_open(out);
+  zip_source_stat(out, &st);
+  result.resize(st.size);
+  zip_source_read(out, result.data(), st.size);
+  zip_source_close(out);
+  zip_source_free(out);
+  zip_error_fini(&error);
+  return result;
 }
 
 }  // namespace kledg::testing

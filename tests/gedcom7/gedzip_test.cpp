@@ -3,7 +3,6 @@
 #include "gedcom7/gedzip.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include "gedcom/import.h"
 #include "gedcom7/gedcom7_util.h"
@@ -12,35 +11,10 @@
 namespace kledg {
 namespace {
 
-// A zip archive in memory holding the given entries.
-std::string make_zip(const std::vector<std::pair<std::string, std::string>>& entries) {
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
-  zip_source_keep(out);
-  zip_t* archive = zip_open_from_source(out, ZIP_TRUNCATE, &error);
-  EXPECT_NE(archive, nullptr);
-  for (const auto& [name, bytes] : entries) {
-    zip_source_t* s = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-    EXPECT_GE(zip_file_add(archive, name.c_str(), s, ZIP_FL_ENC_UTF_8), 0);
-  }
-  EXPECT_EQ(zip_close(archive), 0);
-  std::string result;
-  zip_stat_t st;
-  zip_source_open(out);
-  zip_source_stat(out, &st);
-  result.resize(st.size);
-  zip_source_read(out, result.data(), st.size);
-  zip_source_close(out);
-  zip_source_free(out);
-  zip_error_fini(&error);
-  return result;
-}
-
 TEST(GedzipTest, TheImportReadsTheGedcomFileOfAnArchive) {
   std::string gedcom = testing::gedcom7_file("family7.ged");
   std::string archive =
-      make_zip({{"photos/mill.jpg", std::string(5000, '\xFF')}, {"gedcom.ged", gedcom}});
+      testing::make_zip({{"photos/mill.jpg", std::string(5000, '\xFF')}, {"gedcom.ged", gedcom}});
   ASSERT_TRUE(is_zip_archive(archive));
   MemFileSystem fs;
   ASSERT_TRUE(fs.write_file("/in/family.gdz", archive).ok());
@@ -52,10 +26,10 @@ TEST(GedzipTest, TheImportReadsTheGedcomFileOfAnArchive) {
 
 TEST(GedzipTest, ArchivesWithoutAGedcomFileOrDamagedOnesAreRefused) {
   std::string gedcom = testing::gedcom7_file("family7.ged");
-  std::string without = make_zip({{"other.ged", gedcom}});
-  std::string cut = make_zip({{"gedcom.ged", gedcom}});
+  std::string without = testing::make_zip({{"other.ged", gedcom}});
+  std::string cut = testing::make_zip({{"gedcom.ged", gedcom}});
   cut.resize(cut.size() / 2);
-  std::string flipped = make_zip({{"gedcom.ged", gedcom}});
+  std::string flipped = testing::make_zip({{"gedcom.ged", gedcom}});
   flipped[60] = static_cast<char>(flipped[60] ^ 0x55);  // inside the stored text: a bad CRC
   struct Case {
     const char* what;
