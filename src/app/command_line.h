@@ -21,7 +21,7 @@ struct CommandLine {
   std::string screen_out;
   std::string screens_out;
   std::string attrs_out;
-  std::string command;            // "", "dump", "check", "import" or "export"
+  std::string command;            // "", "dump", "check", "import", "export" or "chart"
   std::vector<std::string> args;  // the command's arguments
 };
 
@@ -34,6 +34,7 @@ constexpr const char* kUsage =
     "       kledg [-C DIR] dump NAME [--json]\n"
     "       kledg [-C DIR] import FILE.ged | export FILE.ged\n"
     "       kledg [-C DIR] check [--repair]\n"
+    "       kledg [-C DIR] chart pedigree|descendants|family RIN [options] -o FILE\n"
     "       kledg [-C DIR] --sample\n"
     "       kledg --keytest\n"
     "       kledg --help | --version\n"
@@ -52,6 +53,9 @@ constexpr const char* kUsage =
     "  check --repair     also mend what can be mended without losing anything typed\n"
     "  import FILE.ged    add the people and families of a GEDCOM file to the data set\n"
     "  export FILE.ged    write the data set as a GEDCOM file\n"
+    "  chart KIND RIN     draw a pedigree, descendants or family chart as PDF, SVG or\n"
+    "                     PNG: --generations N, --format pdf|svg|png, --paper\n"
+    "                     a4|letter|poster, --landscape, --marriage N, --dpi N, -o FILE\n"
     "  --sample           load the sample family (40 people) into an empty data set\n";
 
 }  // namespace kledg
