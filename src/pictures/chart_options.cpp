@@ -153,8 +153,9 @@ Status parse_chart_args(const std::vector<std::string>& args, ChartOptions* o) {
 Status check_chart_options(const ChartOptions& o) {
   const int g = chart_generations(o);
   if (g < min_generations(o.kind) || g > max_generations(o.kind)) {
-    return Status::Invalid("generations for this chart: " + std::to_string(min_generations(o.kind)) +
-                           " to " + std::to_string(max_generations(o.kind)));
+    return Status::Invalid(
+        "generations for this chart: " + std::to_string(min_generations(o.kind)) + " to " +
+        std::to_string(max_generations(o.kind)));
   }
   if (o.marriage < 1 || o.marriage > 8) return Status::Invalid("--marriage is 1 to 8");
   if (o.dpi < 18 || o.dpi > 1200) return Status::Invalid("--dpi is 18 to 1200");

@@ -32,8 +32,8 @@ struct Unit {
   int rin = 0;
   int level = 0;
   std::vector<int> mrins;
-  std::vector<bool> repeated;               // the marriage's children are drawn elsewhere
-  std::vector<std::vector<int>> children;   // unit indexes, per marriage
+  std::vector<bool> repeated;              // the marriage's children are drawn elsewhere
+  std::vector<std::vector<int>> children;  // unit indexes, per marriage
 };
 
 // The level (0 = the root) at which each marriage is first reached going down generation by
@@ -104,7 +104,9 @@ struct Canvas {
   std::vector<std::pair<int, int>> repeats;
 };
 
-double level_height() { return box_height(detail_lines(kDetail)) + kLevelGap; }
+double level_height() {
+  return box_height(detail_lines(kDetail)) + kLevelGap;
+}
 
 Canvas draw_tree(const DataSet& d, const std::vector<Unit>& units) {
   std::vector<TreeNode> nodes(units.size());
@@ -124,8 +126,8 @@ Canvas draw_tree(const DataSet& d, const std::vector<Unit>& units) {
     const Unit& u = units[i];
     const double y = u.level * level_height();
     person_box[i] = static_cast<int>(c.boxes.size());
-    c.boxes.push_back(Box{{x[i], y, kBoxWidth, h}, BoxKind::kPerson, u.rin, 0,
-                          person_lines(d, u.rin, kDetail)});
+    c.boxes.push_back(
+        Box{{x[i], y, kBoxWidth, h}, BoxKind::kPerson, u.rin, 0, person_lines(d, u.rin, kDetail)});
     c.level.push_back(u.level);
     for (size_t j = 0; j < u.mrins.size(); ++j) {
       const int partner = partner_in(d, u.mrins[j], u.rin);
@@ -185,17 +187,14 @@ struct Pages {
   std::vector<Tile> tiles;
   std::vector<std::vector<int>> band_tiles;  // tile indexes of each band, left to right
   std::vector<int> page_of;                  // of each canvas box
-  std::vector<int> local;                    // the box's index on its page
 };
 
 Pages cut_pages(const Canvas& c, double cw, double ch, bool one_page) {
   Pages p;
   p.page_of.assign(c.boxes.size(), 0);
-  p.local.assign(c.boxes.size(), 0);
   if (one_page) {
     p.tiles.push_back(Tile{0, 0, 0});
     p.band_tiles.push_back({0});
-    for (size_t b = 0; b < c.boxes.size(); ++b) p.local[b] = static_cast<int>(b);
     return p;
   }
   const int levels_per_band =
@@ -213,17 +212,14 @@ Pages cut_pages(const Canvas& c, double cw, double ch, bool one_page) {
     std::sort(boxes.begin(), boxes.end(),
               [&](int a, int b) { return c.boxes[a].r.x < c.boxes[b].r.x; });
     const double y0 = band * levels_per_band * level_height();
-    std::vector<int> counts;  // boxes placed on each tile so far
     size_t i = 0;
     while (i < boxes.size()) {
       const double x0 = c.boxes[boxes[i]].r.x;
       const int tile = static_cast<int>(p.tiles.size());
       p.tiles.push_back(Tile{band, x0, y0});
       p.band_tiles[static_cast<size_t>(band)].push_back(tile);
-      int n = 0;
       do {
         p.page_of[boxes[i]] = tile;
-        p.local[boxes[i]] = n++;
         ++i;
       } while (i < boxes.size() && c.boxes[boxes[i]].r.right() <= x0 + cw);
     }
@@ -262,7 +258,8 @@ Status layout_descendants(const DataSet& d, const ChartOptions& o, Picture* pict
   const Rect sheet = sheet_content(o);
   const bool poster = o.paper == PaperSize::kPoster;
   const bool one_page = poster || (c.width <= sheet.w && c.height <= sheet.h);
-  const Pages p = cut_pages(c, sheet.w, sheet.h, one_page);
+  Pages p = cut_pages(c, sheet.w, sheet.h, one_page);
+  std::vector<int> local(c.boxes.size());  // each canvas box's index on its page
 
   std::string title = "Descendants of " + person_name(d, o.rin);
   std::string subtitle = user_title(d);
@@ -270,8 +267,8 @@ Status layout_descendants(const DataSet& d, const ChartOptions& o, Picture* pict
               (generations == 1 ? " generation" : " generations");
   std::vector<Page>& pages = picture->pages;
   for (const Tile& t : p.tiles) {
-    pages.push_back(new_page(o, poster ? c.width : sheet.w, poster ? c.height : sheet.h, title,
-                             subtitle));
+    pages.push_back(
+        new_page(o, poster ? c.width : sheet.w, poster ? c.height : sheet.h, title, subtitle));
     (void)t;
   }
   // Where canvas point (x, y) of tile t lands on its page.
@@ -286,6 +283,7 @@ Status layout_descendants(const DataSet& d, const ChartOptions& o, Picture* pict
     Box box = c.boxes[b];
     box.r.x += shift_x(t);
     box.r.y += shift_y(t);
+    local[b] = static_cast<int>(pages[t].boxes.size());
     pages[t].boxes.push_back(std::move(box));
   }
   const double band_height = one_page ? c.height : sheet.h;
@@ -302,8 +300,8 @@ Status layout_descendants(const DataSet& d, const ChartOptions& o, Picture* pict
         const double x0 = p.tiles[t].x0;
         if (!one_page && (r.right() < x0 || r.x > x0 + sheet.w)) continue;
         Connector placed = line;
-        placed.from = p.page_of[line.from] == t ? p.local[line.from] : -1;
-        placed.to = p.page_of[line.to] == t ? p.local[line.to] : -1;
+        placed.from = p.page_of[line.from] == t ? local[line.from] : -1;
+        placed.to = p.page_of[line.to] == t ? local[line.to] : -1;
         for (Point& q : placed.points) {
           q.x += shift_x(t);
           q.y += shift_y(t);
@@ -319,20 +317,20 @@ Status layout_descendants(const DataSet& d, const ChartOptions& o, Picture* pict
     }
   }
   for (const auto& [box, to_pages] : continued) {
-    const Rect r = pages[p.page_of[box]].boxes[p.local[box]].r;
+    const Rect r = pages[p.page_of[box]].boxes[local[box]].r;
     pages[p.page_of[box]].captions.push_back(Caption{r.x + r.w / 2, r.bottom() + 1.5, kMarkerSize,
                                                      false, true, Align::kCentre,
                                                      "continued on " + page_list(to_pages)});
   }
   for (const auto& [key, child] : parents_marker) {
-    const Rect r = pages[key.first].boxes[p.local[child]].r;
+    const Rect r = pages[key.first].boxes[local[child]].r;
     pages[key.first].captions.push_back(
         Caption{r.x + r.w / 2, r.y - kMarkerSize - 3, kMarkerSize, false, true, Align::kCentre,
                 "parents on " + page_list({p.page_of[key.second]})});
   }
   for (const auto& [spouse, child] : c.repeats) {
     const int t = p.page_of[spouse];
-    const Rect r = pages[t].boxes[p.local[spouse]].r;
+    const Rect r = pages[t].boxes[local[spouse]].r;
     std::string text = "children shown elsewhere on this page";
     if (child >= 0 && p.page_of[child] != t) text = "children on " + page_list({p.page_of[child]});
     pages[t].captions.push_back(

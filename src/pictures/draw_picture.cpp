@@ -27,7 +27,9 @@ constexpr Colour kSpouseFill{0.99, 0.96, 0.91};
 constexpr Colour kSpouseFrame{0.54, 0.42, 0.23};
 constexpr Colour kEmptyFrame{0.55, 0.55, 0.58};
 
-void set_colour(cairo_t* cr, const Colour& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+void set_colour(cairo_t* cr, const Colour& c) {
+  cairo_set_source_rgb(cr, c.r, c.g, c.b);
+}
 
 // The text setter of one drawing context: one layout reused for every piece of text.
 class TextSetter {
@@ -260,8 +262,12 @@ Status draw_png(const Page& page, int dpi, const std::string& file) {
 
 // Fontconfig keeps its caches as offsets rather than pointers, so the leak checker of the
 // sanitizer build takes them for leaks when the program ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
 
 std::string page_file_name(const std::string& file, int page, int pages) {
   if (pages <= 1) return file;

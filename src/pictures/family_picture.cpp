@@ -190,8 +190,8 @@ Status layout_family(const DataSet& d, const ChartOptions& o, Picture* picture) 
     for (size_t i = 0; i < count; ++i, x += child_w + kGap) {
       const int rin = children[first + i];
       const int box = static_cast<int>(page.boxes.size());
-      page.boxes.push_back(Box{Rect{x, y, child_w, child_h}, BoxKind::kPerson, rin, 0,
-                               child_lines(d, rin)});
+      page.boxes.push_back(
+          Box{Rect{x, y, child_w, child_h}, BoxKind::kPerson, rin, 0, child_lines(d, rin)});
       Connector down;
       down.from = trunk_here ? husband : -1;
       down.from2 = trunk_here ? husband + 1 : -1;

@@ -6,7 +6,9 @@ namespace kledg {
 
 namespace {
 
-int live_or_zero(const DataSet& d, int rin) { return is_live_person(d, rin) ? rin : 0; }
+int live_or_zero(const DataSet& d, int rin) {
+  return is_live_person(d, rin) ? rin : 0;
+}
 
 }  // namespace
 

@@ -15,7 +15,7 @@ namespace kledg {
 
 namespace {
 
-constexpr double kColumnGap = 16;     // between generations: the joining lines and numbers
+constexpr double kColumnGap = 16;      // between generations: the joining lines and numbers
 constexpr double kContinueWidth = 80;  // right of the last generation: "continued on chart N"
 constexpr double kPosterBoxWidth = 150;
 constexpr double kNumberSize = 6;
@@ -124,7 +124,8 @@ void add_chart(const DataSet& d, const ChartOptions& o, int generations, size_t 
       c.from = box_of[k];
       c.to = box_of[k / 2];
       c.mrin = parents_of(d, at[k / 2]).mrin;
-      c.points = {{box.r.x, parent_y}, {elbow, parent_y}, {elbow, child_y}, {child.right(), child_y}};
+      c.points = {
+          {box.r.x, parent_y}, {elbow, parent_y}, {elbow, child_y}, {child.right(), child_y}};
       page.lines.push_back(c);
     }
     if (k >= last_first && at[k] != 0) {

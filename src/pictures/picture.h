@@ -91,6 +91,8 @@ inline constexpr double kBoxLineHeight = 9.5;
 inline constexpr double kBoxPadding = 3;
 
 // The height of a box of n text lines.
-inline double box_height(int lines) { return lines * kBoxLineHeight + 2 * kBoxPadding; }
+inline double box_height(int lines) {
+  return lines * kBoxLineHeight + 2 * kBoxPadding;
+}
 
 }  // namespace kledg

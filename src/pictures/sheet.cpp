@@ -41,7 +41,8 @@ Page new_page(const ChartOptions& o, double content_w, double content_h, const s
   page.height = page.content.h + 2 * kMargin + kHeaderHeight + kFooterHeight;
   page.captions.push_back(Caption{kMargin, kMargin, 13, true, false, Align::kLeft, title});
   if (!subtitle.empty()) {
-    page.captions.push_back(Caption{kMargin, kMargin + 17, 8.5, false, false, Align::kLeft, subtitle});
+    page.captions.push_back(
+        Caption{kMargin, kMargin + 17, 8.5, false, false, Align::kLeft, subtitle});
   }
   return page;
 }

@@ -57,8 +57,9 @@ Status add_svg_text_layer(const Page& page, const std::string& file) {
   std::string layer = "<g id=\"text\" fill-opacity=\"0\" font-family=\"DejaVu Sans\">\n";
   for (const Box& box : page.boxes) {
     for (size_t i = 0; i < box.lines.size(); ++i) {
-      add_text(box.r.x + kBoxPadding, box.r.y + kBoxPadding + static_cast<double>(i) * kBoxLineHeight,
-               kBoxTextSize, box.lines[i], &layer);
+      add_text(box.r.x + kBoxPadding,
+               box.r.y + kBoxPadding + static_cast<double>(i) * kBoxLineHeight, kBoxTextSize,
+               box.lines[i], &layer);
     }
   }
   for (const Caption& c : page.captions) add_text(c.x, c.y, c.size, c.text, &layer);

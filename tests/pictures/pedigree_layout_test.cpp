@@ -76,9 +76,10 @@ TEST(PedigreeLayoutTest, GenerationsLimitTheBoxes) {
     size_t charts;
   };
   // With 5 and 6 generations the empty positions are drawn only above someone recorded: in
-  // the sixth generation only the parents of position 16.
-  for (const Case& c : {Case{2, 3, 3}, Case{3, 7, 5}, Case{4, 15, 9}, Case{5, 31, 2},
-                        Case{6, 31 + 2, 1}}) {
+  // the sixth generation only the parents of position 16. Every ancestor of the last generation
+  // goes on, so with 2 generations each of the 15 ancestors gets a chart of its own.
+  for (const Case& c :
+       {Case{2, 3, 16}, Case{3, 7, 6}, Case{4, 15, 9}, Case{5, 31, 2}, Case{6, 31 + 2, 1}}) {
     SCOPED_TRACE(c.generations);
     Picture p = a.layout(c.generations);
     expect_sound_picture(a.d, p);

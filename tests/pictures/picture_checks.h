@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "pictures/picture.h"
-#include "store/data_set.h"
 #include "store/check.h"
+#include "store/data_set.h"
 
 namespace kledg::testing {
 
@@ -38,9 +38,9 @@ inline void expect_boxes_apart(const Page& page, const std::string& where) {
     EXPECT_GE(a.y, page.content.y - 0.01) << where << " box " << i;
     EXPECT_LE(a.bottom(), page.content.bottom() + 0.01) << where << " box " << i;
     for (size_t j = i + 1; j < page.boxes.size(); ++j) {
-      EXPECT_FALSE(overlaps(a, page.boxes[j].r)) << where << ": boxes " << i << " ("
-                                                 << page.boxes[i].rin << ") and " << j << " ("
-                                                 << page.boxes[j].rin << ") overlap";
+      EXPECT_FALSE(overlaps(a, page.boxes[j].r))
+          << where << ": boxes " << i << " (" << page.boxes[i].rin << ") and " << j << " ("
+          << page.boxes[j].rin << ") overlap";
     }
   }
 }
@@ -62,8 +62,8 @@ inline int expect_lines_join(const DataSet& d, const Page& page, const std::stri
     ++checked;
     const Box& parent = page.boxes[static_cast<size_t>(c.from)];
     const Box& child = page.boxes[static_cast<size_t>(c.to)];
-    EXPECT_TRUE(is_partner(d, parent.rin, c.mrin)) << where << ": " << parent.rin
-                                                   << " is no parent in marriage " << c.mrin;
+    EXPECT_TRUE(is_partner(d, parent.rin, c.mrin))
+        << where << ": " << parent.rin << " is no parent in marriage " << c.mrin;
     if (c.from2 >= 0) {
       EXPECT_TRUE(is_partner(d, page.boxes[static_cast<size_t>(c.from2)].rin, c.mrin)) << where;
     }

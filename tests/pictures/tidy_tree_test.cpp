@@ -1,14 +1,14 @@
 // The tidy tree layout on trees given as widths: no two nodes of a level closer than the gap,
 // parents centred over their children, subtrees packed, the tree starting at 0.
 
+#include "pictures/tidy_tree.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <map>
 #include <vector>
-
-#include "pictures/tidy_tree.h"
 
 namespace kledg {
 namespace {
@@ -59,8 +59,7 @@ TEST(TidyTreeTest, SmallTreesAreTidy) {
       {"wide parent over one child", {{200, {1}}, {30, {}}}},
       {"deep left, shallow right",
        {{50, {1, 4}}, {50, {2}}, {50, {3}}, {300, {}}, {50, {5}}, {50, {}}}},
-      {"cousins pushed apart below",
-       {{50, {1, 3}}, {50, {2}}, {200, {}}, {50, {4}}, {200, {}}}},
+      {"cousins pushed apart below", {{50, {1, 3}}, {50, {2}}, {200, {}}, {50, {4}}, {200, {}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
