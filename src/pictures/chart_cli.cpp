@@ -17,6 +17,13 @@ Status make_chart(const DataSet& d, const ChartOptions& o, ChartResult* result) 
   return draw_picture(picture, o.format, o.dpi, o.file, &result->files);
 }
 
+void name_files_from(const std::string& cwd, ChartResult* result) {
+  const std::string prefix = cwd + "/";
+  for (std::string& f : result->files) {
+    if (f.compare(0, prefix.size(), prefix) == 0) f.erase(0, prefix.size());
+  }
+}
+
 std::string written_message(const ChartResult& result) {
   const std::vector<std::string>& files = result.files;
   if (files.empty()) return "Nothing was written.";
@@ -34,7 +41,6 @@ int run_chart(FileSystem& fs, const std::string& cwd, const std::vector<std::str
     err << "kledg: chart: " << s.message() << "\n" << kChartUsage;
     return 2;
   }
-  const std::string shown = o.file;
   o.file = path_in(cwd, o.file);
   OpenDataSet open(fs, cwd);
   s = open_data_set(fs, &open);
@@ -48,11 +54,7 @@ int run_chart(FileSystem& fs, const std::string& cwd, const std::vector<std::str
     err << "kledg: chart: " << s.message() << "\n";
     return 1;
   }
-  // Name the files as they were given, not with the directory put in front.
-  const std::string prefix = o.file.substr(0, o.file.size() - shown.size());
-  for (std::string& f : result.files) {
-    if (f.compare(0, prefix.size(), prefix) == 0) f.erase(0, prefix.size());
-  }
+  name_files_from(cwd, &result);
   out << written_message(result) << "\n";
   return 0;
 }

@@ -22,6 +22,9 @@ struct ChartResult {
 // Lays out and draws the chart.
 Status make_chart(const DataSet& d, const ChartOptions& o, ChartResult* result);
 
+// Names the files as the user gave them: without the directory cwd in front.
+void name_files_from(const std::string& cwd, ChartResult* result);
+
 // The sentence that tells which files were written: "Wrote tree.pdf (3 pages)."
 std::string written_message(const ChartResult& result);
 
