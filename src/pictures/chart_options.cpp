@@ -94,6 +94,18 @@ bool parse_format(const std::string& s, PictureFormat* format) {
   return true;
 }
 
+const char* format_extension(PictureFormat format) {
+  switch (format) {
+    case PictureFormat::kPdf:
+      return ".pdf";
+    case PictureFormat::kSvg:
+      return ".svg";
+    case PictureFormat::kPng:
+      return ".png";
+  }
+  return ".pdf";
+}
+
 bool format_of_file(const std::string& file, PictureFormat* format) {
   size_t dot = file.rfind('.');
   if (dot == std::string::npos) return false;
@@ -147,6 +159,12 @@ Status parse_chart_args(const std::vector<std::string>& args, ChartOptions* o) {
   if (o->file.empty()) return Status::Invalid("give the file to write with -o FILE");
   // Without --format the file name's extension says it; PDF when it names none.
   if (!format_given && !format_of_file(o->file, &o->format)) o->format = PictureFormat::kPdf;
+  // A name without any extension gets the format's.
+  const size_t slash = o->file.rfind('/');
+  const size_t dot = o->file.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+    o->file += format_extension(o->format);
+  }
   return check_chart_options(*o);
 }
 

@@ -40,6 +40,8 @@ int chart_generations(const ChartOptions& o);
 bool parse_chart_kind(const std::string& s, ChartKind* kind);
 bool parse_paper(const std::string& s, PaperSize* paper);
 bool parse_format(const std::string& s, PictureFormat* format);
+// ".pdf", ".svg" or ".png".
+const char* format_extension(PictureFormat format);
 // The format a file name's extension names (.pdf, .svg, .png); false for others.
 bool format_of_file(const std::string& file, PictureFormat* format);
 

@@ -28,18 +28,6 @@ constexpr int kHelpTopic = 13;
 
 enum FieldIndex { kKind, kRin, kGenerations, kFormat, kPaper, kLandscape, kFile };
 
-const char* extension(PictureFormat f) {
-  switch (f) {
-    case PictureFormat::kPdf:
-      return ".pdf";
-    case PictureFormat::kSvg:
-      return ".svg";
-    case PictureFormat::kPng:
-      return ".png";
-  }
-  return ".pdf";
-}
-
 std::string lower(std::string s) {
   for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return s;
@@ -121,8 +109,8 @@ class DrawChartWindow {
     for (const char* name : kNames) {
       for (const char* ext : {".pdf", ".svg", ".png"}) {
         if (current == std::string(name) + ext) {
-          form_.set_value(kFile,
-                          kNames[static_cast<int>(o.kind)] + std::string(extension(o.format)));
+          form_.set_value(
+              kFile, kNames[static_cast<int>(o.kind)] + std::string(format_extension(o.format)));
           form_.draw(app_.screen);
           return;
         }

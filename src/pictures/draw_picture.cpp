@@ -233,8 +233,9 @@ Status draw_svg(const Page& page, const std::string& file) {
 
 Status draw_png(const Page& page, int dpi, const std::string& file) {
   const double scale = dpi / 72.0;
-  const double w = std::ceil(page.width * scale);
-  const double h = std::ceil(page.height * scale);
+  // Whole pixels, a fraction of a pixel counting as one (not the rounding error of the scale).
+  const double w = std::ceil(page.width * scale - 1e-6);
+  const double h = std::ceil(page.height * scale - 1e-6);
   if (w > kMaxPngPixels || h > kMaxPngPixels) {
     return Status::Invalid("the chart is too large for one PNG at " + std::to_string(dpi) +
                            " dpi: choose paper a4 or letter, a lower --dpi, or PDF");
