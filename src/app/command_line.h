@@ -53,9 +53,10 @@ constexpr const char* kUsage =
     "  check --repair     also mend what can be mended without losing anything typed\n"
     "  import FILE.ged    add the people and families of a GEDCOM file to the data set\n"
     "  export FILE.ged    write the data set as a GEDCOM file\n"
-    "  chart KIND RIN     draw a pedigree, descendants or family chart as PDF, SVG or\n"
-    "                     PNG: --generations N, --format pdf|svg|png, --paper\n"
-    "                     a4|letter|poster, --landscape, --marriage N, --dpi N, -o FILE\n"
+    "  chart KIND RIN     draw a pedigree, descendants or family chart into FILE\n"
+    "                     (-o FILE) as PDF, SVG or PNG; options --generations N\n"
+    "                     --format pdf|svg|png --paper a4|letter|poster --landscape\n"
+    "                     --marriage N --dpi N\n"
     "  --sample           load the sample family (40 people) into an empty data set\n";
 
 }  // namespace kledg

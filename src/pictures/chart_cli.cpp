@@ -26,7 +26,7 @@ void name_files_from(const std::string& cwd, ChartResult* result) {
 
 std::string written_message(const ChartResult& result) {
   const std::vector<std::string>& files = result.files;
-  if (files.empty()) return "Nothing was written.";
+  if (files.empty()) return "";  // a chart that was drawn has at least one page
   const int pages = result.pages;
   std::string pages_text = pages == 1 ? "1 page" : std::to_string(pages) + " pages";
   if (files.size() == 1) return "Wrote " + files[0] + " (" + pages_text + ").";
