@@ -127,6 +127,33 @@ TEST(DescendantsLayoutTest, ACoupleWhoAreBothDescendantsShowTheirChildrenOnce) {
   EXPECT_TRUE(has_caption(p.pages[0], "children shown elsewhere on this page"));
 }
 
+TEST(DescendantsLayoutTest, AMarriageShowsItsChildrenWhereItIsReachedFirstGoingDown) {
+  // Xena (the root's second child) married her nephew Yves, the first child's son: drawn
+  // depth first, their marriage comes up under Yves (generation 3) before Xena (generation 2).
+  // Shown under Xena, their grandchild still falls within four generations.
+  Tree t;
+  int root = t.person("Root");
+  int a = t.person("Abel"), xena = t.person("Xena", "F");
+  t.b.marry(root, 0, {a, xena});
+  int yves = t.person("Yves");
+  t.b.marry(a, 0, {yves});
+  int kid = t.person("Kid"), grandkid = t.person("Grandkid");
+  int m = t.b.marry(yves, xena, {kid});
+  t.b.marry(kid, 0, {grandkid});
+  ASSERT_TRUE(check_data_set(t.d).empty());
+  Picture p = t.layout(root, 4);
+  expect_sound_picture(t.d, p);
+  std::map<int, int> people = count_boxes(p, BoxKind::kPerson);
+  EXPECT_EQ(people[kid], 1);
+  EXPECT_EQ(people[grandkid], 1);
+  for (const Connector& line : p.pages[0].lines) {
+    if (line.mrin != m) continue;
+    // The line to Kid hangs from the spouse box beside Xena, not the one beside Yves.
+    const Box& spouse = p.pages[0].boxes[static_cast<size_t>(line.from)];
+    EXPECT_EQ(spouse.rin, yves);
+  }
+}
+
 TEST(DescendantsLayoutTest, ALoopInDamagedDataStops) {
   // A is recorded as his own grandson: A's child C is A's father.
   Tree t;
