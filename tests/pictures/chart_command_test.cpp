@@ -93,5 +93,29 @@ TEST_F(ChartCommandTest, DrawChartOnTheToolsMenu) {
   EXPECT_FALSE(std::filesystem::exists(dir_.path() + "family.pdf"));
 }
 
+// The picture in the README is made by the command it shows, on the sample family.
+TEST(ReadmeChartTest, TheReadmePictureIsWhatItsCommandDraws) {
+  const std::string readme = read_file(std::string(KLEDG_SOURCE_DIR) + "/README.md");
+  const std::string command =
+      "kledg -C sample chart family 12 --paper poster --dpi 100 -o family.png";
+  ASSERT_NE(readme.find("`" + command + "`"), std::string::npos);
+  ASSERT_NE(readme.find("](doc/family-chart.png)"), std::string::npos);
+  TempDir dir;
+  std::string out, err;
+  ASSERT_EQ(run_kledg_args({"-C", dir.path(), "--sample"}, &out, &err), 0) << err;
+  ASSERT_EQ(run_kledg_args({"-C", dir.path(), "chart", "family", "12", "--paper", "poster", "--dpi",
+                            "100", "-o", "family.png"},
+                           &out, &err),
+            0)
+      << err;
+  // Fonts of another version may set the letters a little differently, so the pictures are
+  // compared by their header: the same size, the same kind of PNG.
+  const std::string drawn = read_file(dir.path() + "family.png");
+  const std::string shown = read_file(std::string(KLEDG_SOURCE_DIR) + "/doc/family-chart.png");
+  ASSERT_GE(drawn.size(), 33u);
+  ASSERT_GE(shown.size(), 33u);
+  EXPECT_EQ(drawn.substr(0, 33), shown.substr(0, 33));
+}
+
 }  // namespace
 }  // namespace kledg
