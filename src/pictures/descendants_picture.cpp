@@ -178,7 +178,6 @@ Canvas draw_tree(const DataSet& d, const std::vector<Unit>& units) {
 
 // A piece of the canvas that becomes one page.
 struct Tile {
-  int band = 0;
   double x0 = 0;
   double y0 = 0;
 };
@@ -193,7 +192,7 @@ Pages cut_pages(const Canvas& c, double cw, double ch, bool one_page) {
   Pages p;
   p.page_of.assign(c.boxes.size(), 0);
   if (one_page) {
-    p.tiles.push_back(Tile{0, 0, 0});
+    p.tiles.push_back(Tile{0, 0});
     p.band_tiles.push_back({0});
     return p;
   }
@@ -216,7 +215,7 @@ Pages cut_pages(const Canvas& c, double cw, double ch, bool one_page) {
     while (i < boxes.size()) {
       const double x0 = c.boxes[boxes[i]].r.x;
       const int tile = static_cast<int>(p.tiles.size());
-      p.tiles.push_back(Tile{band, x0, y0});
+      p.tiles.push_back(Tile{x0, y0});
       p.band_tiles[static_cast<size_t>(band)].push_back(tile);
       do {
         p.page_of[boxes[i]] = tile;
@@ -266,11 +265,9 @@ Status layout_descendants(const DataSet& d, const ChartOptions& o, Picture* pict
   subtitle += (subtitle.empty() ? "" : "  \u2022  ") + std::to_string(generations) +
               (generations == 1 ? " generation" : " generations");
   std::vector<Page>& pages = picture->pages;
-  for (const Tile& t : p.tiles) {
-    pages.push_back(
-        new_page(o, poster ? c.width : sheet.w, poster ? c.height : sheet.h, title, subtitle));
-    (void)t;
-  }
+  const Page blank =
+      new_page(o, poster ? c.width : sheet.w, poster ? c.height : sheet.h, title, subtitle);
+  pages.assign(p.tiles.size(), blank);
   // Where canvas point (x, y) of tile t lands on its page.
   auto shift_x = [&](int t) {
     const double centre = one_page && !poster ? (sheet.w - c.width) / 2 : 0;
