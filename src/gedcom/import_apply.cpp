@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "gedcom/progress.h"
 #include "gedcom/view_index.h"
+#include "screen/cp437.h"
 #include "store/key_index.h"
 #include "store/numbering.h"
 #include "store/record_file.h"
@@ -65,6 +67,13 @@ class Applier {
   // Puts the individual's note lines, wrapped, in note_lines_; false when none.
   bool collect_note_lines(const ImportIndividual& person);
   int add_notes_chain(int rin);
+  // The individual's notes as a chain of its own length, or logged when history.dat cannot
+  // hold them.
+  void add_notes(int index);
+  // True when a HUSB, WIFE or CHIL line of the family names an individual that was written.
+  bool has_member(const ImportFamily& family) const;
+  // Remembers that a data file filled.
+  void file_full(const std::string& path);
   void link_family(int index);
   int find_rin(const XrefLine& ref, const char* tag);
   bool take_marriage(int rin, int mrin);
@@ -91,7 +100,7 @@ class Applier {
   // Views of the model's identifiers, which stay put while the Applier lives.
   ViewIndex individual_index_;
   ViewIndex family_index_;
-  std::vector<int> place_numbers_;            // by place name; 0 = not looked up yet
+  std::vector<int> place_numbers_;            // by place name; 0 = not looked up yet, -1 = not held
   std::vector<int> listed_;                   // reused by order_marriages
   std::vector<std::string_view> note_lines_;  // reused by collect_note_lines; views of the model
   const char* shown_what_ = nullptr;          // the last record counted by show
@@ -111,13 +120,15 @@ ApplyOutcome Applier::run() {
   apply_submitter();
   const int64_t total = static_cast<int64_t>(model_.order.size()) + 1;
   int64_t done = 0;
-  for (const RecordRef& r : model_.order) {
-    if (!out_.full_file.empty()) break;
-    if (r.family) {
-      create_family(r.index);
-    } else {
-      create_individual(r.index);
-    }
+  // Individuals before families, so a full marriage file cannot cost a person, and notes last:
+  // they are what a full file costs first.
+  for (size_t i = 0; i < model_.individuals.size(); ++i) {
+    create_individual(static_cast<int>(i));
+    progress_.fraction(++done, total);
+  }
+  show_last();
+  for (size_t f = 0; f < model_.families.size(); ++f) {
+    create_family(static_cast<int>(f));
     progress_.fraction(++done, total);
   }
   show_last();
@@ -130,12 +141,21 @@ ApplyOutcome Applier::run() {
     check_parents(static_cast<int>(i));
   }
   show_last();
+  for (size_t i = 0; i < model_.individuals.size(); ++i) {
+    if (rin_of_[i] != 0) add_notes(static_cast<int>(i));
+  }
   for (const auto& [xref, note] : model_.notes) {
     if (!note.used) log_.ignored("NOTE records not referred to", note.line_count);
   }
   write();
   progress_.fraction(total, total);
   return out_;
+}
+
+void Applier::file_full(const std::string& path) {
+  if (std::find(out_.full_files.begin(), out_.full_files.end(), path) == out_.full_files.end()) {
+    out_.full_files.push_back(path);
+  }
 }
 
 void Applier::index_identifiers() {
@@ -192,6 +212,7 @@ void Applier::show_last() {
 }
 
 int Applier::place_number(int name_id) {
+  if (place_numbers_[name_id] < 0) return 0;
   if (place_numbers_[name_id] != 0) return place_numbers_[name_id];
   const std::string& name = model_.place_names[name_id];
   // The key folds case, so look among its equal entries for the name exactly as written.
@@ -209,7 +230,15 @@ int Applier::place_number(int name_id) {
   if (n == 0) {
     // New places are written with the other records at the end.
     n = data_.pla.count() + 1 + static_cast<int>(new_places_.size());
-    if (n > kMaxRecords) return 0;
+    if (n > kMaxRecords) {
+      // Logged once; every later use of the name finds -1 and is left blank.
+      place_numbers_[name_id] = -1;
+      file_full(data_.pla.path());
+      ++out_.not_held.places;
+      log_.not_held(0, "place \"" + cp437_to_utf8(name) +
+                           "\" (its events are left without a place): place.dat is full");
+      return 0;
+    }
     PLA place;
     place.NAME = name;
     new_places_.push_back(place);
@@ -246,45 +275,51 @@ bool Applier::collect_note_lines(const ImportIndividual& person) {
 
 int Applier::add_notes_chain(int rin) {
   const std::vector<std::string_view>& lines = note_lines_;
-  // A chain always has ten lines: the notes editor edits them in place.
+  // One record a line: the notes editor lengthens a short chain when it opens it.
   int first = next_note_line();
-  for (int i = 0; i < kNotesLines; ++i) {
+  const int count = static_cast<int>(lines.size());
+  for (int i = 0; i < count; ++i) {
     HIS line;
     line.INDIV = static_cast<int16_t>(rin);
-    if (i < static_cast<int>(lines.size())) line.NOTE = lines[i];
-    line.NEXTPTR = static_cast<int16_t>(i + 1 < kNotesLines ? first + i + 1 : 0);
+    line.NOTE = lines[i];
+    line.NEXTPTR = static_cast<int16_t>(i + 1 < count ? first + i + 1 : 0);
     notes_.push_back(line);
   }
   return first;
+}
+
+void Applier::add_notes(int index) {
+  const ImportIndividual& person = model_.individuals[index];
+  if (!collect_note_lines(person)) return;
+  const int rin = rin_of_[index];
+  const int count = static_cast<int>(note_lines_.size());
+  if (next_note_line() - 1 > kMaxRecords - count) {
+    file_full(data_.his.path());
+    ++out_.not_held.notes;
+    log_.not_held(person.notes.front().line,
+                  "the " + std::to_string(count) + (count == 1 ? " note line" : " note lines") +
+                      " of individual " + at_xref(person.xref) + " (RIN " + five_digits(rin) +
+                      "): history.dat is full");
+    return;
+  }
+  ind_of(rin).HISTORY = static_cast<int16_t>(add_notes_chain(rin));
+  out_.counts.note_lines += count;
 }
 
 void Applier::create_individual(int index) {
   const ImportIndividual& person = model_.individuals[index];
   const int rin = base_rin_ + static_cast<int>(inds_.size());
   if (rin > kMaxRecords) {
-    out_.full_file = data_.ind.path();
+    file_full(data_.ind.path());
+    ++out_.not_held.individuals;
+    log_.not_held(person.line, "individual " + at_xref(person.xref) + ": individ.dat is full");
     return;
   }
-  // Made in its place at the end, and taken back if a file fills.
   IND& ind = inds_.emplace_back(person.ind);
   for (int i = person.places.begin; i < person.places.end; ++i) {
     const ImportPlace& place = model_.places[i];
     int n = place_number(place.name);
-    if (n == 0) {
-      inds_.pop_back();
-      out_.full_file = data_.pla.path();
-      return;
-    }
-    *place_field(ind, place.field) = static_cast<int16_t>(n);
-  }
-  if (collect_note_lines(person)) {
-    if (next_note_line() - 1 > kMaxRecords - kNotesLines) {
-      inds_.pop_back();
-      out_.full_file = data_.his.path();
-      return;
-    }
-    ind.HISTORY = static_cast<int16_t>(add_notes_chain(rin));
-    out_.counts.note_lines += static_cast<int>(note_lines_.size());
+    if (n != 0) *place_field(ind, place.field) = static_cast<int16_t>(n);
   }
   ind.BIRTHDAY = static_cast<int16_t>(day_of_year(ind.BIRTHDATE.view()));
   rin_of_[index] = rin;
@@ -297,21 +332,40 @@ void Applier::create_individual(int index) {
   show("Loading Individual ", rin);
 }
 
+bool Applier::has_member(const ImportFamily& family) const {
+  auto written = [this](const XrefLine& ref) {
+    int index = individual_index_.find(ref.xref);
+    return index >= 0 && rin_of_[index] != 0;
+  };
+  if (family.husband && written(*family.husband)) return true;
+  if (family.wife && written(*family.wife)) return true;
+  for (int c = family.children.begin; c < family.children.end; ++c) {
+    if (written(model_.children[c].ref)) return true;
+  }
+  return false;
+}
+
 void Applier::create_family(int index) {
   const ImportFamily& family = model_.families[index];
+  const bool names_anyone = family.husband || family.wife || family.children.size() > 0;
+  if (names_anyone && out_.not_held.individuals > 0 && !has_member(family)) {
+    // Its members were left out, so it would be an empty marriage.
+    ++out_.not_held.families;
+    log_.not_held(family.line,
+                  "family " + at_xref(family.xref) + ": none of its members could be held");
+    return;
+  }
   const int mrin = base_mrin_ + static_cast<int>(mars_.size());
   if (mrin > kMaxRecords) {
-    out_.full_file = data_.mar.path();
+    file_full(data_.mar.path());
+    ++out_.not_held.families;
+    log_.not_held(family.line, "family " + at_xref(family.xref) + ": marriage.dat is full");
     return;
   }
   MAR mar = family.mar;
   if (family.place >= 0) {
     int n = place_number(family.place);
-    if (n == 0) {
-      out_.full_file = data_.pla.path();
-      return;
-    }
-    mar.MARPLACE = static_cast<int16_t>(n);
+    if (n != 0) mar.MARPLACE = static_cast<int16_t>(n);
   }
   mars_.push_back(mar);
   mrin_of_[index] = mrin;

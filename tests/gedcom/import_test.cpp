@@ -217,13 +217,13 @@ TEST(ImportTest, LongNotesAndConcAreWrappedAtWords) {
                      "0 TRLR",
                  }));
   std::vector<std::string> notes = notes_of(d.data, 1);
-  ASSERT_EQ(notes.size(), 10u);
+  ASSERT_EQ(notes.size(), 5u);  // one record a line, no blank lines to fill ten
+  EXPECT_EQ(d.data.his.count(), 5);
   EXPECT_EQ(notes[0], "The quick brown fox jumps over the lazy dog and keeps on running far");
   EXPECT_EQ(notes[1], "away from home.");
   EXPECT_EQ(notes[2], "Second line with a CONC that joins the words.");
   EXPECT_EQ(notes[3], std::string(70, 'x'));  // a word longer than a line is cut
   EXPECT_EQ(notes[4], "xxxxx");
-  EXPECT_EQ(notes[5], "");
 }
 
 TEST(ImportTest, NoteByPointerComesFromItsRecordAnywhereInTheFile) {
@@ -244,7 +244,7 @@ TEST(ImportTest, NoteByPointerComesFromItsRecordAnywhereInTheFile) {
   EXPECT_EQ(notes[0], "Own line");
   EXPECT_EQ(notes[1], "From the record");
   EXPECT_EQ(notes[2], "and its second line");
-  EXPECT_EQ(notes[3], "");
+  EXPECT_EQ(notes.size(), 3u);
   EXPECT_EQ(r.unlinked, 1);
   std::string log = import_log(d);
   EXPECT_NE(log.find("line 5: NOTE @N9@ names no NOTE record"), std::string::npos) << log;
@@ -573,51 +573,77 @@ void fill(Table<IND>& ind, int leave) {
   while (ind.count() < kMaxRecords - leave) ind.add(person);
 }
 
-TEST(ImportTest, AFullDataSetStopsTheImportConsistently) {
+// Individuals come in before families, so a full individual file costs only the people beyond
+// it: every family with a member that fit arrives, linked to those members.
+TEST(ImportTest, AFullIndividualFileKeepsEveryFamilyOfThoseThatFit) {
   MemDataSet d;
   fill(d.data.ind, 2);
-  ImportResult r = import_text(d, gedcom({
-                                      "0 @A@ INDI",
-                                      "1 NAME A /A/",
-                                      "1 FAMS @F1@",
-                                      "0 @B@ INDI",
-                                      "1 NAME B /B/",
-                                      "1 FAMS @F1@",
-                                      "1 FAMS @F2@",
-                                      "0 @F1@ FAM",
-                                      "1 HUSB @A@",
-                                      "1 WIFE @B@",
-                                      "1 CHIL @C@",
-                                      "0 @C@ INDI",
-                                      "1 NAME C /C/",
-                                      "1 FAMC @F1@",
-                                      "0 @F2@ FAM",
-                                      "1 WIFE @B@",
-                                      "0 TRLR",
-                                  }));
-  EXPECT_EQ(r.full_file, std::string(testing::kMemDir) + "individ.dat");
+  ImportResult r = import_text(
+      d, gedcom({
+             "0 @F1@ FAM",   "1 HUSB @A@",  "1 WIFE @B@",   "1 CHIL @C@",   "0 @A@ INDI",
+             "1 NAME A /A/", "1 FAMS @F1@", "0 @B@ INDI",   "1 NAME B /B/", "1 FAMS @F1@",
+             "1 FAMS @F2@",  "0 @C@ INDI",  "1 NAME C /C/", "1 FAMC @F1@",  "1 FAMS @F3@",
+             "0 @F2@ FAM",   "1 WIFE @B@",  "0 @F3@ FAM",   "1 HUSB @C@",   "0 TRLR",
+         }));
+  EXPECT_EQ(r.full_files, std::vector<std::string>{std::string(testing::kMemDir) + "individ.dat"});
   EXPECT_EQ(r.counts.individuals, 2);
-  EXPECT_EQ(r.counts.families, 1);
+  EXPECT_EQ(r.counts.families, 2);
+  EXPECT_EQ(r.not_held.individuals, 1);
+  EXPECT_EQ(r.not_held.families, 1);  // F3, whose only member did not fit
   EXPECT_EQ(import_stop_message(r),
             "individ.dat is full: 32767 records is the most a file can hold; imported 2 "
-            "individuals and 1 family");
+            "individuals and 2 families; not held: 1 individual, 1 family (listed in import.log)");
   EXPECT_EQ(d.data.ind.count(), kMaxRecords);
-  EXPECT_EQ(d.data.mar.count(), 1);
+  ASSERT_EQ(d.data.mar.count(), 2);
   EXPECT_EQ(d.data.mar.at(1).HUSBAND, kMaxRecords - 1);
+  EXPECT_EQ(d.data.mar.at(1).WIFE, kMaxRecords);
   EXPECT_EQ(d.data.mar.at(1).CHILD[0], 0);  // the child did not fit
+  EXPECT_EQ(d.data.mar.at(2).WIFE, kMaxRecords);
+  std::string log = import_log(d);
+  EXPECT_NE(log.find("Not held by the data set (a data file was full): 2"), std::string::npos)
+      << log;
+  EXPECT_NE(log.find("line 12: individual @C@: individ.dat is full"), std::string::npos) << log;
+  EXPECT_NE(log.find("line 18: family @F3@: none of its members could be held"), std::string::npos)
+      << log;
 }
 
-TEST(ImportTest, AFullNotesFileStopsBeforeTheIndividual) {
+// Notes come in last: a full notes file costs the notes of the individuals it cannot hold, each
+// named in the log, while later individuals whose notes still fit keep theirs.
+TEST(ImportTest, AFullNotesFileCostsOnlyTheNotesThatDoNotFit) {
   MemDataSet d;
   HIS line;
   while (d.data.his.count() < kMaxRecords - 15) d.data.his.add(line);
-  ImportResult r =
-      import_text(d, gedcom({"0 @A@ INDI", "1 NAME A /A/", "1 NOTE first", "0 @B@ INDI",
-                             "1 NAME B /B/", "1 NOTE second", "0 TRLR"}));
-  EXPECT_EQ(r.full_file, std::string(testing::kMemDir) + "history.dat");
-  EXPECT_EQ(r.counts.individuals, 1);
-  EXPECT_EQ(d.data.ind.count(), 1);
-  EXPECT_EQ(notes_of(d.data, 1)[0], "first");
+  std::vector<std::string> lines;
+  auto person = [&](const std::string& id, int notes) {
+    lines.push_back("0 @" + id + "@ INDI");
+    lines.push_back("1 NAME " + id + " /" + id + "/");
+    for (int i = 1; i <= notes; ++i) {
+      lines.push_back((i == 1 ? "1 NOTE " : "2 CONT ") + id + " line " + std::to_string(i));
+    }
+    lines.push_back("1 FAMS @F1@");
+  };
+  person("A", 10);
+  person("B", 6);
+  person("C", 4);
+  lines.insert(lines.end(), {"0 @F1@ FAM", "1 HUSB @A@", "1 WIFE @B@", "0 TRLR"});
+  ImportResult r = import_text(d, gedcom(lines));
+  EXPECT_EQ(r.full_files, std::vector<std::string>{std::string(testing::kMemDir) + "history.dat"});
+  EXPECT_EQ(r.counts.individuals, 3);
+  EXPECT_EQ(r.counts.families, 1);
+  EXPECT_EQ(r.counts.note_lines, 14);
+  EXPECT_EQ(r.not_held.notes, 1);
+  EXPECT_EQ(d.data.his.count(), kMaxRecords - 1);  // chains as long as their lines
+  EXPECT_EQ(notes_of(d.data, 1).size(), 10u);
+  EXPECT_EQ(d.data.ind.at(2).HISTORY, 0);
+  EXPECT_EQ(notes_of(d.data, 3),
+            (std::vector<std::string>{"C line 1", "C line 2", "C line 3", "C line 4"}));
+  EXPECT_EQ(d.data.mar.at(1).WIFE, 2);
+  EXPECT_NE(import_stop_message(r).find("not held: the notes of 1 individual"), std::string::npos)
+      << import_stop_message(r);
+  EXPECT_NE(import_log(d).find("line 16: the 6 note lines of individual @B@ (RIN 00002): "
+                               "history.dat is full"),
+            std::string::npos)
+      << import_log(d);
 }
 
 }  // namespace

@@ -145,22 +145,23 @@ TEST(GedcomScreenTest, ImportMessagesForAMissingFileAndAMissingTrailer) {
   EXPECT_EQ(s.app->data->ind.count(), 1);
 }
 
-TEST(GedcomScreenTest, AFullDataSetStopsWithAMessage) {
+TEST(GedcomScreenTest, AFullDataSetSaysWhatWasNotHeld) {
   TempDir dir;
   testing::DiskDataSet(dir.path()).save();
   testing::write_file(
       dir.path() + "two.ged",
       testing::gedcom({"0 @I1@ INDI", "1 NAME A /B/", "0 @I2@ INDI", "1 NAME C /D/", "0 TRLR"}));
-  Session s(dir.path(), "two{F9}");
-  ScreenAtEnd box(s);
+  Session s(dir.path(), "two{F9}{Enter}{Enter}");
+  std::string screens;
+  s.term->set_before_wait([&] { screens += s.app->screen.text_utf8(); });
   IND filler;
   filler.NAME = "FILL^Er";
   while (s.app->data->ind.count() < kMaxRecords - 1) s.app->data->ind.add(filler);
   GEDCOMIN(*s.app);
-  EXPECT_TRUE(
-      contains(box.text(), "individ.dat is full: 32767 records is the most a file can hold"))
-      << box.text();
-  EXPECT_TRUE(contains(box.text(), "Stopped: 1 individual, 0 families")) << box.text();
+  EXPECT_TRUE(contains(screens, "individ.dat is full: 32767 records is the most a file can hold"))
+      << screens;
+  EXPECT_TRUE(contains(screens, "Imported: 1 individual, 0 families")) << screens;
+  EXPECT_TRUE(contains(screens, "Not held: 1 individual (see import.log)")) << screens;
   EXPECT_EQ(s.app->data->ind.at(kMaxRecords).NAME.clip(), "B^A");
 }
 
