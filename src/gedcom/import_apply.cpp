@@ -60,6 +60,8 @@ class Applier {
 
  private:
   void index_identifiers();
+  // The submitter the header names, else the file's first; nullptr when there is none.
+  const ImportSubmitter* chosen_submitter() const;
   void apply_submitter();
   void create_individual(int index);
   void create_family(int index);
@@ -177,18 +179,51 @@ void Applier::index_identifiers() {
   }
 }
 
+const ImportSubmitter* Applier::chosen_submitter() const {
+  const std::vector<ImportSubmitter>& all = model_.submitters;
+  for (const ImportSubmitter& s : all) {
+    if (!model_.header_submitter.empty() && s.xref == model_.header_submitter) return &s;
+  }
+  return all.empty() ? nullptr : &all.front();
+}
+
 void Applier::apply_submitter() {
-  const ImportSubmitter& s = model_.submitter;
-  if (!s.present) return;
+  const ImportSubmitter* chosen = chosen_submitter();
+  for (const ImportSubmitter& s : model_.submitters) {
+    if (&s != chosen) {
+      log_.dropped(s.line, "submitter " + at_xref(s.xref) +
+                               " is not read: the file's submitter is " + at_xref(chosen->xref));
+    }
+  }
+  if (chosen == nullptr || !chosen->present) return;
+  const ImportSubmitter& s = *chosen;
   progress_.message("Loading User Data...");
   USR usr;
   data_.usr.get(1, &usr);
-  if (s.name) usr.UNAME = *s.name;
-  if (s.address1) usr.UADD1 = *s.address1;
-  if (s.address2) usr.UADD2 = *s.address2;
-  if (s.phone) usr.PHONE = *s.phone;
-  if (s.stake) usr.USTAKE = *s.stake;
-  if (s.stake_number) usr.STAKENO = *s.stake_number;
+  // Into an empty data set the file's submitter comes whole; otherwise the user's own details
+  // stay, and only blank ones are filled.
+  const bool empty = base_rin_ == 1 && base_mrin_ == 1;
+  std::vector<std::string> kept;
+  auto take = [&](auto& field, const auto& value, const char* what) {
+    if (!value) return;
+    if (empty || field.blank()) {
+      field = *value;
+    } else if (field.clip() != value->clip()) {
+      kept.push_back(what);
+    }
+  };
+  take(usr.UNAME, s.name, "name");
+  take(usr.UADD1, s.address1, "address");
+  take(usr.UADD2, s.address2, "second address line");
+  take(usr.PHONE, s.phone, "telephone");
+  take(usr.USTAKE, s.stake, "stake");
+  take(usr.STAKENO, s.stake_number, "stake number");
+  if (!kept.empty()) {
+    std::string list;
+    for (size_t i = 0; i < kept.size(); ++i) list += (i ? ", " : "") + kept[i];
+    log_.note("The user information keeps its own " + list + "; the file's submitter " +
+              at_xref(s.xref) + " filled only blank fields.");
+  }
   if (data_.usr.count() == 0) {
     data_.usr.add(usr);
   } else {
@@ -316,10 +351,18 @@ void Applier::create_individual(int index) {
     return;
   }
   IND& ind = inds_.emplace_back(person.ind);
+  // A BAPM is the christening of a record without CHR.
+  const bool baptism_for_christening = !person.christened;
+  if (baptism_for_christening && !person.baptism_date.blank()) ind.CHRDATE = person.baptism_date;
   for (int i = person.places.begin; i < person.places.end; ++i) {
     const ImportPlace& place = model_.places[i];
+    PlaceField field = place.field;
+    if (field == kBaptismPlace) {
+      if (!baptism_for_christening) continue;
+      field = kChristeningPlace;
+    }
     int n = place_number(place.name);
-    if (n != 0) *place_field(ind, place.field) = static_cast<int16_t>(n);
+    if (n != 0) *place_field(ind, field) = static_cast<int16_t>(n);
   }
   ind.BIRTHDAY = static_cast<int16_t>(day_of_year(ind.BIRTHDATE.view()));
   rin_of_[index] = rin;
@@ -435,8 +478,11 @@ void Applier::link_family(int index) {
     } else {
       ind.PAR_MRIN = static_cast<int16_t>(mrin);
       mar.CHILD[slot++] = static_cast<int16_t>(rin);
-      if (child.seal_date) ind.SEALDATE = *child.seal_date;
-      if (child.seal_temple) ind.SEALTEMP = *child.seal_temple;
+      // A sealing written in the family counts when the individual's record has none.
+      if (ind.SEALDATE.blank() && ind.SEALTEMP.blank()) {
+        if (child.seal_date) ind.SEALDATE = *child.seal_date;
+        if (child.seal_temple) ind.SEALTEMP = *child.seal_temple;
+      }
     }
   }
 }

@@ -2,7 +2,9 @@
 // A data set with every field the GEDCOM exchange carries: all individual fields and events,
 // LDS ordinances and sealings, notes, addresses, places used many times, a man with three
 // marriages in an order that is not MRIN order, a family of twenty children, a family without a
-// husband, deleted individuals and an empty marriage.
+// husband, a family of children alone, deleted individuals and an empty marriage, mixed-case
+// surnames of several words, a suffix, a slash inside a name and a note line too long for one
+// GEDCOM line once its "@" are doubled.
 
 #include <string>
 
@@ -139,6 +141,13 @@ inline FullFixture build_full_fixture(DataSet& data) {
   data.mar.put(c, mc);
   const int d = b.marry(f.john, f.clara);
   b.marry(0, f.lonely, {orphan});
+  const int jan = b.person("van der Berg", "Jan", "M");
+  const int ana = b.person("de Silva", "Ana", "F");
+  b.marry(0, 0, {jan, ana});  // children whose parents are not known
+  const int henry = b.person("Ford/Lee III", "Henry", "M");
+  fixture_notes(data, henry,
+                {"Wrote to h@ford, l@lee, a@b, c@d, e@f, g@h, i@j, k@l, m@n, o@p and q@r.",
+                 "Second line."});
   // John's marriages in his own order: Clara, Mary, Ann.
   john = data.ind.at(f.john);
   john.MRIN = {static_cast<int16_t>(d), static_cast<int16_t>(a), static_cast<int16_t>(c)};

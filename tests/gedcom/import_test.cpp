@@ -646,5 +646,173 @@ TEST(ImportTest, AFullNotesFileCostsOnlyTheNotesThatDoNotFit) {
       << import_log(d);
 }
 
+// A record with two births, two occupations or two marriages keeps the first whole; mixing a
+// date of one with the place of another would make a fact that no source gives.
+TEST(ImportTest, RepeatedEventsKeepTheFirstWhole) {
+  MemDataSet d;
+  ImportResult r = import_text(d, gedcom({
+                                      "0 @I1@ INDI",
+                                      "1 NAME A /B/",
+                                      "1 BIRT",
+                                      "2 DATE 1 JAN 1900",
+                                      "2 PLAC Leeds",
+                                      "1 OCCU Miner",
+                                      "1 BIRT",
+                                      "2 DATE 2 FEB 1901",
+                                      "2 PLAC York",
+                                      "1 OCCU Farmer",
+                                      "1 DEAT",
+                                      "2 PLAC Hull",
+                                      "1 DEAT",
+                                      "2 DATE 3 MAR 1950",
+                                      "1 FAMS @F1@",
+                                      "0 @F1@ FAM",
+                                      "1 HUSB @I1@",
+                                      "1 MARR",
+                                      "2 PLAC Ripon",
+                                      "1 MARR",
+                                      "2 DATE 4 APR 1925",
+                                      "2 PLAC Selby",
+                                      "0 TRLR",
+                                  }));
+  IND ind = d.data.ind.at(1);
+  EXPECT_EQ(ind.BIRTHDATE.clip(), "1 JAN 1900");
+  EXPECT_EQ(place_of(d.data, ind.BIRTHPLACE), "Leeds");
+  EXPECT_EQ(ind.OCCUP.clip(), "Miner");
+  EXPECT_EQ(place_of(d.data, ind.DEATHPLACE), "Hull");
+  EXPECT_TRUE(ind.DEATHDATE.blank());
+  MAR mar = d.data.mar.at(1);
+  EXPECT_EQ(place_of(d.data, mar.MARPLACE), "Ripon");
+  EXPECT_TRUE(mar.MARDATE.blank());
+  EXPECT_EQ(r.dropped, 4);
+  std::string log = import_log(d);
+  for (const char* line :
+       {"line 7: BIRT: a second birth of individual @I1@ is left out",
+        "line 10: OCCU: a second occupation of individual @I1@", "line 13: DEAT: a second death",
+        "line 20: MARR: a second marriage of "
+        "family @F1@ is left out; the first "
+        "is kept"}) {
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  }
+}
+
+// BAPM is the christening of a record that has no CHR, wherever it stands.
+TEST(ImportTest, BaptismStandsForTheChristeningWhenThereIsNone) {
+  MemDataSet d;
+  import_text(d, gedcom({
+                     "0 @I1@ INDI",
+                     "1 NAME Only /Bapm/",
+                     "1 BAPM",
+                     "2 DATE 5 MAY 1800",
+                     "2 PLAC Leeds",
+                     "0 @I2@ INDI",
+                     "1 NAME Bapm /First/",
+                     "1 BAPM",
+                     "2 DATE 6 JUN 1801",
+                     "2 PLAC York",
+                     "1 CHR",
+                     "2 DATE 7 JUL 1801",
+                     "0 @I3@ INDI",
+                     "1 NAME Chr /First/",
+                     "1 CHR",
+                     "2 PLAC Hull",
+                     "1 BAPM",
+                     "2 DATE 8 AUG 1802",
+                     "2 PLAC Ripon",
+                     "0 TRLR",
+                 }));
+  EXPECT_EQ(d.data.ind.at(1).CHRDATE.clip(), "5 MAY 1800");
+  EXPECT_EQ(place_of(d.data, d.data.ind.at(1).CHRPLACE), "Leeds");
+  EXPECT_EQ(d.data.ind.at(2).CHRDATE.clip(), "7 JUL 1801");
+  EXPECT_EQ(d.data.ind.at(2).CHRPLACE, 0);
+  EXPECT_TRUE(d.data.ind.at(3).CHRDATE.blank());
+  EXPECT_EQ(place_of(d.data, d.data.ind.at(3).CHRPLACE), "Hull");
+}
+
+// The sealing to parents in the individual's record (1 SLGC with 2 FAMC), as other programs and
+// this one write it, and in the family under the child, as older files do; the individual's
+// own record wins when both are there.
+TEST(ImportTest, SealingToParentsInEitherRecord) {
+  MemDataSet d;
+  ImportResult r = import_text(d, gedcom({
+                                      "0 @K1@ INDI",
+                                      "1 NAME K /One/",
+                                      "1 SLGC",
+                                      "2 DATE 1 JAN 1950",
+                                      "2 TEMP SLC",
+                                      "2 FAMC @F1@",
+                                      "1 FAMC @F1@",
+                                      "0 @K2@ INDI",
+                                      "1 NAME K /Two/",
+                                      "1 FAMC @F1@",
+                                      "0 @K3@ INDI",
+                                      "1 NAME K /Three/",
+                                      "1 SLGC",
+                                      "2 TEMP LOG",
+                                      "0 @F1@ FAM",
+                                      "1 CHIL @K1@",
+                                      "1 CHIL @K2@",
+                                      "2 SLGC",
+                                      "3 DATE 2 FEB 1951",
+                                      "3 TEMP PRO",
+                                      "1 CHIL @K3@",
+                                      "2 SLGC",
+                                      "3 DATE 3 MAR 1952",
+                                      "0 TRLR",
+                                  }));
+  EXPECT_EQ(d.data.ind.at(1).SEALDATE.clip(), "1 JAN 1950");
+  EXPECT_EQ(d.data.ind.at(1).SEALTEMP.clip(), "SLC");
+  EXPECT_EQ(d.data.ind.at(2).SEALDATE.clip(), "2 FEB 1951");
+  EXPECT_EQ(d.data.ind.at(2).SEALTEMP.clip(), "PRO");
+  EXPECT_TRUE(d.data.ind.at(3).SEALDATE.blank());
+  EXPECT_EQ(d.data.ind.at(3).SEALTEMP.clip(), "LOG");
+  EXPECT_EQ(r.ignored, 0) << import_log(d);
+}
+
+// Of several submitters only the one the header names is read (else the file's first), and
+// into a data set that holds people only the user's blank fields are filled.
+TEST(ImportTest, OnlyTheFilesOwnSubmitterFillsOnlyBlankFields) {
+  const std::vector<std::string> file = {"0 HEAD",
+                                         "1 SUBM @U2@",
+                                         "0 @U1@ SUBM",
+                                         "1 NAME Other Person",
+                                         "1 PHON 111",
+                                         "0 @U2@ SUBM",
+                                         "1 NAME Anne Writer",
+                                         "1 ADDR 1 Road",
+                                         "1 _STAL",
+                                         "2 NAME Leeds Stake",
+                                         "0 TRLR"};
+  {
+    MemDataSet empty;
+    import_text(empty, gedcom(file));
+    USR usr = empty.data.usr.at(1);
+    EXPECT_EQ(usr.UNAME.clip(), "Anne Writer");
+    EXPECT_EQ(usr.UADD1.clip(), "1 Road");
+    EXPECT_TRUE(usr.PHONE.blank());  // the other submitter's
+    EXPECT_EQ(usr.USTAKE.clip(), "Leeds Stake");
+  }
+  MemDataSet d;
+  testing::FamilyBuilder(d.data).person("SMITH", "John", "M");
+  USR mine;
+  mine.UNAME = "Me Myself";
+  mine.PHONE = "0113";
+  d.data.usr.put(1, mine);
+  import_text(d, gedcom(file));
+  USR usr = d.data.usr.at(1);
+  EXPECT_EQ(usr.UNAME.clip(), "Me Myself");
+  EXPECT_EQ(usr.PHONE.clip(), "0113");
+  EXPECT_EQ(usr.UADD1.clip(), "1 Road");
+  EXPECT_EQ(usr.USTAKE.clip(), "Leeds Stake");
+  std::string log = import_log(d);
+  EXPECT_NE(log.find("The user information keeps its own name; the file's submitter @U2@ "
+                     "filled only blank fields."),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("line 3: submitter @U1@ is not read: the file's submitter is @U2@"),
+            std::string::npos)
+      << log;
+}
+
 }  // namespace
 }  // namespace kledg

@@ -19,7 +19,8 @@ using testing::notes_of;
 
 using NumberMap = std::map<int, int>;
 
-// Live records in number order, numbered again from 1 as the export and import number them.
+// Live records in number order, numbered again from 1 as the export and import number them: a
+// family counts when it has a member.
 NumberMap renumbered_individuals(DataSet& data) {
   NumberMap map{{0, 0}};
   for (int rin = 1; rin <= data.ind.count(); ++rin) {
@@ -30,7 +31,9 @@ NumberMap renumbered_individuals(DataSet& data) {
 NumberMap renumbered_families(DataSet& data) {
   NumberMap map{{0, 0}};
   for (int mrin = 1; mrin <= data.mar.count(); ++mrin) {
-    if (!is_empty_marriage(data.mar.at(mrin))) map.emplace(mrin, static_cast<int>(map.size()));
+    MAR m = data.mar.at(mrin);
+    bool member = m.HUSBAND != 0 || m.WIFE != 0 || m.CHILD[0] != 0;
+    if (member) map.emplace(mrin, static_cast<int>(map.size()));
   }
   return map;
 }
@@ -58,8 +61,11 @@ std::string describe_individual(DataSet& data, int rin, const NumberMap& mrins) 
   s += " SEAL=" + i.SEALDATE.clip() + "/" + i.SEALTEMP.clip();
   s += " PAR_MRIN=" + std::to_string(mrins.at(i.PAR_MRIN)) + " MRIN=";
   for (int16_t m : i.MRIN) s += std::to_string(mrins.at(m)) + ",";
+  // The text of the notes: blank lines after it are the chain's room.
+  std::vector<std::string> notes = notes_of(data, rin);
+  while (!notes.empty() && notes.back().empty()) notes.pop_back();
   s += " NOTES=";
-  for (const std::string& line : notes_of(data, rin)) s += "[" + line + "]";
+  for (const std::string& line : notes) s += "[" + line + "]";
   for (int n = 1; n <= data.add.count(); ++n) {
     ADD a = data.add.at(n);
     if (a.RIN != rin) continue;
@@ -117,9 +123,9 @@ TEST(RoundTripTest, EveryRecordComesBackRenumberedInFileOrder) {
               describe_family(from, old_mrin, rins))
         << "MRIN " << old_mrin << " -> " << new_mrin;
   }
-  // One place record per name in use; every notes chain has its ten lines.
+  // One place record per name in use; a notes chain as long as its text.
   EXPECT_EQ(to.pla.count(), 4);
-  EXPECT_EQ(to.his.count(), 10);
+  EXPECT_EQ(to.his.count(), 6);
   EXPECT_EQ(to.add.count(), from.add.count());
   USR a = from.usr.at(1);
   USR b = to.usr.at(1);

@@ -54,15 +54,27 @@ TEST(GedcomScreenTest, TheExportScreen) {
 TEST(GedcomScreenTest, ExportCorrectsTheNameWritesTheFileAndStaysForAnother) {
   TempDir dir;
   two_people(dir.path());
-  Session s(dir.path(), "family.txt{F9}{Tab}{Esc}");
+  Session s(dir.path(), "family{F9}{Tab}{Esc}");
   GEDCOMEX(*s.app);
   testing::expect_golden("gedcom/export_done.txt", s.screen());
   std::string written = testing::read_file(dir.path() + "family.ged");
   EXPECT_EQ(written.rfind("0 HEAD\r\n", 0), 0u);
   EXPECT_TRUE(contains(written, "1 FILE family.ged\r\n"));
   EXPECT_TRUE(contains(written, "0 @I00002@ INDI\r\n1 NAME Ann /JONES/\r\n"));
-  EXPECT_FALSE(s.fs.exists(dir.path() + "family.txt"));
   EXPECT_FALSE(s.fs.exists(dir.path() + "TEMP.DAT"));
+}
+
+// A typed extension is the file meant: exporting to x.v2.ged leaves x.ged, the file it came
+// from, as it was.
+TEST(GedcomScreenTest, ATypedExtensionIsKept) {
+  TempDir dir;
+  two_people(dir.path());
+  testing::write_file(dir.path() + "x.ged", "the input\r\n");
+  Session s(dir.path(), "x.v2.ged{F9}{Esc}");
+  GEDCOMEX(*s.app);
+  EXPECT_EQ(testing::read_file(dir.path() + "x.ged"), "the input\r\n");
+  EXPECT_TRUE(contains(testing::read_file(dir.path() + "x.v2.ged"), "1 FILE x.v2.ged\r\n"));
+  EXPECT_TRUE(contains(s.screen(), "x.v2.ged")) << s.screen();
 }
 
 TEST(GedcomScreenTest, ExportNamesThatCannotBeUsed) {
@@ -110,7 +122,7 @@ TEST(GedcomScreenTest, TheImportScreenAndAnImport) {
     GEDCOMIN(*s.app);
     testing::expect_golden("gedcom/import.txt", s.screen());
   }
-  Session s(dir.path(), "cousins.txt{F9}{Esc}");
+  Session s(dir.path(), "cousins{F9}{Esc}");
   GEDCOMIN(*s.app);
   testing::expect_golden("gedcom/import_done.txt", s.screen());
   EXPECT_EQ(s.app->data->ind.at(1).NAME.clip(), "COUSIN^Carl");

@@ -1,12 +1,9 @@
 // The export checked by a validator written by someone else: the Gedcom module of Debian's
-// libgedcom-perl, with its GEDCOM 5.5 grammar. The format writes three things on purpose that
-// the 5.5 grammar does not know (STAL under SUBM, TIME under HEAD, SLGC under CHIL); every
-// other message is a fault.
+// libgedcom-perl, with its GEDCOM 5.5 grammar: any message is a fault.
 
 #include <unistd.h>
 
 #include <cstdio>
-#include <set>
 
 #include "gedcom_fixture.h"
 #include "gedcom_test_util.h"
@@ -52,34 +49,27 @@ my $ged = Gedcom->new(grammar_version => "5.5", gedcom_file => $ARGV[0]);
 print "VALID ", ($ged->validate ? 1 : 0), "\n";
 )";
 
-TEST(ValidatorTest, TheExportMeetsTheGedcom55GrammarApartFromThreeKnownTags) {
+TEST(ValidatorTest, TheExportMeetsTheGedcom55Grammar) {
   std::string why;
   ASSERT_TRUE(have_gedcom_module(&why)) << why;
   testing::TempDir dir;
   testing::MemDataSet d;
   testing::build_full_fixture(d.data);
   std::string path = dir.path() + "fixture.ged";
-  testing::write_file(path, testing::export_text(d.data));
+  std::string text = testing::export_text(d.data);
+  // The fixture has a stake, child sealings and a header time: the check has teeth.
+  ASSERT_NE(text.find("1 _STAL"), std::string::npos);
+  ASSERT_NE(text.find("1 SLGC"), std::string::npos);
+  testing::write_file(path, text);
   testing::write_file(dir.path() + "validate.pl", kValidator);
   std::string out;
   run("perl " + dir.path() + "validate.pl " + path, &out);
   ASSERT_NE(out.find("VALID "), std::string::npos) << "the validator did not run:\n" << out;
-
-  const std::set<std::string> allowed = {"TIME is not a sub-item of HEAD",
-                                         "STAL is not a sub-item of SUBM",
-                                         "SLGC is not a sub-item of CHIL"};
-  std::set<std::string> seen;
+  EXPECT_NE(out.find("VALID 1"), std::string::npos) << out;
   for (const std::string& line : testing::lines_of(out)) {
     if (line.rfind("VALID ", 0) == 0 || line.empty()) continue;
-    ASSERT_EQ(line.rfind("MESSAGE ", 0), 0u) << "unexpected output: " << line;
-    // "MESSAGE file:5: TIME is not a sub-item of HEAD | Valid sub-items are ..."
-    std::string message = line.substr(line.find(": ", 8) + 2);
-    message = message.substr(0, message.find(" | "));
-    EXPECT_TRUE(allowed.count(message)) << "validator: " << line;
-    seen.insert(message);
+    ADD_FAILURE() << "validator: " << line;
   }
-  // The fixture has a stake and child sealings, so all three are there: the check has teeth.
-  EXPECT_EQ(seen, allowed) << out;
 }
 
 }  // namespace
