@@ -1,13 +1,27 @@
 // kledg_generate DIR: writes the full benchmark data set into DIR.
+// kledg_generate --gedcom FILE [INDIVIDUALS]: writes the benchmarks' GEDCOM file (30000
+// individuals unless given), for measuring a whole `kledg import` run.
 
 #include <filesystem>
 #include <iostream>
+#include <string>
 
+#include "gedcom_generate.h"
 #include "generate.h"
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && argc <= 4 && std::string(argv[1]) == "--gedcom") {
+    kledg::bench::GedcomSize size;
+    if (argc == 4) {
+      size.individuals = std::stoi(argv[3]);
+      size.families = size.individuals / 3;
+    }
+    kledg::Status s = kledg::bench::write_gedcom(argv[2], size);
+    if (!s.ok()) std::cerr << "kledg_generate: " << s.message() << "\n";
+    return s.ok() ? 0 : 1;
+  }
   if (argc != 2) {
-    std::cerr << "usage: kledg_generate DIR\n";
+    std::cerr << "usage: kledg_generate DIR | kledg_generate --gedcom FILE [INDIVIDUALS]\n";
     return 2;
   }
   std::error_code ec;

@@ -12,6 +12,11 @@ have_file /usr/include/ncursesw/curses.h || missing+=(libncurses-dev)
 have_file /usr/include/benchmark/benchmark.h || missing+=(libbenchmark-dev)
 have_cmd tmux || missing+=(tmux)
 perl -MGedcom -e1 >/dev/null 2>&1 || missing+=(libgedcom-perl)
+# Other programs that read the GEDCOM export, for the peer tests; eatmydata for measuring a
+# whole import without the disk flushes (make bench).
+have_cmd gramps || missing+=(gramps)
+have_cmd llines && have_cmd llexec || missing+=(lifelines)
+have_cmd eatmydata || missing+=(eatmydata)
 # make fuzz and the short fuzz test: clang with its libFuzzer runtime. Without them the fuzz
 # test is skipped, so a failed install of these only warns.
 optional=()

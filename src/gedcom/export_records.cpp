@@ -33,15 +33,21 @@ bool place_name(DataSet& data, int n, std::string* name) {
   return true;
 }
 
-// The address book entry of an individual: an entry under the whole stored name, preferring one
-// written exactly so and linked to this RIN.
+// The address book entry of an individual: one under the whole stored name that is tied to
+// this RIN, else one tied to no one of that name (the book is kept by name). An entry tied to a
+// namesake is that namesake's, so it is not written twice.
 bool find_address(DataSet& data, int rin, const IND& ind, ADD* out) {
   std::string key = text_key(ind.NAME.view());
   int best_rank = 0;
   for (int ord = data.add.key_lower_bound_value(ANAMEKEY, key);
        ord <= data.add.key_size(ANAMEKEY) && data.add.key_value_at(ANAMEKEY, ord) == key; ++ord) {
     ADD entry = data.add.at(data.add.key_record(ANAMEKEY, ord));
-    int rank = 1 + (entry.NAME.view() == ind.NAME.view() ? 1 : 0) + (entry.RIN == rin ? 1 : 0);
+    IND owner;
+    const bool someone_elses = entry.RIN != rin && entry.RIN > 0 &&
+                               data.ind.get(entry.RIN, &owner) && !is_deleted(owner) &&
+                               text_key(owner.NAME.view()) == key;
+    if (someone_elses) continue;
+    int rank = 1 + (entry.NAME.view() == ind.NAME.view() ? 1 : 0) + (entry.RIN == rin ? 2 : 0);
     if (rank > best_rank) {
       best_rank = rank;
       *out = entry;

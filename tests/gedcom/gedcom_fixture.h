@@ -87,9 +87,9 @@ inline FullFixture build_full_fixture(DataSet& data) {
   john.DEATHPLACE = static_cast<int16_t>(york);
   john.BURPLACE = static_cast<int16_t>(york);
   john.BAPDATE = "01 Feb 1860";
-  john.BAPTEMP = "SLC";
+  john.BAPTEMP = "SL";
   john.ENDDATE = "02 Mar 1870";
-  john.ENDTEMP = "LOG";
+  john.ENDTEMP = "LG";
   data.ind.put(f.john, john);
   fixture_notes(data, f.john,
                 {"John was the village blacksmith.", "", "He m\x82t his wife at the f\x88te.",
@@ -108,8 +108,8 @@ inline FullFixture build_full_fixture(DataSet& data) {
 
   f.first_child = b.person("SMITH", "Child 1", "M", "01 Jan 1876");
   for (int c = 2; c <= 20; ++c) b.person("SMITH", "Child " + std::to_string(c), c % 2 ? "M" : "F");
-  set_child_sealing(data, f.first_child, "10 Oct 1900", "SLC");
-  set_child_sealing(data, f.first_child + 1, "", "LOG");
+  set_child_sealing(data, f.first_child, "10 Oct 1900", "SL");
+  set_child_sealing(data, f.first_child + 1, "", "LG");
   IND unknown = data.ind.at(f.first_child + 2);
   unknown.NAME = "?^";
   unknown.SEX = "?";
@@ -132,7 +132,7 @@ inline FullFixture build_full_fixture(DataSet& data) {
   ma.ANNIV = static_cast<int16_t>(day_of_year(ma.MARDATE.view()));
   ma.MARPLACE = static_cast<int16_t>(leeds);
   ma.SEALDATE = "15 Feb 1875";
-  ma.SEALPLACE = "SLC";
+  ma.SEALPLACE = "SL";
   data.mar.put(a, ma);
   new_marriage(data.mar);  // an empty marriage: no husband, wife or children
   const int c = b.marry(f.john, ann, {peter});
