@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "gedcom/gedcom_date.h"
 #include "gedcom/gedcom_text.h"
 #include "store/text.h"
 
@@ -14,7 +15,8 @@ constexpr int kMaxMarriages = 8;
 constexpr int kMaxChildren = 20;
 
 constexpr int kAboveRecords = 0;
-constexpr std::string_view kFractionSlash = "\xE2\x81\x84";  // U+2044 in UTF-8  // the entry of paths_ above every record
+constexpr std::string_view kFractionSlash =
+    "\xE2\x81\x84";  // U+2044 in UTF-8  // the entry of paths_ above every record
 
 // The individual's events; the first four are in the order of PlaceField.
 // kChristeningByBaptism is a BAPM, kChildSealing the SLGC of an individual record.
@@ -237,7 +239,7 @@ int RecordReader::place_id(std::string_view name) {
 }
 
 Str<11> RecordReader::date(const GedcomLine& line) {
-  return stored_date(field(line, Str<11>::kWidth));
+  return read_gedcom_date(text(line), line.number, log_);
 }
 
 bool RecordReader::pointer(const GedcomLine& line, XrefLine* out) {

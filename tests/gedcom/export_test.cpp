@@ -141,7 +141,7 @@ TEST(ExportTest, AnIndividualWithEveryField) {
                 "1 BURI",
                 "2 PLAC Leeds",
                 "1 BAPL",
-                "2 DATE 01 FEB 1910",
+                "2 DATE 1 FEB 1910",
                 "2 TEMP SLC",
                 "1 ENDL",
                 "2 TEMP LOG",
@@ -182,11 +182,11 @@ TEST(ExportTest, FamiliesComeOnceAfterEveryIndividualInMrinOrder) {
   // The marriage date as stored; the sealing dates in capitals.
   EXPECT_EQ(record(text, "0 @F00002@ FAM"),
             (V{"0 @F00002@ FAM", "1 HUSB @I00001@", "1 WIFE @I00002@", "1 CHIL @I00004@",
-               "1 CHIL @I00005@", "1 CHIL @I00006@", "1 MARR", "2 DATE 15 mar 1920", "2 PLAC York",
+               "1 CHIL @I00005@", "1 CHIL @I00006@", "1 MARR", "2 DATE 15 MAR 1920", "2 PLAC York",
                "1 SLGS", "2 DATE 16 MAR 1921", "2 TEMP LOG"}));
   // The sealing to parents stands in the child's record, with the family it was made to.
   EXPECT_EQ(record(text, "0 @I00004@ INDI"),
-            (V{"0 @I00004@ INDI", "1 NAME K1 /A/", "1 SEX M", "1 SLGC", "2 DATE 02 MAR 1950",
+            (V{"0 @I00004@ INDI", "1 NAME K1 /A/", "1 SEX M", "1 SLGC", "2 DATE 2 MAR 1950",
                "2 TEMP SLC", "2 FAMC @F00002@", "1 FAMC @F00002@"}));
 }
 

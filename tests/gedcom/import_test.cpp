@@ -55,9 +55,9 @@ TEST(ImportTest, IndividualFieldsEventsAndOrdinances) {
   EXPECT_EQ(ind.OCCUP.clip(), "Blacksmith");
   EXPECT_EQ(ind.BIRTHDATE.clip(), "12 Jan 1900");
   EXPECT_EQ(ind.BIRTHDAY, 112);
-  EXPECT_EQ(ind.CHRDATE.clip(), "ABT 1900");
-  // A one-digit day has no month in characters 4-6: stored as written.
-  EXPECT_EQ(ind.DEATHDATE.clip(), "5 JAN 1950");
+  // Dates are laid into the 11-character form the reports read.
+  EXPECT_EQ(ind.CHRDATE.clip(), "ABT    1900");
+  EXPECT_EQ(ind.DEATHDATE.clip(), "05 Jan 1950");
   EXPECT_EQ(place_of(d.data, ind.BIRTHPLACE), "Leeds, Yorkshire");
   EXPECT_EQ(place_of(d.data, ind.DEATHPLACE), "York");
   EXPECT_EQ(ind.BURPLACE, ind.BIRTHPLACE);  // one record per distinct name
@@ -74,7 +74,7 @@ TEST(ImportTest, IndividualFieldsEventsAndOrdinances) {
 
 TEST(ImportTest, BirthdayValueFollowsTheStoredDate) {
   for (auto [date, value] : std::vector<std::pair<const char*, int>>{
-           {"12 JAN 1900", 112}, {"5 JAN 1900", 0}, {"ABT 1900", 0}, {"31 FEB 1900", 231}}) {
+           {"12 JAN 1900", 112}, {"5 JAN 1900", 105}, {"ABT 1900", 0}, {"31 FEB 1900", 231}}) {
     MemDataSet d;
     import_text(d, gedcom({"0 @I1@ INDI", "1 NAME A /B/", "1 BIRT", std::string("2 DATE ") + date,
                            "0 TRLR"}));
@@ -544,8 +544,11 @@ TEST(ImportTest, LinesNotReadAreCountedByTheirPath) {
 
 TEST(ImportTest, OnlyTheLogIsWrittenAndNoWorkFiles) {
   MemDataSet d;
-  import_text(d, gedcom({"0 @I1@ INDI", "1 NAME A /B/", "1 FAMS @F1@", "0 @F1@ FAM", "1 HUSB @I1@",
-                         "0 TRLR"}));
+  GedcomProgress quiet;
+  import_gedcom(
+      d.fs,
+      gedcom({"0 @I1@ INDI", "1 NAME A /B/", "1 FAMS @F1@", "0 @F1@ FAM", "1 HUSB @I1@", "0 TRLR"}),
+      "test.ged", d.data, quiet);
   // The data set reaches the disk at the next commit; the import itself writes only its log.
   ASSERT_EQ(d.fs.files().size(), 1u);
   EXPECT_EQ(d.fs.files().begin()->first, std::string(testing::kMemDir) + "import.log");
@@ -676,7 +679,7 @@ TEST(ImportTest, RepeatedEventsKeepTheFirstWhole) {
                                       "0 TRLR",
                                   }));
   IND ind = d.data.ind.at(1);
-  EXPECT_EQ(ind.BIRTHDATE.clip(), "1 JAN 1900");
+  EXPECT_EQ(ind.BIRTHDATE.clip(), "01 Jan 1900");
   EXPECT_EQ(place_of(d.data, ind.BIRTHPLACE), "Leeds");
   EXPECT_EQ(ind.OCCUP.clip(), "Miner");
   EXPECT_EQ(place_of(d.data, ind.DEATHPLACE), "Hull");
@@ -721,9 +724,9 @@ TEST(ImportTest, BaptismStandsForTheChristeningWhenThereIsNone) {
                      "2 PLAC Ripon",
                      "0 TRLR",
                  }));
-  EXPECT_EQ(d.data.ind.at(1).CHRDATE.clip(), "5 MAY 1800");
+  EXPECT_EQ(d.data.ind.at(1).CHRDATE.clip(), "05 May 1800");
   EXPECT_EQ(place_of(d.data, d.data.ind.at(1).CHRPLACE), "Leeds");
-  EXPECT_EQ(d.data.ind.at(2).CHRDATE.clip(), "7 JUL 1801");
+  EXPECT_EQ(d.data.ind.at(2).CHRDATE.clip(), "07 Jul 1801");
   EXPECT_EQ(d.data.ind.at(2).CHRPLACE, 0);
   EXPECT_TRUE(d.data.ind.at(3).CHRDATE.blank());
   EXPECT_EQ(place_of(d.data, d.data.ind.at(3).CHRPLACE), "Hull");
@@ -760,9 +763,9 @@ TEST(ImportTest, SealingToParentsInEitherRecord) {
                                       "3 DATE 3 MAR 1952",
                                       "0 TRLR",
                                   }));
-  EXPECT_EQ(d.data.ind.at(1).SEALDATE.clip(), "1 JAN 1950");
+  EXPECT_EQ(d.data.ind.at(1).SEALDATE.clip(), "01 Jan 1950");
   EXPECT_EQ(d.data.ind.at(1).SEALTEMP.clip(), "SLC");
-  EXPECT_EQ(d.data.ind.at(2).SEALDATE.clip(), "2 FEB 1951");
+  EXPECT_EQ(d.data.ind.at(2).SEALDATE.clip(), "02 Feb 1951");
   EXPECT_EQ(d.data.ind.at(2).SEALTEMP.clip(), "PRO");
   EXPECT_TRUE(d.data.ind.at(3).SEALDATE.blank());
   EXPECT_EQ(d.data.ind.at(3).SEALTEMP.clip(), "LOG");
