@@ -1,8 +1,11 @@
 // kledg_generate DIR: writes the full benchmark data set into DIR.
 // kledg_generate --gedcom FILE [INDIVIDUALS]: writes the benchmarks' GEDCOM file (30000
 // individuals unless given), for measuring a whole `kledg import` run.
+// kledg_generate --read-lines FILE: reads the file's lines and prints how many: the floor a
+// whole import run is measured against.
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -10,6 +13,14 @@
 #include "generate.h"
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--read-lines") {
+    std::ifstream in(argv[2], std::ios::binary);
+    std::string line;
+    long lines = 0;
+    while (std::getline(in, line)) ++lines;
+    std::cout << lines << "\n";
+    return in.bad() ? 1 : 0;
+  }
   if (argc >= 3 && argc <= 4 && std::string(argv[1]) == "--gedcom") {
     kledg::bench::GedcomSize size;
     if (argc == 4) {
@@ -21,7 +32,7 @@ int main(int argc, char** argv) {
     return s.ok() ? 0 : 1;
   }
   if (argc != 2) {
-    std::cerr << "usage: kledg_generate DIR | kledg_generate --gedcom FILE [INDIVIDUALS]\n";
+    std::cerr << "usage: kledg_generate DIR | --gedcom FILE [INDIVIDUALS] | --read-lines FILE\n";
     return 2;
   }
   std::error_code ec;
