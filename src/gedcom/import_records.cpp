@@ -117,6 +117,45 @@ bool as_it_is(std::string_view s) {
   return true;
 }
 
+// The stored form of the commonest GEDCOM date, "D MON YYYY" or "DD MON YYYY" with a day from 1
+// to 28 (in every month), as read_gedcom_date lays it out: "01 Jan 1900". False for any other
+// value, which read_gedcom_date reads. Most dates of a file are of this form, and they are read
+// for tens of thousands of events.
+bool plain_date(std::string_view v, Str<11>* out) {
+  static constexpr std::string_view kMonths = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (v.size() == 10) {
+    if (!digit(v[0])) return false;
+  } else if (v.size() == 11) {
+    if (!digit(v[0]) || !digit(v[1])) return false;
+  } else {
+    return false;
+  }
+  const size_t d = v.size() - 10;  // the day's second digit, or its only one
+  const int day = (d == 1 ? (v[0] - '0') * 10 : 0) + (v[d] - '0');
+  if (!digit(v[d]) || day < 1 || day > 28 || v[d + 1] != ' ' || v[d + 5] != ' ') return false;
+  if (v[d + 6] == '0' || !digit(v[d + 6]) || !digit(v[d + 7]) || !digit(v[d + 8]) ||
+      !digit(v[d + 9])) {
+    return false;
+  }
+  const std::string_view month = v.substr(d + 2, 3);
+  const size_t m = kMonths.find(month);
+  if (m == std::string_view::npos || m % 3 != 0) return false;
+  char text[11] = {static_cast<char>('0' + day / 10),
+                   static_cast<char>('0' + day % 10),
+                   ' ',
+                   month[0],
+                   static_cast<char>(month[1] - 'A' + 'a'),
+                   static_cast<char>(month[2] - 'A' + 'a'),
+                   ' ',
+                   v[d + 6],
+                   v[d + 7],
+                   v[d + 8],
+                   v[d + 9]};
+  *out = std::string_view(text, sizeof text);
+  return true;
+}
+
 // An empty span at the end of a list.
 Span at_end(size_t size) {
   int n = static_cast<int>(size);
@@ -239,6 +278,8 @@ int RecordReader::place_id(std::string_view name) {
 }
 
 Str<11> RecordReader::date(const GedcomLine& line) {
+  Str<11> stored;
+  if (plain_date(line.value, &stored)) return stored;
   return read_gedcom_date(text(line), line.number, log_);
 }
 

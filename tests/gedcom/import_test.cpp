@@ -1,6 +1,7 @@
 // The GEDCOM import: the rules for each record, and the files other programs write that the
 // rules must survive (records in any order, missing NAME or HUSB lines, long notes, pointers).
 
+#include "gedcom/gedcom_date.h"
 #include "gedcom_test_util.h"
 #include "screen/cp437.h"
 #include "store/numbering.h"
@@ -815,6 +816,36 @@ TEST(ImportTest, OnlyTheFilesOwnSubmitterFillsOnlyBlankFields) {
   EXPECT_NE(log.find("line 3: submitter @U1@ is not read: the file's submitter is @U2@"),
             std::string::npos)
       << log;
+}
+
+// The commonest dates are laid out on a short path; it gives what the date reader gives.
+TEST(ImportTest, CommonDatesAreStoredAsTheDateReaderLaysThemOut) {
+  std::vector<std::string> values;
+  for (int day = 1; day <= 31; ++day) {
+    for (const char* month : {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT",
+                              "NOV", "DEC", "Jan", "JAX"}) {
+      for (const char* year : {"1000", "1582", "1850", "2999", "3000", "9999", "0999"}) {
+        values.push_back(std::to_string(day) + " " + month + " " + year);
+        if (day < 10) values.push_back("0" + std::to_string(day) + " " + month + " " + year);
+      }
+    }
+  }
+  values.insert(values.end(), {"0 JAN 1900", "00 JAN 1900", "1  JAN 1900", "1 JAN  1900",
+                               "1 JAN 190", "1 JAN 19000", "1 JANUARY 1900"});
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < values.size(); ++i) {
+    lines.insert(lines.end(), {"0 @I" + std::to_string(i) + "@ INDI", "1 NAME A /B/", "1 BIRT",
+                               "2 DATE " + values[i]});
+  }
+  lines.push_back("0 TRLR");
+  MemDataSet d;
+  import_text(d, gedcom(lines));
+  ImportLog log;
+  for (size_t i = 0; i < values.size(); ++i) {
+    EXPECT_EQ(d.data.ind.at(static_cast<int>(i) + 1).BIRTHDATE.view(),
+              read_gedcom_date(values[i], 1, &log).view())
+        << values[i];
+  }
 }
 
 }  // namespace
