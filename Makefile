@@ -48,6 +48,7 @@ bench: deps
 	@cmake --build build-bench -j4 -- --no-print-directory
 	@build-bench/bin/kledg_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
 	  --benchmark_format=json 2>/dev/null | python3 bench/table.py
+	@python3 bench/whole_import.py build-bench/bin
 
 # A long random-key soak on the test build: make soak SEED=1 KEYS=20000
 SEED ?= 1

@@ -138,6 +138,7 @@ void individual(std::string* out, Random& r, int i, const GedcomSize& size) {
     line(out, "2 CONC  " + words(r, 6));
     line(out, "2 CONT " + words(r, 12));
     line(out, "2 CONT " + words(r, 5));
+    line(out, "2 CONT " + words(r, 3 + r.below(8)));
   }
   if (i % size.address_every == 0) {
     line(out, "1 ADDR " + std::to_string(1 + r.below(200)) + " High Street");

@@ -13,7 +13,7 @@ struct GedcomSize {
   int individuals = 30000;
   int families = 10000;
   int places = 2000;
-  int notes_every = 12;    // every n-th individual has notes (ten lines each fit 32767 lines)
+  int notes_every = 8;     // every n-th individual has notes, of about five lines
   int address_every = 20;  // every n-th individual has an address
 };
 

@@ -22,6 +22,11 @@ have_cmd xmllint || missing+=(libxml2-utils)
 perl -MGedcom -e1 >/dev/null 2>&1 || missing+=(libgedcom-perl)
 have_file /usr/include/zip.h || missing+=(libzip-dev)
 have_cmd node || missing+=(nodejs)
+# Other programs that read the GEDCOM export, for the peer tests; eatmydata for measuring a
+# whole import without the disk flushes (make bench).
+have_cmd gramps || missing+=(gramps)
+have_cmd llines && have_cmd llexec || missing+=(lifelines)
+have_cmd eatmydata || missing+=(eatmydata)
 # make fuzz and the short fuzz test: clang with its libFuzzer runtime. Without them the fuzz
 # test is skipped, so a failed install of these only warns.
 optional=()

@@ -119,8 +119,8 @@ int run_import(FileSystem& fs, const std::string& cwd, const std::vector<std::st
   Status config_saved = open.config.commit();
   if (!config_saved.ok()) err << "kledg: import: " << config_saved.message() << "\n";
   print_import(result, name, out);
-  if (!result.full_file.empty()) {
-    err << "kledg: import: stopped: " << import_stop_message(result) << "\n";
+  if (!result.full_files.empty()) {
+    err << "kledg: import: not everything fit: " << import_stop_message(result) << "\n";
     return 1;
   }
   out << import_final_message(result) << "\n";

@@ -603,12 +603,13 @@ constexpr std::array<StandIn, 539> kLetters = {{
     {0x1EFF, 0x79},  // LATIN SMALL LETTER Y WITH LOOP -> y
 }};
 
-// Typographic punctuation and spaces, sorted by character.
-constexpr std::array<StandIn, 22> kPunctuation = {{
+// Typographic punctuation and spaces, sorted by character. The fraction slash is how a slash
+// inside a name is written in a NAME value, whose own slashes mark the surname.
+constexpr std::array<StandIn, 23> kPunctuation = {{
     {0x2000, ' '},  {0x2001, ' '}, {0x2002, ' '}, {0x2003, ' '}, {0x2004, ' '},  {0x2005, ' '},
     {0x2006, ' '},  {0x2007, ' '}, {0x2008, ' '}, {0x2009, ' '}, {0x200A, ' '},  {0x2010, '-'},
     {0x2011, '-'},  {0x2012, '-'}, {0x2013, '-'}, {0x2014, '-'}, {0x2018, '\''}, {0x2019, '\''},
-    {0x201A, '\''}, {0x201C, '"'}, {0x201D, '"'}, {0x201E, '"'},
+    {0x201A, '\''}, {0x201C, '"'}, {0x201D, '"'}, {0x201E, '"'}, {0x2044, '/'},
 }};
 
 template <size_t N>

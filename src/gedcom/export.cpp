@@ -33,7 +33,7 @@ void write_families(GedcomWriter& w, DataSet& data, const std::vector<bool>& fam
   const int count = static_cast<int>(families.size()) - 1;
   MAR mar;
   for (int mrin = 1; mrin <= count; ++mrin) {
-    if (!families[mrin] || !data.mar.get(mrin, &mar) || is_empty_marriage(mar)) continue;
+    if (!families[mrin] || !data.mar.get(mrin, &mar)) continue;
     progress.message("Outputting Marriage " + five_digits(mrin));
     write_family(w, data, mrin, mar);
     ++result->families;

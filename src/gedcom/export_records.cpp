@@ -5,7 +5,6 @@
 #include "gedcom/gedcom_date.h"
 #include "gedcom/gedcom_text.h"
 #include "gedcom/progress.h"
-#include "screen/cp437.h"
 #include "store/key_index.h"
 #include "store/text.h"
 
@@ -13,14 +12,9 @@ namespace kledg {
 
 namespace {
 
-constexpr size_t kLineWidth = 79;
 constexpr int kNoteLinesWritten = 11;
 constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-
-bool is_plain_ascii(char c) {
-  return c >= 0x20 && c < 0x7F;
-}
 
 std::string two_digits(int n) {
   std::string s = std::to_string(n);
@@ -67,14 +61,28 @@ void write_ordinance(GedcomWriter& w, const char* tag, const char* level, const 
 }
 
 void write_notes(GedcomWriter& w, DataSet& data, int rin, const IND& ind) {
+  std::vector<std::string> lines;
   int n = ind.HISTORY;
   // The first line and at most ten more; a line of another individual ends the chain.
-  for (int written = 0; n > 0 && written < kNoteLinesWritten; ++written) {
+  for (int read = 0; n > 0 && read < kNoteLinesWritten; ++read) {
     HIS line;
-    if (!data.his.get(n, &line) || line.INDIV != rin) return;
-    w.line("1 NOTE", line.NOTE.clip());
+    if (!data.his.get(n, &line) || line.INDIV != rin) break;
+    lines.push_back(line.NOTE.clip());
     n = line.NEXTPTR;
   }
+  // Blank lines at the end are the chain's room, not text.
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  // One note: its first line on the NOTE line, each further line on a CONT line.
+  for (size_t i = 0; i < lines.size(); ++i) {
+    w.long_line(i == 0 ? "1 NOTE" : "2 CONT", 2, lines[i]);
+  }
+}
+
+// The sealing to parents, in the individual's record with the family it was made to.
+void write_child_sealing(GedcomWriter& w, DataSet& data, const IND& ind) {
+  if (ind.SEALDATE.blank() && ind.SEALTEMP.blank()) return;
+  write_ordinance(w, "1 SLGC", "2", ind.SEALDATE, ind.SEALTEMP);
+  if (family_is_exported(data, ind.PAR_MRIN)) w.line("2 FAMC " + gedcom_xref('F', ind.PAR_MRIN));
 }
 
 void write_family_link(GedcomWriter& w, DataSet& data, const char* head, int mrin,
@@ -99,46 +107,18 @@ bool find_address(DataSet& data, int rin, const IND& ind, ADD* out) {
   for (int ord = data.add.key_lower_bound_value(ANAMEKEY, key);
        ord <= data.add.key_size(ANAMEKEY) && data.add.key_value_at(ANAMEKEY, ord) == key; ++ord) {
     ADD entry = data.add.at(data.add.key_record(ANAMEKEY, ord));
-    // An entry tied to someone else of the same name is that person's address.
-    if (entry.RIN != 0 && entry.RIN != rin) continue;
-    int rank = 1 + (entry.NAME.view() == ind.NAME.view() ? 1 : 0) + (entry.RIN == rin ? 1 : 0);
+    IND owner;
+    const bool someone_elses = entry.RIN != rin && entry.RIN > 0 &&
+                               data.ind.get(entry.RIN, &owner) && !is_deleted(owner) &&
+                               text_key(owner.NAME.view()) == key;
+    if (someone_elses) continue;
+    int rank = 1 + (entry.NAME.view() == ind.NAME.view() ? 1 : 0) + (entry.RIN == rin ? 2 : 0);
     if (rank > best_rank) {
       best_rank = rank;
       *out = entry;
     }
   }
   return best_rank > 0;
-}
-
-GedcomWriter::GedcomWriter() {
-  for (int code = 0; code < 256; ++code) {
-    append_utf8(cp437_to_unicode(static_cast<uint8_t>(code)), &utf8_[code]);
-  }
-  line_.reserve(2 * kLineWidth);
-}
-
-void GedcomWriter::line(std::string_view head, std::string_view value) {
-  line_.assign(head);
-  if (!value.empty()) {
-    line_.push_back(' ');
-    for (char c : value) {
-      line_.push_back(c);
-      if (c == '@') line_.push_back('@');
-    }
-  }
-  if (line_.size() > kLineWidth) line_.resize(kLineWidth);
-  size_t end = line_.find_last_not_of(' ');
-  line_.resize(end == std::string::npos ? 0 : end + 1);
-  // Printable ASCII is itself in UTF-8; the rest goes through the table.
-  size_t i = 0;
-  while (i < line_.size()) {
-    size_t ascii_end = i;
-    while (ascii_end < line_.size() && is_plain_ascii(line_[ascii_end])) ++ascii_end;
-    out_.append(line_, i, ascii_end - i);
-    if (ascii_end < line_.size()) out_ += utf8_[static_cast<unsigned char>(line_[ascii_end++])];
-    i = ascii_end;
-  }
-  out_ += "\r\n";
 }
 
 std::string gedcom_xref(char kind, int number) {
@@ -152,7 +132,7 @@ void write_header(GedcomWriter& w, const std::string& file_name, const DateTime&
   w.line("1 DEST Kindred Ledger");
   std::string month = when.month >= 1 && when.month <= 12 ? kMonths[when.month - 1] : "";
   w.line("1 DATE " + two_digits(when.day) + " " + month + " " + std::to_string(when.year));
-  w.line("1 TIME " + two_digits(when.hour) + ":" + two_digits(when.minute));
+  w.line("2 TIME " + two_digits(when.hour) + ":" + two_digits(when.minute));
   w.line("1 FILE", file_name);
   // GEDCOM 5.5 requires these, and other programs read the text as ANSEL without CHAR.
   w.line("1 SUBM @S1@");
@@ -166,7 +146,7 @@ void write_header(GedcomWriter& w, const std::string& file_name, const DateTime&
   w.line("2 CONT", user.UADD2.clip());
   w.line("1 PHON", user.PHONE.clip());
   if (!user.USTAKE.blank() || !user.STAKENO.blank()) {
-    w.line("1 STAL");
+    w.line("1 _STAL");
     w.line("2 NAME", user.USTAKE.clip());
     w.line("2 NUMB", user.STAKENO.clip());
   }
@@ -175,7 +155,7 @@ void write_header(GedcomWriter& w, const std::string& file_name, const DateTime&
 void write_individual(GedcomWriter& w, DataSet& data, int rin, const IND& ind,
                       std::vector<bool>* families) {
   w.line("0 " + gedcom_xref('I', rin) + " INDI");
-  w.line("1 NAME", gedcom_name(ind.NAME));
+  w.name_line("1 NAME", gedcom_name_parts(ind.NAME));
   w.line("1 SEX", ind.SEX.view());
   write_address(w, data, rin, ind);
   if (!ind.OCCUP.blank()) w.line("1 OCCU", ind.OCCUP.clip());
@@ -185,6 +165,7 @@ void write_individual(GedcomWriter& w, DataSet& data, int rin, const IND& ind,
   write_event(w, data, "1 BURI", ind.BURDATE, ind.BURPLACE);
   write_ordinance(w, "1 BAPL", "2", ind.BAPDATE, ind.BAPTEMP);
   write_ordinance(w, "1 ENDL", "2", ind.ENDDATE, ind.ENDTEMP);
+  write_child_sealing(w, data, ind);
   write_notes(w, data, rin, ind);
   for (int16_t mrin : ind.MRIN) {
     if (mrin > 0) write_family_link(w, data, "1 FAMS", mrin, families);
@@ -200,8 +181,6 @@ void write_family(GedcomWriter& w, DataSet& data, int mrin, const MAR& mar) {
   for (int16_t rin : mar.CHILD) {
     if (rin <= 0 || !individual_is_exported(data, rin)) continue;
     w.line("1 CHIL " + gedcom_xref('I', rin));
-    IND child = data.ind.at(rin);
-    write_ordinance(w, "2 SLGC", "3", child.SEALDATE, child.SEALTEMP);
   }
   if (!mar.MARDATE.blank() || mar.MARPLACE > 0) {
     w.line("1 MARR");
@@ -214,7 +193,15 @@ void write_family(GedcomWriter& w, DataSet& data, int mrin, const MAR& mar) {
 
 bool family_is_exported(DataSet& data, int mrin) {
   MAR mar;
-  return mrin > 0 && data.mar.get(mrin, &mar) && !is_empty_marriage(mar);
+  if (mrin <= 0 || !data.mar.get(mrin, &mar)) return false;
+  if (individual_is_exported(data, mar.HUSBAND) || individual_is_exported(data, mar.WIFE)) {
+    return true;
+  }
+  // Children whose parents are not known still share their family.
+  for (int16_t rin : mar.CHILD) {
+    if (individual_is_exported(data, rin)) return true;
+  }
+  return false;
 }
 
 }  // namespace kledg

@@ -1,36 +1,18 @@
 #pragma once
 // The lines of a GEDCOM export: the header with the submitter, one record per individual and
 // one per family, in this program's own form (Kindred Ledger's identifiers @I00012@, @F00005@,
-// @S1@; one NOTE line per note line).
+// @S1@; a person's notes as one NOTE with CONT lines).
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "gedcom/gedcom_writer.h"
 #include "store/clock.h"
 #include "store/data_set.h"
 
 namespace kledg {
-
-// Collects the lines of a GEDCOM file as UTF-8 text.
-class GedcomWriter {
- public:
-  GedcomWriter();
-  // One line: head (level, tag, any pointer), then a blank and the value (code page 437) with
-  // each "@" written twice, as GEDCOM escapes it. The line is cut to 79 characters, written
-  // without trailing blanks and ended by CR LF.
-  void line(std::string_view head, std::string_view value);
-  void line(std::string_view head) { line(head, std::string_view()); }
-  const std::string& text() const { return out_; }
-  // Makes room for about this many bytes of text.
-  void reserve(size_t bytes) { out_.reserve(bytes); }
-
- private:
-  std::array<std::string, 256> utf8_;  // each code page 437 code as UTF-8
-  std::string line_;
-  std::string out_;
-};
 
 // "@I00012@" for kind 'I' and number 12.
 std::string gedcom_xref(char kind, int number);
@@ -52,8 +34,9 @@ void write_family(GedcomWriter& w, DataSet& data, int mrin, const MAR& mar);
 // The name of place n; false when there is no such place, so no place line is written.
 bool place_name(DataSet& data, int n, std::string* name);
 
-// The address book entry of an individual: an entry under the whole stored name that is not
-// tied to another individual, preferring one written exactly so and linked to this RIN.
+// The address book entry of an individual: one under the whole stored name that is tied to
+// this RIN, else one tied to no one of that name (the book is kept by name). An entry tied to a
+// namesake is that namesake's, so it is not written twice.
 bool find_address(DataSet& data, int rin, const IND& ind, ADD* out);
 
 // True when family mrin is written: it exists and has a husband or a wife.

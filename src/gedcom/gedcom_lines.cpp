@@ -124,12 +124,15 @@ Result read_line(const char* p, const char* text_end, GedcomLine* line, const ch
 }  // namespace
 
 Tag tag_of(std::string_view tag) {
+  if (tag == "_STAL") return Tag::kStalCustom;
   if (tag.size() < 3 || tag.size() > 4) return Tag::kOther;
   switch (code(tag)) {
     case code("ADDR"):
       return Tag::kAddr;
     case code("BAPL"):
       return Tag::kBapl;
+    case code("BAPM"):
+      return Tag::kBapm;
     case code("BIRT"):
       return Tag::kBirt;
     case code("BURI"):

@@ -15,6 +15,7 @@ enum class Tag : uint8_t {
   kOther,
   kAddr,
   kBapl,
+  kBapm,
   kBirt,
   kBuri,
   kChar,
@@ -42,6 +43,7 @@ enum class Tag : uint8_t {
   kSlgc,
   kSlgs,
   kStal,
+  kStalCustom,  // _STAL, the stake as this program writes it
   kSubm,
   kTemp,
   kTrlr,

@@ -6,57 +6,73 @@ namespace kledg {
 
 namespace {
 
-constexpr size_t kGedcomNameWidth = 50;
-
-// The code at position p (from 1) of a field, a blank beyond it.
-unsigned char at(std::string_view field, int p) {
-  return static_cast<unsigned char>((p >= 1 && p <= static_cast<int>(field.size())) ? field[p - 1]
-                                                                                    : ' ');
-}
-
-// Position (from 1) of the first blank at or after position from; 0 when there is none.
-int first_blank_from(std::string_view field, int from) {
-  for (int p = from; p <= static_cast<int>(field.size()); ++p) {
-    if (field[p - 1] == ' ') return p - from + 1;
-  }
-  return 0;
-}
-
 std::string rtrim(std::string_view s) {
   return std::string(rtrim_blanks(s));
 }
 
 }  // namespace
 
-std::string gedcom_name(const Str<32>& stored) {
+bool is_name_suffix(std::string_view word) {
+  static constexpr std::string_view kSuffixes[] = {
+      "JR", "SR", "JUNIOR", "SENIOR", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
+  if (!word.empty() && word.back() == '.') word.remove_suffix(1);
+  for (std::string_view suffix : kSuffixes) {
+    if (word.size() != suffix.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < word.size() && same; ++i) {
+      char c = word[i];
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      same = c == suffix[i];
+    }
+    if (same) return true;
+  }
+  return false;
+}
+
+NameParts gedcom_name_parts(const Str<32>& stored) {
   std::string_view name = stored.view();
   size_t caret = name.find('^');
-  Str<32> surname_field(name.substr(0, caret));
-  Str<32> given_field(caret == std::string_view::npos ? std::string_view()
-                                                      : name.substr(caret + 1));
-  std::string_view s = surname_field.view();
-  int p = first_blank_from(s, 1);
-  if (p > 0 && (at(s, p + 2) <= 'Z' || at(s, p + 3) <= 'Z')) p += first_blank_from(s, p + 1);
-  std::string inside = p > 1 ? rtrim(s.substr(0, p - 1)) : std::string();
-  std::string after = p < static_cast<int>(s.size()) ? std::string(s.substr(p)) : std::string();
-  std::string out = given_field.clip() + " /" + inside + "/ " + after;
-  if (out.size() > kGedcomNameWidth) out.resize(kGedcomNameWidth);
+  NameParts parts;
+  parts.given = caret == std::string_view::npos ? std::string() : rtrim(name.substr(caret + 1));
+  parts.surname = rtrim(name.substr(0, caret));
+  // Only a name suffix stands after the closing slash; every other word is the surname's.
+  size_t blank = parts.surname.find_last_of(' ');
+  if (blank != std::string::npos &&
+      is_name_suffix(std::string_view(parts.surname).substr(blank + 1))) {
+    parts.suffix = parts.surname.substr(blank + 1);
+    parts.surname = rtrim(std::string_view(parts.surname).substr(0, blank));
+  }
+  return parts;
+}
+
+std::string gedcom_name(const Str<32>& stored) {
+  NameParts parts = gedcom_name_parts(stored);
+  std::string out = parts.given.empty() ? "/" : parts.given + " /";
+  out += parts.surname + "/";
+  if (!parts.suffix.empty()) out += " " + parts.suffix;
   return out;
 }
 
 Str<32> stored_name_of(std::string_view value, std::string* full) {
   // Views into the value: a name is read for every individual imported.
   size_t a = value.find('/');
-  std::string_view given = rtrim_blanks(value.substr(0, a));
   std::string_view surname;
   std::string_view suffix;
   if (a != std::string_view::npos) {
     std::string_view r = value.substr(a + 1);
     size_t b = r.find('/');
     // A missing closing slash closes the surname at the end of the value.
-    surname = rtrim_blanks(r.substr(0, b));
-    if (b != std::string_view::npos) suffix = rtrim_blanks(r.substr(b + 1));
+    surname = r.substr(0, b);
+    if (b != std::string_view::npos) suffix = r.substr(b + 1);
   }
+  return stored_name_from(value.substr(0, a), surname, suffix, full);
+}
+
+Str<32> stored_name_from(std::string_view given, std::string_view surname, std::string_view suffix,
+                         std::string* full) {
+  given = rtrim_blanks(given);
+  surname = rtrim_blanks(surname);
+  suffix = rtrim_blanks(suffix);
   full->clear();
   if (surname.empty() && suffix.empty() && given.empty()) {
     full->assign("?^");
@@ -74,8 +90,8 @@ std::string gedcom_file_name(std::string_view entered) {
   std::string name = rtrim(entered);
   size_t slash = name.find_last_of('/');
   size_t file_start = slash == std::string::npos ? 0 : slash + 1;
-  size_t dot = name.find('.', file_start);
-  if (dot != std::string::npos) name.resize(dot);
+  // An extension that was typed is kept: x.GED, x.gedcom and x.v2.ged are the files meant.
+  if (name.find('.', file_start) != std::string::npos) return name;
   return name + ".ged";
 }
 

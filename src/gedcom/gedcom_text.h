@@ -4,15 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include "gedcom/gedcom_writer.h"
 #include "store/str.h"
 
 namespace kledg {
 
-// The GEDCOM name of a stored name (surname "^" given names): the given names, the surname
-// between slashes, then any name suffix; cut to 50 characters, trailing blanks kept. A second
-// surname word stays between the slashes unless its second and third characters are both
-// above "Z" (lower-case letters), which makes it a suffix: John /SMITH/ Junior, Martin /VAN
-// BUREN/, John /SMITH Jr/.
+// True for a word that is a name suffix: Jr, Sr, Junior, Senior, II to X, in any case, with or
+// without a full stop.
+bool is_name_suffix(std::string_view word);
+
+// The pieces of the GEDCOM name of a stored name (surname "^" given names): the given names,
+// the surname, and its last word as the suffix when that is a name suffix (John /SMITH/ Jr);
+// every other surname stays whole between the slashes (Jan /van der Berg/, Martin /Van
+// Buren/).
+NameParts gedcom_name_parts(const Str<32>& stored);
+// The same as one value: "John /SMITH/ Jr", "/SMITH/" without given names.
 std::string gedcom_name(const Str<32>& stored);
 
 // The stored name of a GEDCOM NAME value (code page 437): the surname between the slashes
@@ -20,10 +26,14 @@ std::string gedcom_name(const Str<32>& stored);
 // value without slashes is all given names; a blank or empty one gives "?^". *full receives the
 // text before it was cut to 32 characters.
 Str<32> stored_name_of(std::string_view value, std::string* full);
+// The same from the pieces of the value: before the first slash, between the slashes, after
+// the second.
+Str<32> stored_name_from(std::string_view given, std::string_view surname, std::string_view suffix,
+                         std::string* full);
 
 // The GEDCOM file name of an entered name: without a "." in its file name, ".ged" is appended;
-// otherwise everything from the file name's first "." is replaced by ".ged". Trailing blanks
-// are dropped first. Dots in the directories of a path are left alone.
+// a name with an extension is kept as it was typed. Trailing blanks are dropped first. Dots in
+// the directories of a path are left alone.
 std::string gedcom_file_name(std::string_view entered);
 // The path of a file name as given: an absolute name as it is, another one in directory cwd.
 std::string path_in(const std::string& cwd, const std::string& name);

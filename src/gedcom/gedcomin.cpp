@@ -12,6 +12,7 @@ namespace kledg {
 namespace {
 
 constexpr int kHelpTopic = 38;
+constexpr size_t kBoxWidth = 70;  // the most a message box shows
 
 void import_entered(App& app, GedcomScreen& screen) {
   std::string name = gedcom_file_name(screen.entry());
@@ -30,15 +31,17 @@ void import_entered(App& app, GedcomScreen& screen) {
     message_box(app, "Could not save: " + saved.message());
     return;
   }
-  if (result.full_file.empty()) {
+  if (result.full_files.empty()) {
     screen.show(import_final_message(result));
     return;
   }
   const ImportCounts& c = result.counts;
-  screen.show("Stopped: " + std::to_string(c.individuals) +
+  screen.show("Imported: " + std::to_string(c.individuals) +
               (c.individuals == 1 ? " individual, " : " individuals, ") +
               std::to_string(c.families) + (c.families == 1 ? " family" : " families"));
-  message_box(app, file_full_message(result.full_file));
+  for (const std::string& file : result.full_files) message_box(app, file_full_message(file));
+  std::string left = "Not held: " + not_held_text(result.not_held) + " (see import.log)";
+  message_box(app, left.size() <= kBoxWidth ? left : "Not everything was held: see import.log");
 }
 
 }  // namespace

@@ -146,7 +146,8 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   SecondHalf second(progress);
   ApplyOutcome outcome = apply_records(model, data, log, second);
   result.counts = outcome.counts;
-  result.full_file = outcome.full_file;
+  result.full_files = outcome.full_files;
+  result.not_held = outcome.not_held;
   result.trailer = model.trailer;
   result.cut = log.cut_count();
   result.replaced = log.replaced_count();
@@ -156,9 +157,9 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
 
   std::vector<std::string> head = {"GEDCOM import of " + name, "Character set: " + result.encoding,
                                    "Imported: " + counts_text(result.counts) + "."};
-  // An import stopped by a full file did not succeed, whatever its trailer says.
-  head.push_back(result.full_file.empty() ? import_final_message(result)
-                                          : import_stop_message(result));
+  // An import that could not hold everything did not succeed, whatever its trailer says.
+  head.push_back(result.full_files.empty() ? import_final_message(result)
+                                           : import_stop_message(result));
   result.log_head = std::move(head);
   result.log_body = log.text({});
   return result;
@@ -182,11 +183,28 @@ std::string import_final_message(const ImportResult& result) {
   return result.trailer ? "File successfully imported..." : "No TRLR record - possibly bad data";
 }
 
+std::string not_held_text(const NotHeld& n) {
+  std::vector<std::string> parts;
+  if (n.individuals > 0) parts.push_back(plural(n.individuals, "individual", "individuals"));
+  if (n.families > 0) parts.push_back(plural(n.families, "family", "families"));
+  if (n.notes > 0) {
+    parts.push_back("the notes of " + plural(n.notes, "individual", "individuals"));
+  }
+  if (n.places > 0) parts.push_back(plural(n.places, "place", "places"));
+  std::string out;
+  for (size_t i = 0; i < parts.size(); ++i) out += (i ? ", " : "") + parts[i];
+  return out;
+}
+
 std::string import_stop_message(const ImportResult& result) {
-  if (result.full_file.empty()) return std::string();
-  return file_full_message(result.full_file) + "; imported " +
-         plural(result.counts.individuals, "individual", "individuals") + " and " +
+  if (result.full_files.empty()) return std::string();
+  std::string out;
+  for (const std::string& file : result.full_files) out += file_full_message(file) + "; ";
+  out += "imported " + plural(result.counts.individuals, "individual", "individuals") + " and " +
          plural(result.counts.families, "family", "families");
+  std::string left = not_held_text(result.not_held);
+  if (!left.empty()) out += "; not held: " + left + " (listed in import.log)";
+  return out;
 }
 
 }  // namespace kledg

@@ -19,15 +19,16 @@ inline constexpr const char* kImportLogName = "import.log";
 
 struct ImportResult {
   ImportCounts counts;
-  bool trailer = false;   // the last record read was TRLR
-  std::string full_file;  // the data file that filled and stopped the import; empty when all fit
-  std::string encoding;   // how the file's text was read
-  int cut = 0;            // values cut to their field's width
-  int replaced = 0;       // characters replaced
-  int ignored = 0;        // lines not read
-  int unlinked = 0;       // links that named nothing
-  int dropped = 0;        // things a record could not hold
-  std::string log_path;   // the import log; empty when it could not be written
+  bool trailer = false;                 // the last record read was TRLR
+  NotHeld not_held;                     // what the data set could not hold
+  std::vector<std::string> full_files;  // the data files that filled; empty when all fit
+  std::string encoding;                 // how the file's text was read
+  int cut = 0;                          // values cut to their field's width
+  int replaced = 0;                     // characters replaced
+  int ignored = 0;                      // lines not read
+  int unlinked = 0;                     // links that named nothing
+  int dropped = 0;                      // things a record could not hold
+  std::string log_path;                 // the import log; empty when it could not be written
   // The import log as write_import_log writes it once the import is saved: its first lines
   // (the file, the character set, what was imported, the outcome), then the rest.
   std::vector<std::string> log_head;
@@ -52,7 +53,11 @@ void write_import_log(FileSystem& fs, const DataSet& data, const Status& saved,
 // The screen's last message: "File successfully imported...", or "No TRLR record - possibly
 // bad data" when the file did not end with its trailer.
 std::string import_final_message(const ImportResult& result);
-// When a data file filled: which one, and how much was imported before it did.
+// When a data file filled: which ones, how much was imported and what was left out; empty when
+// everything fit.
 std::string import_stop_message(const ImportResult& result);
+// What was left out, in a few words ("the notes of 12 individuals, 3 places"); empty when
+// nothing.
+std::string not_held_text(const NotHeld& not_held);
 
 }  // namespace kledg

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "gedcom/progress.h"
 #include "gedcom/view_index.h"
+#include "screen/cp437.h"
 #include "store/key_index.h"
 #include "store/numbering.h"
 #include "store/record_file.h"
@@ -59,6 +61,8 @@ class Applier {
 
  private:
   void index_identifiers();
+  // The submitter the header names, else the file's first; nullptr when there is none.
+  const ImportSubmitter* chosen_submitter() const;
   void apply_submitter();
   void create_individual(int index);
   void create_family(int index);
@@ -66,6 +70,13 @@ class Applier {
   // Puts the individual's note lines, wrapped, in note_lines_; false when none.
   bool collect_note_lines(const ImportIndividual& person);
   int add_notes_chain(int rin);
+  // The individual's notes as a chain of its own length, or logged when history.dat cannot
+  // hold them.
+  void add_notes(int index);
+  // True when a HUSB, WIFE or CHIL line of the family names an individual that was written.
+  bool has_member(const ImportFamily& family) const;
+  // Remembers that a data file filled.
+  void file_full(const std::string& path);
   void link_family(int index);
   void put_roles_right(const ImportFamily& family, MAR& mar);
   void break_cycles();
@@ -95,7 +106,7 @@ class Applier {
   // Views of the model's identifiers, which stay put while the Applier lives.
   ViewIndex individual_index_;
   ViewIndex family_index_;
-  std::vector<int> place_numbers_;            // by place name; 0 = not looked up yet
+  std::vector<int> place_numbers_;            // by place name; 0 = not looked up yet, -1 = not held
   std::vector<int> listed_;                   // reused by order_marriages
   std::vector<std::string_view> note_lines_;  // reused by collect_note_lines; views of the model
   const char* shown_what_ = nullptr;          // the last record counted by show
@@ -115,13 +126,15 @@ ApplyOutcome Applier::run() {
   apply_submitter();
   const int64_t total = static_cast<int64_t>(model_.order.size()) + 1;
   int64_t done = 0;
-  for (const RecordRef& r : model_.order) {
-    if (!out_.full_file.empty()) break;
-    if (r.family) {
-      create_family(r.index);
-    } else {
-      create_individual(r.index);
-    }
+  // Individuals before families, so a full marriage file cannot cost a person, and notes last:
+  // they are what a full file costs first.
+  for (size_t i = 0; i < model_.individuals.size(); ++i) {
+    create_individual(static_cast<int>(i));
+    progress_.fraction(++done, total);
+  }
+  show_last();
+  for (size_t f = 0; f < model_.families.size(); ++f) {
+    create_family(static_cast<int>(f));
     progress_.fraction(++done, total);
   }
   show_last();
@@ -135,12 +148,21 @@ ApplyOutcome Applier::run() {
     check_parents(static_cast<int>(i));
   }
   show_last();
+  for (size_t i = 0; i < model_.individuals.size(); ++i) {
+    if (rin_of_[i] != 0) add_notes(static_cast<int>(i));
+  }
   for (const auto& [xref, note] : model_.notes) {
     if (!note.used) log_.ignored("NOTE records not referred to", note.line_count);
   }
   write();
   progress_.fraction(total, total);
   return out_;
+}
+
+void Applier::file_full(const std::string& path) {
+  if (std::find(out_.full_files.begin(), out_.full_files.end(), path) == out_.full_files.end()) {
+    out_.full_files.push_back(path);
+  }
 }
 
 void Applier::index_identifiers() {
@@ -162,18 +184,51 @@ void Applier::index_identifiers() {
   }
 }
 
+const ImportSubmitter* Applier::chosen_submitter() const {
+  const std::vector<ImportSubmitter>& all = model_.submitters;
+  for (const ImportSubmitter& s : all) {
+    if (!model_.header_submitter.empty() && s.xref == model_.header_submitter) return &s;
+  }
+  return all.empty() ? nullptr : &all.front();
+}
+
 void Applier::apply_submitter() {
-  const ImportSubmitter& s = model_.submitter;
-  if (!s.present) return;
+  const ImportSubmitter* chosen = chosen_submitter();
+  for (const ImportSubmitter& s : model_.submitters) {
+    if (&s != chosen) {
+      log_.dropped(s.line, "submitter " + at_xref(s.xref) +
+                               " is not read: the file's submitter is " + at_xref(chosen->xref));
+    }
+  }
+  if (chosen == nullptr || !chosen->present) return;
+  const ImportSubmitter& s = *chosen;
   progress_.message("Loading User Data...");
   USR usr;
   data_.usr.get(1, &usr);
-  if (s.name) usr.UNAME = *s.name;
-  if (s.address1) usr.UADD1 = *s.address1;
-  if (s.address2) usr.UADD2 = *s.address2;
-  if (s.phone) usr.PHONE = *s.phone;
-  if (s.stake) usr.USTAKE = *s.stake;
-  if (s.stake_number) usr.STAKENO = *s.stake_number;
+  // Into an empty data set the file's submitter comes whole; otherwise the user's own details
+  // stay, and only blank ones are filled.
+  const bool empty = base_rin_ == 1 && base_mrin_ == 1;
+  std::vector<std::string> kept;
+  auto take = [&](auto& field, const auto& value, const char* what) {
+    if (!value) return;
+    if (empty || field.blank()) {
+      field = *value;
+    } else if (field.clip() != value->clip()) {
+      kept.push_back(what);
+    }
+  };
+  take(usr.UNAME, s.name, "name");
+  take(usr.UADD1, s.address1, "address");
+  take(usr.UADD2, s.address2, "second address line");
+  take(usr.PHONE, s.phone, "telephone");
+  take(usr.USTAKE, s.stake, "stake");
+  take(usr.STAKENO, s.stake_number, "stake number");
+  if (!kept.empty()) {
+    std::string list;
+    for (size_t i = 0; i < kept.size(); ++i) list += (i ? ", " : "") + kept[i];
+    log_.note("The user information keeps its own " + list + "; the file's submitter " +
+              at_xref(s.xref) + " filled only blank fields.");
+  }
   if (data_.usr.count() == 0) {
     data_.usr.add(usr);
   } else {
@@ -197,6 +252,7 @@ void Applier::show_last() {
 }
 
 int Applier::place_number(int name_id) {
+  if (place_numbers_[name_id] < 0) return 0;
   if (place_numbers_[name_id] != 0) return place_numbers_[name_id];
   const std::string& name = model_.place_names[name_id];
   // The key folds case, so look among its equal entries for the name exactly as written.
@@ -214,7 +270,15 @@ int Applier::place_number(int name_id) {
   if (n == 0) {
     // New places are written with the other records at the end.
     n = data_.pla.count() + 1 + static_cast<int>(new_places_.size());
-    if (n > kMaxRecords) return 0;
+    if (n > kMaxRecords) {
+      // Logged once; every later use of the name finds -1 and is left blank.
+      place_numbers_[name_id] = -1;
+      file_full(data_.pla.path());
+      ++out_.not_held.places;
+      log_.not_held(0, "place \"" + cp437_to_utf8(name) +
+                           "\" (its events are left without a place): place.dat is full");
+      return 0;
+    }
     PLA place;
     place.NAME = name;
     new_places_.push_back(place);
@@ -251,45 +315,59 @@ bool Applier::collect_note_lines(const ImportIndividual& person) {
 
 int Applier::add_notes_chain(int rin) {
   const std::vector<std::string_view>& lines = note_lines_;
-  // A chain always has ten lines: the notes editor edits them in place.
+  // One record a line: the notes editor lengthens a short chain when it opens it.
   int first = next_note_line();
-  for (int i = 0; i < kNotesLines; ++i) {
+  const int count = static_cast<int>(lines.size());
+  for (int i = 0; i < count; ++i) {
     HIS line;
     line.INDIV = static_cast<int16_t>(rin);
-    if (i < static_cast<int>(lines.size())) line.NOTE = lines[i];
-    line.NEXTPTR = static_cast<int16_t>(i + 1 < kNotesLines ? first + i + 1 : 0);
+    line.NOTE = lines[i];
+    line.NEXTPTR = static_cast<int16_t>(i + 1 < count ? first + i + 1 : 0);
     notes_.push_back(line);
   }
   return first;
+}
+
+void Applier::add_notes(int index) {
+  const ImportIndividual& person = model_.individuals[index];
+  if (!collect_note_lines(person)) return;
+  const int rin = rin_of_[index];
+  const int count = static_cast<int>(note_lines_.size());
+  if (next_note_line() - 1 > kMaxRecords - count) {
+    file_full(data_.his.path());
+    ++out_.not_held.notes;
+    log_.not_held(person.notes.front().line,
+                  "the " + std::to_string(count) + (count == 1 ? " note line" : " note lines") +
+                      " of individual " + at_xref(person.xref) + " (RIN " + five_digits(rin) +
+                      "): history.dat is full");
+    return;
+  }
+  ind_of(rin).HISTORY = static_cast<int16_t>(add_notes_chain(rin));
+  out_.counts.note_lines += count;
 }
 
 void Applier::create_individual(int index) {
   const ImportIndividual& person = model_.individuals[index];
   const int rin = base_rin_ + static_cast<int>(inds_.size());
   if (rin > kMaxRecords) {
-    out_.full_file = data_.ind.path();
+    file_full(data_.ind.path());
+    ++out_.not_held.individuals;
+    log_.not_held(person.line, "individual " + at_xref(person.xref) + ": individ.dat is full");
     return;
   }
-  // Made in its place at the end, and taken back if a file fills.
   IND& ind = inds_.emplace_back(person.ind);
+  // A BAPM is the christening of a record without CHR.
+  const bool baptism_for_christening = !person.christened;
+  if (baptism_for_christening && !person.baptism_date.blank()) ind.CHRDATE = person.baptism_date;
   for (int i = person.places.begin; i < person.places.end; ++i) {
     const ImportPlace& place = model_.places[i];
+    PlaceField field = place.field;
+    if (field == kBaptismPlace) {
+      if (!baptism_for_christening) continue;
+      field = kChristeningPlace;
+    }
     int n = place_number(place.name);
-    if (n == 0) {
-      inds_.pop_back();
-      out_.full_file = data_.pla.path();
-      return;
-    }
-    *place_field(ind, place.field) = static_cast<int16_t>(n);
-  }
-  if (collect_note_lines(person)) {
-    if (next_note_line() - 1 > kMaxRecords - kNotesLines) {
-      inds_.pop_back();
-      out_.full_file = data_.his.path();
-      return;
-    }
-    ind.HISTORY = static_cast<int16_t>(add_notes_chain(rin));
-    out_.counts.note_lines += static_cast<int>(note_lines_.size());
+    if (n != 0) *place_field(ind, field) = static_cast<int16_t>(n);
   }
   ind.BIRTHDAY = static_cast<int16_t>(day_of_year(ind.BIRTHDATE.view()));
   rin_of_[index] = rin;
@@ -302,21 +380,40 @@ void Applier::create_individual(int index) {
   show("Loading Individual ", rin);
 }
 
+bool Applier::has_member(const ImportFamily& family) const {
+  auto written = [this](const XrefLine& ref) {
+    int index = individual_index_.find(ref.xref);
+    return index >= 0 && rin_of_[index] != 0;
+  };
+  if (family.husband && written(*family.husband)) return true;
+  if (family.wife && written(*family.wife)) return true;
+  for (int c = family.children.begin; c < family.children.end; ++c) {
+    if (written(model_.children[c].ref)) return true;
+  }
+  return false;
+}
+
 void Applier::create_family(int index) {
   const ImportFamily& family = model_.families[index];
+  const bool names_anyone = family.husband || family.wife || family.children.size() > 0;
+  if (names_anyone && out_.not_held.individuals > 0 && !has_member(family)) {
+    // Its members were left out, so it would be an empty marriage.
+    ++out_.not_held.families;
+    log_.not_held(family.line,
+                  "family " + at_xref(family.xref) + ": none of its members could be held");
+    return;
+  }
   const int mrin = base_mrin_ + static_cast<int>(mars_.size());
   if (mrin > kMaxRecords) {
-    out_.full_file = data_.mar.path();
+    file_full(data_.mar.path());
+    ++out_.not_held.families;
+    log_.not_held(family.line, "family " + at_xref(family.xref) + ": marriage.dat is full");
     return;
   }
   MAR mar = family.mar;
   if (family.place >= 0) {
     int n = place_number(family.place);
-    if (n == 0) {
-      out_.full_file = data_.pla.path();
-      return;
-    }
-    mar.MARPLACE = static_cast<int16_t>(n);
+    if (n != 0) mar.MARPLACE = static_cast<int16_t>(n);
   }
   mars_.push_back(mar);
   mrin_of_[index] = mrin;
@@ -387,8 +484,11 @@ void Applier::link_family(int index) {
     } else {
       ind.PAR_MRIN = static_cast<int16_t>(mrin);
       mar.CHILD[slot++] = static_cast<int16_t>(rin);
-      if (child.seal_date) ind.SEALDATE = *child.seal_date;
-      if (child.seal_temple) ind.SEALTEMP = *child.seal_temple;
+      // A sealing written in the family counts when the individual's record has none.
+      if (ind.SEALDATE.blank() && ind.SEALTEMP.blank()) {
+        if (child.seal_date) ind.SEALDATE = *child.seal_date;
+        if (child.seal_temple) ind.SEALTEMP = *child.seal_temple;
+      }
     }
   }
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Writing the records read from a GEDCOM file into the data set. Every individual and family is
 // appended, so new numbers follow the order of the file; links are made once every record has
-// its number, so the order of the records in the file does not matter. When a data file fills,
-// the import stops there: what was written is linked both ways and nothing refers past it.
+// its number, so the order of the records in the file does not matter. Individuals come first,
+// then families, then notes: when a data file fills, what it cannot hold is left out and logged
+// and the rest still comes in, so a full notes file costs notes, never people or families.
+// What was written is linked both ways and nothing refers past it.
 
 #include <string>
 #include <string_view>
@@ -23,9 +25,19 @@ struct ImportCounts {
   int addresses = 0;
 };
 
+// What the data set could not hold because a file was full.
+struct NotHeld {
+  int individuals = 0;
+  int families = 0;
+  int notes = 0;   // individuals whose notes were left out
+  int places = 0;  // place names left out
+  bool any() const { return individuals + families + notes + places > 0; }
+};
+
 struct ApplyOutcome {
   ImportCounts counts;
-  std::string full_file;  // the data file that filled and stopped the import; empty when all fit
+  NotHeld not_held;
+  std::vector<std::string> full_files;  // the data files that filled, in the order they did
 };
 
 // Writes the model into data, showing the messages of the import screen; what could not be

@@ -151,6 +151,10 @@ void ImportLog::dropped(int line, std::string text) {
   dropped_.push_back(at_line(line) + std::move(text));
 }
 
+void ImportLog::not_held(int line, std::string text) {
+  not_held_.push_back(line > 0 ? at_line(line) + std::move(text) : std::move(text));
+}
+
 std::string ImportLog::text(const std::vector<std::string>& head) const {
   std::string out;
   for (const std::string& h : head) out += h + "\n";
@@ -175,6 +179,9 @@ std::string ImportLog::text(const std::vector<std::string>& head) const {
           ignored);
   section(&out, "Links that named nothing", unlinked_count(), unlinked_);
   section(&out, "Not held by the record", dropped_count(), dropped_);
+  if (!not_held_.empty()) {
+    section(&out, "Not held by the data set (a data file was full)", not_held_count(), not_held_);
+  }
   return out;
 }
 

@@ -33,12 +33,15 @@ class ImportLog {
   void unlinked(int line, std::string text);
   // Something the record could not hold (a ninth marriage, a 21st child, ...).
   void dropped(int line, std::string text);
+  // Something left out because a data file was full (line 0 when no one line is meant).
+  void not_held(int line, std::string text);
 
   int cut_count() const { return static_cast<int>(cuts_.size()); }
   int replaced_count() const { return replaced_chars_; }
   int ignored_count() const { return ignored_lines_ + malformed_count_; }
   int unlinked_count() const { return static_cast<int>(unlinked_.size()); }
   int dropped_count() const { return static_cast<int>(dropped_.size()); }
+  int not_held_count() const { return static_cast<int>(not_held_.size()); }
 
   // The whole log as UTF-8 text, headed by the given lines.
   std::string text(const std::vector<std::string>& head) const;
@@ -56,6 +59,7 @@ class ImportLog {
   int malformed_count_ = 0;
   std::vector<std::string> unlinked_;
   std::vector<std::string> dropped_;
+  std::vector<std::string> not_held_;
 };
 
 }  // namespace kledg

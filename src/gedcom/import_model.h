@@ -35,8 +35,9 @@ struct Span {
   int size() const { return end - begin; }
 };
 
-// The individual's four event places, by the order of their fields here.
-enum PlaceField { kBirthPlace, kChristeningPlace, kDeathPlace, kBurialPlace };
+// The individual's four event places, by the order of their fields here, and the place of a
+// BAPM, which stands for the christening when there is no CHR.
+enum PlaceField { kBirthPlace, kChristeningPlace, kDeathPlace, kBurialPlace, kBaptismPlace };
 
 struct ImportPlace {
   PlaceField field;
@@ -48,6 +49,9 @@ struct ImportIndividual {
   int line = 0;  // the record's level-0 line
   IND ind;       // every field but the places, links and notes
   bool named = false;
+  unsigned seen = 0;        // the facts read so far, one bit each: a repeated one is left out
+  bool christened = false;  // a CHR was read, so a BAPM is not the christening
+  Str<11> baptism_date;     // of a BAPM
   Span places;  // ImportModel::places, in the order of their lines; a later one for the same
                 // event replaces an earlier one
   std::vector<ImportNote> notes;
@@ -65,15 +69,18 @@ struct ImportChild {
 struct ImportFamily {
   std::string xref;
   int line = 0;
-  MAR mar;         // dates, anniversary and temple; links and place are set when written
-  int place = -1;  // into ImportModel::place_names; -1 for none
+  MAR mar;            // dates, anniversary and temple; links and place are set when written
+  unsigned seen = 0;  // the events read so far, one bit each
+  int place = -1;     // into ImportModel::place_names; -1 for none
   std::optional<XrefLine> husband;
   std::optional<XrefLine> wife;
   Span children;  // ImportModel::children: at most 20
 };
 
-// The submitter's values; a field the file does not give keeps its value in the data set.
+// A submitter's values; a field the file does not give keeps its value in the data set.
 struct ImportSubmitter {
+  std::string xref;
+  int line = 0;
   bool present = false;
   std::optional<Str<32>> name;
   std::optional<Str<32>> address1;
@@ -110,9 +117,10 @@ struct ImportModel {
   std::deque<std::string> place_names;
   std::unordered_map<std::string_view, int> place_ids;
   std::unordered_map<std::string, NoteRecord> notes;
-  ImportSubmitter submitter;
-  bool trailer = false;  // the last level-0 record read was TRLR
-  int lines = 0;         // GEDCOM lines read
+  std::vector<ImportSubmitter> submitters;  // in file order
+  std::string header_submitter;             // the submitter the header names; empty if none
+  bool trailer = false;                     // the last level-0 record read was TRLR
+  int lines = 0;                            // GEDCOM lines read
 };
 
 }  // namespace kledg

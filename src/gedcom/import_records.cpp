@@ -14,10 +14,24 @@ namespace {
 constexpr int kMaxMarriages = 8;
 constexpr int kMaxChildren = 20;
 
-constexpr int kAboveRecords = 0;  // the entry of paths_ above every record
+constexpr int kAboveRecords = 0;
+constexpr std::string_view kFractionSlash =
+    "\xE2\x81\x84";  // U+2044 in UTF-8  // the entry of paths_ above every record
 
 // The individual's events; the first four are in the order of PlaceField.
-enum Event { kBirth, kChristening, kDeath, kBurial, kBaptism, kEndowment };
+// kChristeningByBaptism is a BAPM, kChildSealing the SLGC of an individual record.
+enum Event {
+  kBirth,
+  kChristening,
+  kDeath,
+  kBurial,
+  kBaptism,
+  kEndowment,
+  kChristeningByBaptism,
+  kChildSealing,
+};
+// The bit of ImportIndividual::seen for an occupation; the events take the bits by number.
+constexpr unsigned kOccupationSeen = 1u << 8;
 
 int event_of(Tag tag) {
   switch (tag) {
@@ -33,12 +47,25 @@ int event_of(Tag tag) {
       return kBaptism;
     case Tag::kEndl:
       return kEndowment;
+    case Tag::kBapm:
+      return kChristeningByBaptism;
+    case Tag::kSlgc:
+      return kChildSealing;
     default:
       return -1;
   }
 }
 
-Str<11>* event_date(IND& ind, int event) {
+// What the log calls an event.
+const char* event_name(int event) {
+  static constexpr const char* kNames[] = {"birth",   "christening",       "death",
+                                           "burial",  "LDS baptism",       "endowment",
+                                           "baptism", "sealing to parents"};
+  return kNames[event];
+}
+
+Str<11>* event_date(ImportIndividual& person, int event) {
+  IND& ind = person.ind;
   switch (event) {
     case kBirth:
       return &ind.BIRTHDATE;
@@ -50,6 +77,10 @@ Str<11>* event_date(IND& ind, int event) {
       return &ind.BURDATE;
     case kBaptism:
       return &ind.BAPDATE;
+    case kChristeningByBaptism:
+      return &person.baptism_date;
+    case kChildSealing:
+      return &ind.SEALDATE;
     default:
       return &ind.ENDDATE;
   }
@@ -83,6 +114,45 @@ bool as_it_is(std::string_view s) {
     if (b < 0x20 || b > 0x7E) return false;
     if (b == '@' && i + 1 < s.size() && s[i + 1] == '@') return false;
   }
+  return true;
+}
+
+// The stored form of the commonest GEDCOM date, "D MON YYYY" or "DD MON YYYY" with a day from 1
+// to 28 (in every month), as read_gedcom_date lays it out: "01 Jan 1900". False for any other
+// value, which read_gedcom_date reads. Most dates of a file are of this form, and they are read
+// for tens of thousands of events.
+bool plain_date(std::string_view v, Str<11>* out) {
+  static constexpr std::string_view kMonths = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (v.size() == 10) {
+    if (!digit(v[0])) return false;
+  } else if (v.size() == 11) {
+    if (!digit(v[0]) || !digit(v[1])) return false;
+  } else {
+    return false;
+  }
+  const size_t d = v.size() - 10;  // the day's second digit, or its only one
+  const int day = (d == 1 ? (v[0] - '0') * 10 : 0) + (v[d] - '0');
+  if (!digit(v[d]) || day < 1 || day > 28 || v[d + 1] != ' ' || v[d + 5] != ' ') return false;
+  if (v[d + 6] == '0' || !digit(v[d + 6]) || !digit(v[d + 7]) || !digit(v[d + 8]) ||
+      !digit(v[d + 9])) {
+    return false;
+  }
+  const std::string_view month = v.substr(d + 2, 3);
+  const size_t m = kMonths.find(month);
+  if (m == std::string_view::npos || m % 3 != 0) return false;
+  char text[11] = {static_cast<char>('0' + day / 10),
+                   static_cast<char>('0' + day % 10),
+                   ' ',
+                   month[0],
+                   static_cast<char>(month[1] - 'A' + 'a'),
+                   static_cast<char>(month[2] - 'A' + 'a'),
+                   ' ',
+                   v[d + 6],
+                   v[d + 7],
+                   v[d + 8],
+                   v[d + 9]};
+  *out = std::string_view(text, sizeof text);
   return true;
 }
 
@@ -125,18 +195,47 @@ RecordReader::RecordReader(const Cp437Encoder& encoder, ImportModel* model, Impo
     : encoder_(encoder), model_(model), log_(log), paths_(1), unnamed_(stored_name("", "")) {}
 
 std::string_view RecordReader::text(const GedcomLine& line) {
+  return text_of(line.value, line.number);
+}
+
+std::string_view RecordReader::text_of(std::string_view value, int line_number) {
   lost_.clear();
   // Most values are plain ASCII and come through as they are.
-  if (as_it_is(line.value)) return line.value;
-  std::string_view value = line.value;
+  if (as_it_is(value)) return value;
   if (value.find("@@") != std::string_view::npos) {
     unescape_at_signs(value, &unescaped_);
     value = unescaped_;
   }
   if (printable_ascii(value)) return value;
   encoder_.convert(value, &converted_, &lost_);
-  log_->replaced(line.number, lost_);
+  log_->replaced(line_number, lost_);
   return converted_;
+}
+
+Str<32> RecordReader::name(const GedcomLine& line) {
+  std::string_view value = line.value;
+  if (as_it_is(value)) return stored_name_of(value, &full_name_);
+  // The file's own slashes mark the surname; they are found before the text is converted, so
+  // that a slash the conversion gives (from a fraction slash) stays in the name.
+  size_t a = value.find('/');
+  size_t b = a == std::string_view::npos ? a : value.find('/', a + 1);
+  // A fraction slash inside a piece is how a slash of the name is written.
+  auto piece = [&](std::string_view raw) {
+    std::string utf8(raw);
+    for (size_t at; (at = utf8.find(kFractionSlash)) != std::string::npos;) {
+      utf8.replace(at, kFractionSlash.size(), "/");
+    }
+    return std::string(text_of(utf8, line.number));
+  };
+  std::string given = piece(value.substr(0, a));
+  std::string surname;
+  std::string suffix;
+  if (a != std::string_view::npos) {
+    size_t end = b == std::string_view::npos ? value.size() : b;
+    surname = piece(value.substr(a + 1, end - a - 1));
+    if (b != std::string_view::npos) suffix = piece(value.substr(b + 1));
+  }
+  return stored_name_from(given, surname, suffix, &full_name_);
 }
 
 std::string_view RecordReader::field(const GedcomLine& line, int width) {
@@ -179,6 +278,8 @@ int RecordReader::place_id(std::string_view name) {
 }
 
 Str<11> RecordReader::date(const GedcomLine& line) {
+  Str<11> stored;
+  if (plain_date(line.value, &stored)) return stored;
   return read_gedcom_date(text(line), line.number, log_);
 }
 
@@ -258,7 +359,7 @@ void RecordReader::read(const GedcomLine& line) {
   if (parent.role != Role::kIgnored) {
     switch (kind_) {
       case Kind::kHeader:
-        role = header_line(line);
+        role = header_line(line, parent);
         break;
       case Kind::kSubmitter:
         role = submitter_line(line, parent);
@@ -314,6 +415,9 @@ void RecordReader::start_record(const GedcomLine& line) {
     kind_ = Kind::kHeader;
   } else if (tag == Tag::kSubm) {
     kind_ = Kind::kSubmitter;
+    ImportSubmitter& submitter = model_->submitters.emplace_back();
+    submitter.xref = std::string(line.xref);
+    submitter.line = line.number;
   } else if (tag == Tag::kIndi) {
     kind_ = Kind::kIndividual;
     model_->order.push_back(RecordRef{false, static_cast<int>(model_->individuals.size())});
@@ -353,15 +457,18 @@ void RecordReader::start_record(const GedcomLine& line) {
   push_frame(line, role, 0, ignored_as);
 }
 
-RecordReader::Role RecordReader::header_line(const GedcomLine& line) {
-  // The header describes the file, not its data; its CHAR was read before the lines were.
-  (void)line;
+RecordReader::Role RecordReader::header_line(const GedcomLine& line, const Frame& parent) {
+  // The header describes the file, not its data; its CHAR was read before the lines were. Of
+  // its links, the submitter's says whose details the file's are.
   ++header_lines_;
+  if (parent.role == Role::kRecord && line.id == Tag::kSubm && model_->header_submitter.empty()) {
+    model_->header_submitter = std::string(pointer_of(line.value));
+  }
   return Role::kUsed;
 }
 
 RecordReader::Role RecordReader::submitter_line(const GedcomLine& line, const Frame& parent) {
-  ImportSubmitter& s = model_->submitter;
+  ImportSubmitter& s = model_->submitters.back();
   const Tag tag = line.id;
   Role role = Role::kIgnored;
   if (parent.role == Role::kRecord) {
@@ -373,7 +480,7 @@ RecordReader::Role RecordReader::submitter_line(const GedcomLine& line, const Fr
       role = Role::kSubmitterAddress;
     } else if (tag == Tag::kPhon) {
       s.phone = field(line, 14);
-    } else if (tag == Tag::kStal) {
+    } else if (tag == Tag::kStal || tag == Tag::kStalCustom) {
       role = Role::kStake;
     } else {
       role = Role::kIgnored;
@@ -418,7 +525,7 @@ RecordReader::Role RecordReader::individual_fact(const GedcomLine& line) {
   switch (line.id) {
     case Tag::kName:
       if (person.named) return Role::kIgnored;  // only the first NAME names the individual
-      person.ind.NAME = stored_name_of(text(line), &full_name_);
+      person.ind.NAME = name(line);
       if (full_name_.size() > 32) log_->cut(line.number, line.tag, 32, full_name_);
       person.named = true;
       return Role::kUsed;
@@ -429,6 +536,7 @@ RecordReader::Role RecordReader::individual_fact(const GedcomLine& line) {
       return Role::kUsed;
     }
     case Tag::kOccu:
+      if (!first_of_its_kind(line, kOccupationSeen, "occupation")) return Role::kIgnored;
       person.ind.OCCUP = field(line, 32);
       return Role::kUsed;
     case Tag::kBirt:
@@ -437,7 +545,13 @@ RecordReader::Role RecordReader::individual_fact(const GedcomLine& line) {
     case Tag::kBuri:
     case Tag::kBapl:
     case Tag::kEndl:
+    case Tag::kBapm:
+    case Tag::kSlgc: {
+      const int event = event_of(line.id);
+      if (!first_of_its_kind(line, 1u << event, event_name(event))) return Role::kIgnored;
+      if (event == kChristening) person.christened = true;
       return Role::kEvent;
+    }
     case Tag::kNote: {
       ImportNote& note = person.notes.emplace_back();
       note.line = line.number;
@@ -505,25 +619,45 @@ void RecordReader::family_link(const GedcomLine& line) {
 
 RecordReader::Role RecordReader::event_detail(const GedcomLine& line, int event) {
   IND& ind = person_->ind;
-  const bool lds = event == kBaptism || event == kEndowment;
+  const bool lds = event == kBaptism || event == kEndowment || event == kChildSealing;
   switch (line.id) {
     case Tag::kDate:
-      *event_date(ind, event) = date(line);  // BIRTHDAY is set from it when the record is made
+      *event_date(*person_, event) = date(line);  // BIRTHDAY is set from it when the record is made
       return Role::kUsed;
     case Tag::kPlac:
       if (lds) return Role::kIgnored;
       if (int id = place(line); id >= 0) {
-        model_->places.push_back(ImportPlace{static_cast<PlaceField>(event), id});
+        PlaceField field =
+            event == kChristeningByBaptism ? kBaptismPlace : static_cast<PlaceField>(event);
+        model_->places.push_back(ImportPlace{field, id});
         person_->places.end = static_cast<int>(model_->places.size());
       }
       return Role::kUsed;
     case Tag::kTemp:
       if (!lds) return Role::kIgnored;
-      (event == kBaptism ? ind.BAPTEMP : ind.ENDTEMP) = field(line, 3);
+      (event == kBaptism     ? ind.BAPTEMP
+       : event == kEndowment ? ind.ENDTEMP
+                             : ind.SEALTEMP) = field(line, 3);
       return Role::kUsed;
+    case Tag::kFamc:
+      // The family of a sealing to parents: the one the individual is a child of.
+      return event == kChildSealing ? Role::kUsed : Role::kIgnored;
     default:
       return Role::kIgnored;
   }
+}
+
+bool RecordReader::first_of_its_kind(const GedcomLine& line, unsigned bit, const char* what) {
+  unsigned& seen = kind_ == Kind::kFamily ? family_->seen : person_->seen;
+  if ((seen & bit) == 0) {
+    seen |= bit;
+    return true;
+  }
+  const std::string& xref = kind_ == Kind::kFamily ? family_->xref : person_->xref;
+  log_->dropped(line.number, std::string(line.tag) + ": a second " + what + " of " +
+                                 (kind_ == Kind::kFamily ? "family " : "individual ") +
+                                 at_xref(xref) + " is left out; the first is kept");
+  return false;
 }
 
 RecordReader::Role RecordReader::note_detail(const GedcomLine& line, ImportNote* note) {
@@ -627,9 +761,10 @@ RecordReader::Role RecordReader::family_fact(const GedcomLine& line) {
     case Tag::kChil:
       return child(line);
     case Tag::kMarr:
-      return Role::kMarriage;
+      return first_of_its_kind(line, 1u << 0, "marriage") ? Role::kMarriage : Role::kIgnored;
     case Tag::kSlgs:
-      return Role::kSealSpouse;
+      return first_of_its_kind(line, 1u << 1, "sealing to spouse") ? Role::kSealSpouse
+                                                                   : Role::kIgnored;
     case Tag::kSlgc:
       return Role::kSealParents;
     default:

@@ -101,7 +101,7 @@ class RecordReader {
 
   void start_record(const GedcomLine& line);
   void push_frame(const GedcomLine& line, Role role, int detail, int ignored_as);
-  Role header_line(const GedcomLine& line);
+  Role header_line(const GedcomLine& line, const Frame& parent);
   Role submitter_line(const GedcomLine& line, const Frame& parent);
   Role individual_line(const GedcomLine& line, const Frame& parent);
   Role individual_fact(const GedcomLine& line);
@@ -110,6 +110,9 @@ class RecordReader {
   // A FAMS or FAMC line.
   void family_link(const GedcomLine& line);
   Role event_detail(const GedcomLine& line, int event);
+  // True the first time the current record has the fact of this bit; a later one is logged as
+  // left out, so the first is kept whole rather than mixed with it.
+  bool first_of_its_kind(const GedcomLine& line, unsigned bit, const char* what);
   Role note_detail(const GedcomLine& line, ImportNote* note);
   Role address_detail(const GedcomLine& line);
   Role family_line(const GedcomLine& line, const Frame& parent);
@@ -121,6 +124,10 @@ class RecordReader {
   // in lost_ until the next call. The view is of the line or of a buffer that the next call
   // reuses, so keep a copy of it.
   std::string_view text(const GedcomLine& line);
+  // The same for a piece of a line's value.
+  std::string_view text_of(std::string_view value, int line_number);
+  // The stored name of a NAME line; full_name_ receives it before it is cut to 32 characters.
+  Str<32> name(const GedcomLine& line);
   // The same, with a value longer than width logged as cut.
   std::string_view field(const GedcomLine& line, int width);
   // The place name's entry in the model's list of names, added when new.

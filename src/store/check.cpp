@@ -108,10 +108,8 @@ void check_notes(DataSet& d, int rin, const IND& ind, std::map<int, int>* owner,
       }
       return;
     }
-    if (his.NEXTPTR == 0) {
-      out->push_back(ind_ref(rin) + ": notes chain ends after " + std::to_string(i) + " lines");
-      return;
-    }
+    // A shorter chain is sound: the notes editor lengthens it when it opens it.
+    if (his.NEXTPTR == 0) return;
     line = his.NEXTPTR;
   }
 }

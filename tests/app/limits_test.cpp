@@ -131,7 +131,7 @@ TEST(LimitsTest, EditorsAtAFullFileSayWhichFileIsFull) {
 }
 
 // An import of more individuals than a file holds stops at the limit, says so with how many
-// came in, and leaves a sound data set holding just those.
+// came in, and leaves a sound data set holding just those and the family after them.
 TEST(LimitsTest, ImportOf40000IndividualsStopsAtTheLimitAndSaysHowManyCameIn) {
   testing::TempDir dir;
   std::string ged = "0 HEAD\n1 CHAR ASCII\n";
@@ -155,6 +155,9 @@ TEST(LimitsTest, ImportOf40000IndividualsStopsAtTheLimitAndSaysHowManyCameIn) {
   bool created;
   ASSERT_OK(d.open(&created));
   EXPECT_EQ(d.ind.count(), kMaxRecords);
+  ASSERT_EQ(d.mar.count(), 1);
+  EXPECT_EQ(d.mar.at(1).HUSBAND, 1);
+  EXPECT_EQ(d.mar.at(1).CHILD[0], 2);
   EXPECT_EQ(display_name(d.ind.at(kMaxRecords).NAME),
             display_name(stored_name("Smith", "Person32767")));
   EXPECT_EQ(check_data_set(d), std::vector<std::string>());

@@ -23,8 +23,8 @@ std::string utf8_of(char32_t c) {
 }
 
 TEST(AnselTest, TableIsExactlyTheSharedTable) {
-  std::ifstream in(std::string(KLEDG_SHARED_DIR) + "/ansel.tsv");
-  ASSERT_TRUE(in) << "ansel.tsv not found in \"" KLEDG_SHARED_DIR "\" (set KLEDG_SHARED_DIR)";
+  std::ifstream in(std::string(KLEDG_TEST_FILES) + "/ansel.tsv");
+  ASSERT_TRUE(in) << "ansel.tsv not found in \"" KLEDG_TEST_FILES "\"";
   std::string line;
   size_t i = 0;
   auto table = ansel_table();

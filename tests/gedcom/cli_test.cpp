@@ -29,9 +29,9 @@ TEST(GedcomCliTest, ExportThenImportIntoAnotherDirectory) {
   testing::build_full_fixture(d.data());
   d.save();
   std::string out, err;
-  // A relative name is in the directory of -C; the extension becomes .ged.
-  ASSERT_EQ(run_kledg_args({"-C", from.path(), "export", "family.txt"}, &out, &err), 0) << err;
-  EXPECT_EQ(out, "Exported 28 individuals and 4 families to family.ged.\n");
+  // A relative name is in the directory of -C; without an extension it gets .ged.
+  ASSERT_EQ(run_kledg_args({"-C", from.path(), "export", "family"}, &out, &err), 0) << err;
+  EXPECT_EQ(out, "Exported 31 individuals and 5 families to family.ged.\n");
   EXPECT_EQ(err, "");  // no progress bar when standard error is not a terminal
   std::string file = from.path() + "family.ged";
   ASSERT_TRUE(RealFileSystem().exists(file));
@@ -40,14 +40,14 @@ TEST(GedcomCliTest, ExportThenImportIntoAnotherDirectory) {
   testing::DiskDataSet(to.path()).save();
   ASSERT_EQ(run_kledg_args({"-C", to.path(), "import", file}, &out, &err), 0) << err;
   EXPECT_EQ(out,
-            "Imported 28 individuals, 4 families, 4 places, 10 note lines and 4 addresses from " +
+            "Imported 31 individuals, 5 families, 4 places, 6 note lines and 4 addresses from " +
                 file +
                 ".\nNot carried exactly: 0 values cut, 0 characters replaced, 0 lines not "
                 "read, 0 links that named nothing, 0 items records could not hold; see " +
                 to.path() + "import.log.\nFile successfully imported...\n");
   OnDisk imported(to.path());
-  EXPECT_EQ(imported.data.ind.count(), 28);
-  EXPECT_EQ(imported.data.mar.count(), 4);
+  EXPECT_EQ(imported.data.ind.count(), 31);
+  EXPECT_EQ(imported.data.mar.count(), 5);
   EXPECT_TRUE(check_data_set(imported.data).empty());
   EXPECT_FALSE(imported.fs.exists(to.path() + "kledg.jnl"));
 }

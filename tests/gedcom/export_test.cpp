@@ -3,6 +3,7 @@
 
 #include "gedcom/cp437_text.h"
 #include "gedcom/export_records.h"
+#include "gedcom_fixture.h"
 #include "gedcom_test_util.h"
 #include "store/numbering.h"
 #include "store/text.h"
@@ -55,7 +56,7 @@ TEST(ExportTest, HeaderSubmitterAndTrailerOfADataSetWithOnlyDeletedIndividuals) 
                                "1 SOUR Kindred Ledger v4.0",
                                "1 DEST Kindred Ledger",
                                "1 DATE 21 DEC 1994",
-                               "1 TIME 09:05",
+                               "2 TIME 09:05",
                                "1 FILE out.ged",
                                "1 SUBM @S1@",
                                "1 GEDC",
@@ -67,7 +68,7 @@ TEST(ExportTest, HeaderSubmitterAndTrailerOfADataSetWithOnlyDeletedIndividuals) 
                                "1 ADDR 1 High Street",
                                "2 CONT Leeds",
                                "1 PHON 0113 555",
-                               "1 STAL",
+                               "1 _STAL",
                                "2 NAME Leeds Stake",
                                "2 NUMB 123",
                                "0 TRLR"}));
@@ -144,8 +145,7 @@ TEST(ExportTest, AnIndividualWithEveryField) {
                 "2 TEMP SLC",
                 "1 ENDL",
                 "2 TEMP LOG",
-                "1 NOTE Born at the forge."};
-  for (int i = 0; i < 9; ++i) expected.push_back("1 NOTE");
+                "1 NOTE Born at the forge."};  // the blank lines of the chain are not text
   expected.insert(expected.end(), {"1 FAMS @F00002@", "1 FAMS @F00001@"});
   std::string text = export_text(d.data);
   EXPECT_EQ(record(text, "0 @I00001@ INDI"), expected);
@@ -181,9 +181,13 @@ TEST(ExportTest, FamiliesComeOnceAfterEveryIndividualInMrinOrder) {
   EXPECT_EQ(r.families, 2);
   // The marriage date as stored; the sealing dates in capitals.
   EXPECT_EQ(record(text, "0 @F00002@ FAM"),
-            (V{"0 @F00002@ FAM", "1 HUSB @I00001@", "1 WIFE @I00002@", "1 CHIL @I00004@", "2 SLGC",
-               "3 DATE 2 MAR 1950", "3 TEMP SLC", "1 CHIL @I00005@", "1 CHIL @I00006@", "1 MARR",
-               "2 DATE 15 MAR 1920", "2 PLAC York", "1 SLGS", "2 DATE 16 MAR 1921", "2 TEMP LOG"}));
+            (V{"0 @F00002@ FAM", "1 HUSB @I00001@", "1 WIFE @I00002@", "1 CHIL @I00004@",
+               "1 CHIL @I00005@", "1 CHIL @I00006@", "1 MARR", "2 DATE 15 MAR 1920", "2 PLAC York",
+               "1 SLGS", "2 DATE 16 MAR 1921", "2 TEMP LOG"}));
+  // The sealing to parents stands in the child's record, with the family it was made to.
+  EXPECT_EQ(record(text, "0 @I00004@ INDI"),
+            (V{"0 @I00004@ INDI", "1 NAME K1 /A/", "1 SEX M", "1 SLGC", "2 DATE 2 MAR 1950",
+               "2 TEMP SLC", "2 FAMC @F00002@", "1 FAMC @F00002@"}));
 }
 
 TEST(ExportTest, AFamilyWithoutHusbandStartsWithItsWife) {
@@ -197,7 +201,7 @@ TEST(ExportTest, AFamilyWithoutHusbandStartsWithItsWife) {
   EXPECT_EQ(text.find("@I00000@"), std::string::npos);
 }
 
-TEST(ExportTest, ANoteChainOfFifteenLinesGivesElevenNoteLines) {
+TEST(ExportTest, ANoteChainOfFifteenLinesGivesOneNoteOfElevenLines) {
   MemDataSet d;
   FamilyBuilder b(d.data);
   int rin = b.person("A", "B", "M");
@@ -211,10 +215,12 @@ TEST(ExportTest, ANoteChainOfFifteenLinesGivesElevenNoteLines) {
     line.NEXTPTR = static_cast<int16_t>(i < 15 ? i + 1 : 0);
     d.data.his.add(line);
   }
-  V notes = lines_starting(export_text(d.data), "1 NOTE");
-  ASSERT_EQ(notes.size(), 11u);
-  EXPECT_EQ(notes.front(), "1 NOTE note 1");
-  EXPECT_EQ(notes.back(), "1 NOTE note 11");
+  std::string text = export_text(d.data);
+  EXPECT_EQ(lines_starting(text, "1 NOTE"), V{"1 NOTE note 1"});
+  V more = lines_starting(text, "2 CONT note");
+  ASSERT_EQ(more.size(), 10u);
+  EXPECT_EQ(more.front(), "2 CONT note 2");
+  EXPECT_EQ(more.back(), "2 CONT note 11");
 }
 
 TEST(ExportTest, TextIsUtf8AndLinesAreAtMost79Characters) {
@@ -237,11 +243,79 @@ TEST(ExportTest, TextIsUtf8AndLinesAreAtMost79Characters) {
     EXPECT_LE(cp437.size(), 79u) << l;
     EXPECT_NE(cp437.back(), ' ') << l;
   }
-  // "1 NOTE " and 68 "@" fill 75 characters; the box lines are cut at 79.
+  // "1 NOTE " and 68 "@" fill 75 characters; the box lines go on at 79, in a CONC line.
   V notes = lines_starting(text, "1 NOTE @");
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0],
             "1 NOTE " + std::string(68, '@') + "\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80\xE2\x94\x80");
+  std::string rest;
+  for (int i = 0; i < 26; ++i) rest += "\xE2\x94\x80";
+  EXPECT_EQ(lines_starting(text, "2 CONC"), V{"2 CONC " + rest + "\xE2\x98\xBA"});
+}
+
+// A person's notes are one note: its first line on NOTE, the others on CONT, blank lines inside
+// kept and the blank room after the text left out; a line too long once its "@" are doubled
+// goes on in CONC lines, split between two letters. The import gives back the same lines.
+TEST(ExportTest, NotesAreOneNoteWithItsLinesAndComeBackTheSame) {
+  MemDataSet d;
+  FamilyBuilder b(d.data);
+  int rin = b.person("A", "B", "M");
+  const std::vector<std::string> text = {
+      "First line.", "", "Mail to a@b, c@d, e@f, g@h, i@j, k@l, m@n, o@p, q@r, s@t and u@v@w@x@y",
+      "   indented", std::string(70, 'z')};
+  std::vector<std::string> chain = text;
+  chain.insert(chain.end(), 5, "");  // the ten lines the editor made
+  testing::fixture_notes(d.data, rin, chain);
+  std::string out = export_text(d.data);
+  V lines = record(out, "0 @I00001@ INDI");
+  V notes(lines.begin() + 3, lines.end());
+  ASSERT_EQ(notes.size(), 6u);
+  EXPECT_EQ(notes[0], "1 NOTE First line.");
+  EXPECT_EQ(notes[1], "2 CONT");
+  EXPECT_EQ(notes[2].substr(0, 7), "2 CONT ");
+  EXPECT_EQ(notes[3].substr(0, 7), "2 CONC ");
+  EXPECT_NE(notes[2].back(), ' ');
+  EXPECT_NE(notes[3][7], ' ');
+  EXPECT_EQ(notes[4], "2 CONT    indented");
+  EXPECT_EQ(notes[5], "2 CONT " + std::string(70, 'z'));
+  for (const std::string& l : notes) EXPECT_LE(l.size(), 79u) << l;
+
+  MemDataSet back;
+  testing::import_text(back, out);
+  EXPECT_EQ(testing::notes_of(back.data, 1), text);
+}
+
+// Children whose parents are unknown share a family with neither husband nor wife: it is
+// written, so they stay siblings.
+TEST(ExportTest, AFamilyOfChildrenAloneIsWritten) {
+  MemDataSet d;
+  FamilyBuilder b(d.data);
+  int kid1 = b.person("SMITH", "Ann", "F");
+  int kid2 = b.person("SMITH", "Bob", "M");
+  b.marry(0, 0, {kid1, kid2});
+  ExportResult r;
+  std::string text = export_text(d.data, &r);
+  EXPECT_EQ(r.families, 1);
+  EXPECT_EQ(record(text, "0 @F00001@ FAM"),
+            (V{"0 @F00001@ FAM", "1 CHIL @I00001@", "1 CHIL @I00002@"}));
+  EXPECT_EQ(lines_starting(text, "1 FAMC"), (V{"1 FAMC @F00001@", "1 FAMC @F00001@"}));
+}
+
+// A slash inside a stored name would end the surname early: it is written as a fraction slash,
+// so the name parses, and read back as a slash.
+TEST(ExportTest, SlashesInsideANameKeepTheNameWhole) {
+  MemDataSet d;
+  FamilyBuilder b(d.data);
+  b.person("SMITH/JONES", "Mary Ann/Jo", "F");
+  b.person("Ford/Lee III", "Henry", "M");
+  std::string text = export_text(d.data);
+  EXPECT_EQ(lines_starting(text, "1 NAME "),
+            (V{"1 NAME Mary Ann\xE2\x81\x84Jo /SMITH\xE2\x81\x84JONES/",
+               "1 NAME Henry /Ford\xE2\x81\x84Lee/ III"}));
+  MemDataSet back;
+  testing::import_text(back, text);
+  EXPECT_EQ(back.data.ind.at(1).NAME.clip(), "SMITH/JONES^Mary Ann/Jo");
+  EXPECT_EQ(back.data.ind.at(2).NAME.clip(), "Ford/Lee III^Henry");
 }
 
 TEST(ExportTest, ReferencesToNothingAreLeftOut) {

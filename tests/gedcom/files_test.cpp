@@ -1,5 +1,5 @@
-// Files written by other programs (shared/gedcom/): each imports, with its individuals and
-// families, and the accented letters of the ANSEL and UTF-16 files come out as the code page
+// Files written by other programs (tests/gedcom/files/gedcom/): each imports, with its individuals
+// and families, and the accented letters of the ANSEL and UTF-16 files come out as the code page
 // 437 letters they are.
 
 #include "gedcom_test_util.h"
@@ -10,7 +10,7 @@ namespace {
 using testing::import_log;
 using testing::import_text;
 using testing::MemDataSet;
-using testing::shared_file;
+using testing::peer_file;
 
 struct FileCase {
   const char* name;
@@ -30,8 +30,8 @@ TEST(SharedFilesTest, EveryFileImportsWithItsRecords) {
   };
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string bytes = shared_file(c.name);
-    ASSERT_FALSE(bytes.empty()) << "cannot read the shared file";
+    std::string bytes = peer_file(c.name);
+    ASSERT_FALSE(bytes.empty()) << "cannot read the test file";
     MemDataSet d;
     ImportResult r = import_text(d, bytes);
     EXPECT_TRUE(r.trailer);
@@ -46,14 +46,14 @@ TEST(SharedFilesTest, EveryFileImportsWithItsRecords) {
 
 TEST(SharedFilesTest, MixedLineEndsAndDeepLevels) {
   MemDataSet d;
-  import_text(d, shared_file("Issue_80.ged"));
+  import_text(d, peer_file("Issue_80.ged"));
   IND jeff = d.data.ind.at(1);
   EXPECT_EQ(jeff.NAME.clip(), "Jefferson^Jeff");
   EXPECT_EQ(jeff.BIRTHDATE.clip(), "01 Jan 1900");  // laid into the 11-character form
   EXPECT_EQ(d.data.pla.at(jeff.BIRTHPLACE).NAME.clip(), "Suffolk, VA");
   EXPECT_NE(import_log(d).find("INDI.BIRT.PLAC.MAP: 3 lines"), std::string::npos);
   MemDataSet deep;
-  import_text(deep, shared_file("issue102_100levels.ged"));
+  import_text(deep, peer_file("issue102_100levels.ged"));
   EXPECT_NE(import_log(deep).find("SUBM.NAME._CUST: 99 lines"), std::string::npos)
       << import_log(deep);
 }
@@ -78,7 +78,7 @@ void expect_places(DataSet& data, const std::vector<Letters>& table) {
 
 TEST(SharedFilesTest, AnselLettersBecomeCodePage437Letters) {
   MemDataSet d;
-  ImportResult r = import_text(d, shared_file("ANSEL.GED"));
+  ImportResult r = import_text(d, peer_file("ANSEL.GED"));
   EXPECT_EQ(r.encoding, "ANSEL (CHAR ANSEL)");
   expect_places(d.data,
                 {
@@ -141,7 +141,7 @@ TEST(SharedFilesTest, AnselLettersBecomeCodePage437Letters) {
 
 TEST(SharedFilesTest, Utf16LettersBecomeCodePage437Letters) {
   MemDataSet d;
-  ImportResult r = import_text(d, shared_file("unicode-littleendian-crlf.ged"));
+  ImportResult r = import_text(d, peer_file("unicode-littleendian-crlf.ged"));
   EXPECT_EQ(r.encoding, "UTF-16 little-endian (no byte-order mark)");
   // Greek capitals: Gamma, Theta, Sigma, Phi and Omega are in the code page.
   std::string greek =

@@ -2,7 +2,9 @@
 // A data set with every field the GEDCOM exchange carries: all individual fields and events,
 // LDS ordinances and sealings, notes, addresses, places used many times, a man with three
 // marriages in an order that is not MRIN order, a family of twenty children, a family without a
-// husband, deleted individuals and an empty marriage.
+// husband, a family of children alone, deleted individuals and an empty marriage, mixed-case
+// surnames of several words, a suffix, a slash inside a name and a note line too long for one
+// GEDCOM line once its "@" are doubled.
 
 #include <string>
 
@@ -85,9 +87,9 @@ inline FullFixture build_full_fixture(DataSet& data) {
   john.DEATHPLACE = static_cast<int16_t>(york);
   john.BURPLACE = static_cast<int16_t>(york);
   john.BAPDATE = "01 Feb 1860";
-  john.BAPTEMP = "SLC";
+  john.BAPTEMP = "SL";
   john.ENDDATE = "02 Mar 1870";
-  john.ENDTEMP = "LOG";
+  john.ENDTEMP = "LG";
   data.ind.put(f.john, john);
   fixture_notes(data, f.john,
                 {"John was the village blacksmith.", "", "He m\x82t his wife at the f\x88te.",
@@ -106,8 +108,8 @@ inline FullFixture build_full_fixture(DataSet& data) {
 
   f.first_child = b.person("SMITH", "Child 1", "M", "01 Jan 1876");
   for (int c = 2; c <= 20; ++c) b.person("SMITH", "Child " + std::to_string(c), c % 2 ? "M" : "F");
-  set_child_sealing(data, f.first_child, "10 Oct 1900", "SLC");
-  set_child_sealing(data, f.first_child + 1, "", "LOG");
+  set_child_sealing(data, f.first_child, "10 Oct 1900", "SL");
+  set_child_sealing(data, f.first_child + 1, "", "LG");
   IND unknown = data.ind.at(f.first_child + 2);
   unknown.NAME = "?^";
   unknown.SEX = "?";
@@ -130,7 +132,7 @@ inline FullFixture build_full_fixture(DataSet& data) {
   ma.ANNIV = static_cast<int16_t>(day_of_year(ma.MARDATE.view()));
   ma.MARPLACE = static_cast<int16_t>(leeds);
   ma.SEALDATE = "15 Feb 1875";
-  ma.SEALPLACE = "SLC";
+  ma.SEALPLACE = "SL";
   data.mar.put(a, ma);
   new_marriage(data.mar);  // an empty marriage: no husband, wife or children
   const int c = b.marry(f.john, ann, {peter});
@@ -139,6 +141,13 @@ inline FullFixture build_full_fixture(DataSet& data) {
   data.mar.put(c, mc);
   const int d = b.marry(f.john, f.clara);
   b.marry(0, f.lonely, {orphan});
+  const int jan = b.person("van der Berg", "Jan", "M");
+  const int ana = b.person("de Silva", "Ana", "F");
+  b.marry(0, 0, {jan, ana});  // children whose parents are not known
+  const int henry = b.person("Ford/Lee III", "Henry", "M");
+  fixture_notes(data, henry,
+                {"Wrote to h@ford, l@lee, a@b, c@d, e@f, g@h, i@j, k@l, m@n, o@p and q@r.",
+                 "Second line."});
   // John's marriages in his own order: Clara, Mary, Ann.
   john = data.ind.at(f.john);
   john.MRIN = {static_cast<int16_t>(d), static_cast<int16_t>(a), static_cast<int16_t>(c)};

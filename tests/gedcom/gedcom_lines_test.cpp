@@ -113,15 +113,15 @@ TEST(GedcomLinesTest, TheReaderSeesWhatTheSplitterAndTheParserSee) {
 
 TEST(GedcomLinesTest, KnownTagsAreNamedExactly) {
   const std::vector<std::pair<const char*, Tag>> known = {
-      {"ADDR", Tag::kAddr}, {"BAPL", Tag::kBapl}, {"BIRT", Tag::kBirt}, {"BURI", Tag::kBuri},
-      {"CHAR", Tag::kChar}, {"CHIL", Tag::kChil}, {"CHR", Tag::kChr},   {"CONC", Tag::kConc},
-      {"CONT", Tag::kCont}, {"DATE", Tag::kDate}, {"DEAT", Tag::kDeat}, {"ENDL", Tag::kEndl},
-      {"FAM", Tag::kFam},   {"FAMC", Tag::kFamc}, {"FAMS", Tag::kFams}, {"HEAD", Tag::kHead},
-      {"HUSB", Tag::kHusb}, {"INDI", Tag::kIndi}, {"MARR", Tag::kMarr}, {"NAME", Tag::kName},
-      {"NOTE", Tag::kNote}, {"NUMB", Tag::kNumb}, {"OCCU", Tag::kOccu}, {"PHON", Tag::kPhon},
-      {"PLAC", Tag::kPlac}, {"SEX", Tag::kSex},   {"SLGC", Tag::kSlgc}, {"SLGS", Tag::kSlgs},
-      {"STAL", Tag::kStal}, {"SUBM", Tag::kSubm}, {"TEMP", Tag::kTemp}, {"TRLR", Tag::kTrlr},
-      {"WIFE", Tag::kWife},
+      {"ADDR", Tag::kAddr}, {"BAPL", Tag::kBapl}, {"BAPM", Tag::kBapm},        {"BIRT", Tag::kBirt},
+      {"BURI", Tag::kBuri}, {"CHAR", Tag::kChar}, {"CHIL", Tag::kChil},        {"CHR", Tag::kChr},
+      {"CONC", Tag::kConc}, {"CONT", Tag::kCont}, {"DATE", Tag::kDate},        {"DEAT", Tag::kDeat},
+      {"ENDL", Tag::kEndl}, {"FAM", Tag::kFam},   {"FAMC", Tag::kFamc},        {"FAMS", Tag::kFams},
+      {"HEAD", Tag::kHead}, {"HUSB", Tag::kHusb}, {"INDI", Tag::kIndi},        {"MARR", Tag::kMarr},
+      {"NAME", Tag::kName}, {"NOTE", Tag::kNote}, {"NUMB", Tag::kNumb},        {"OCCU", Tag::kOccu},
+      {"PHON", Tag::kPhon}, {"PLAC", Tag::kPlac}, {"SEX", Tag::kSex},          {"SLGC", Tag::kSlgc},
+      {"SLGS", Tag::kSlgs}, {"STAL", Tag::kStal}, {"_STAL", Tag::kStalCustom}, {"SUBM", Tag::kSubm},
+      {"TEMP", Tag::kTemp}, {"TRLR", Tag::kTrlr}, {"WIFE", Tag::kWife},
   };
   EXPECT_EQ(known.size(), static_cast<size_t>(kTagCount - 1));  // every Tag but kOther
   for (const auto& [name, tag] : known) EXPECT_EQ(tag_of(name), tag) << name;

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the GEDCOM tests: data sets in memory, importing and exporting text, the shared
+// Helpers of the GEDCOM tests: data sets in memory, importing and exporting text, the
 // sample files written by other programs.
 
 #include <gtest/gtest.h>
@@ -81,9 +81,9 @@ inline std::string export_text(DataSet& data, ExportResult* result = nullptr) {
   return text;
 }
 
-// A file written by another program, from the shared test files.
-inline std::string shared_file(const std::string& name) {
-  return read_file(std::string(KLEDG_SHARED_DIR) + "/gedcom/" + name);
+// A file written by another program, from the test files.
+inline std::string peer_file(const std::string& name) {
+  return read_file(std::string(KLEDG_TEST_FILES) + "/gedcom/" + name);
 }
 
 // The lines of text that start with prefix.

@@ -27,22 +27,28 @@ TEST(GedcomNameTest, StoredNamesToGedcom) {
   const std::vector<Case> cases = {
       {"SMITH^John", "John /SMITH/"},
       {"VAN BUREN^Martin", "Martin /VAN BUREN/"},
-      {"SMITH Jr^John", "John /SMITH Jr/"},
+      // Only a name suffix follows the closing slash, in any case; other words are surname.
+      {"SMITH Jr^John", "John /SMITH/ Jr"},
       {"SMITH Junior^John", "John /SMITH/ Junior"},
-      {"DE LA CRUZ^Juan", "Juan /DE LA/ CRUZ"},
-      {"SMITH^", " /SMITH/"},
-      {"?^", " /?/"},
+      {"Smith jr.^John", "John /Smith/ jr."},
+      {"Ford III^Henry", "Henry /Ford/ III"},
+      {"King SENIOR^Sam", "Sam /King/ SENIOR"},
+      {"DE LA CRUZ^Juan", "Juan /DE LA CRUZ/"},
+      {"van der Berg^Jan", "Jan /van der Berg/"},
+      {"de Silva^Ana", "Ana /de Silva/"},
+      {"ap Bleddri^Cadwgan", "Cadwgan /ap Bleddri/"},
+      {"Van Buren^Martin", "Martin /Van Buren/"},
+      {"Junior^Tom", "Tom /Junior/"},  // a suffix alone is the surname
+      {"SMITH \x82\x82\x82^Ann", "Ann /SMITH \x82\x82\x82/"},
+      {"SMITH^", "/SMITH/"},
+      {"?^", "/?/"},
       {"^Mary", "Mary //"},
       {"M\x9ALLER^Jos\x82", "Jos\x82 /M\x9ALLER/"},
-      // A second word whose next letters are accented is a suffix too (codes above "Z").
-      {"SMITH \x82\x82\x82^Ann", "Ann /SMITH/ \x82\x82\x82"},
-      {"NOCARET", " /NOCARET/"},
+      {"NOCARET", "/NOCARET/"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(trimmed(gedcom_name(Str<32>(c.stored))), c.gedcom) << c.stored;
   }
-  // Never longer than 50 characters.
-  EXPECT_LE(gedcom_name(Str<32>("ABCDEFGHIJKLMNOP QRSTUVWXYZ^Abcdef")).size(), 50u);
 }
 
 TEST(GedcomNameTest, GedcomNamesToStored) {
@@ -80,29 +86,25 @@ TEST(GedcomNameTest, GedcomNamesToStored) {
 }
 
 TEST(GedcomNameTest, ExportedNamesComeBackAsStored) {
-  for (const char* stored :
-       {"SMITH^John", "VAN BUREN^Martin", "SMITH Jr^John", "SMITH Junior^John", "DE LA CRUZ^Juan",
-        "SMITH^", "?^", "^Mary", "M\x9ALLER^Jos\x82", "O'NEIL-BROWN^Anne Marie"}) {
+  for (const char* stored : {"SMITH^John", "VAN BUREN^Martin", "SMITH Jr^John", "SMITH Junior^John",
+                             "DE LA CRUZ^Juan", "SMITH^", "?^", "^Mary", "M\x9ALLER^Jos\x82",
+                             "O'NEIL-BROWN^Anne Marie", "van der Berg^Jan", "Ford III^Henry"}) {
     std::string full;
     EXPECT_EQ(stored_name_of(gedcom_name(Str<32>(stored)), &full).clip(), stored);
   }
 }
 
-TEST(GedcomFileNameTest, TheExtensionIsAlwaysGed) {
+TEST(GedcomFileNameTest, ANameWithoutExtensionGetsGedAndATypedOneIsKept) {
   struct Case {
     const char* entered;
     const char* name;
   };
   const std::vector<Case> cases = {
-      {"FAMILY.TXT", "FAMILY.ged"},
-      {"FAMILY", "FAMILY.ged"},
-      {"C:\\GED\\OUT.DAT", "C:\\GED\\OUT.ged"},
-      {"", ".ged"},
-      {"smith.ged   ", "smith.ged"},
-      {"my.family.txt", "my.ged"},
-      {"/home/anne/v1.2/out", "/home/anne/v1.2/out.ged"},
-      {"./cousins", "./cousins.ged"},
-      {"../up.old", "../up.ged"},
+      {"FAMILY", "FAMILY.ged"},       {"", ".ged"},
+      {"smith.ged   ", "smith.ged"},  {"FAMILY.GED", "FAMILY.GED"},
+      {"tree.gedcom", "tree.gedcom"}, {"x.v2.ged", "x.v2.ged"},
+      {"FAMILY.TXT", "FAMILY.TXT"},   {"/home/anne/v1.2/out", "/home/anne/v1.2/out.ged"},
+      {"./cousins", "./cousins.ged"}, {"../up.old", "../up.old"},
   };
   for (const Case& c : cases) EXPECT_EQ(gedcom_file_name(c.entered), c.name) << c.entered;
   EXPECT_EQ(path_in("/work", "a.ged"), "/work/a.ged");

@@ -26,7 +26,7 @@ TEST(ImportLogTruthTest, AnImportStoppedByAFullFileIsNotCalledSuccessful) {
   while (d.data.ind.count() < kMaxRecords - 1) d.data.ind.add(IND());
   GedcomProgress quiet;
   ImportResult r = import_gedcom(d.fs, kThree, "three.ged", d.data, quiet);
-  ASSERT_FALSE(r.full_file.empty());
+  ASSERT_FALSE(r.full_files.empty());
   write_import_log(d.fs, d.data, d.data.commit(), &r);
   std::string log = log_of(d);
   EXPECT_EQ(log.find("File successfully imported"), std::string::npos) << log;

@@ -1,6 +1,7 @@
 // The GEDCOM import: the rules for each record, and the files other programs write that the
 // rules must survive (records in any order, missing NAME or HUSB lines, long notes, pointers).
 
+#include "gedcom/gedcom_date.h"
 #include "gedcom_test_util.h"
 #include "screen/cp437.h"
 #include "store/numbering.h"
@@ -217,13 +218,13 @@ TEST(ImportTest, LongNotesAndConcAreWrappedAtWords) {
                      "0 TRLR",
                  }));
   std::vector<std::string> notes = notes_of(d.data, 1);
-  ASSERT_EQ(notes.size(), 10u);
+  ASSERT_EQ(notes.size(), 5u);  // one record a line, no blank lines to fill ten
+  EXPECT_EQ(d.data.his.count(), 5);
   EXPECT_EQ(notes[0], "The quick brown fox jumps over the lazy dog and keeps on running far");
   EXPECT_EQ(notes[1], "away from home.");
   EXPECT_EQ(notes[2], "Second line with a CONC that joins the words.");
   EXPECT_EQ(notes[3], std::string(70, 'x'));  // a word longer than a line is cut
   EXPECT_EQ(notes[4], "xxxxx");
-  EXPECT_EQ(notes[5], "");
 }
 
 TEST(ImportTest, NoteByPointerComesFromItsRecordAnywhereInTheFile) {
@@ -244,7 +245,7 @@ TEST(ImportTest, NoteByPointerComesFromItsRecordAnywhereInTheFile) {
   EXPECT_EQ(notes[0], "Own line");
   EXPECT_EQ(notes[1], "From the record");
   EXPECT_EQ(notes[2], "and its second line");
-  EXPECT_EQ(notes[3], "");
+  EXPECT_EQ(notes.size(), 3u);
   EXPECT_EQ(r.unlinked, 1);
   std::string log = import_log(d);
   EXPECT_NE(log.find("line 5: NOTE @N9@ names no NOTE record"), std::string::npos) << log;
@@ -576,51 +577,275 @@ void fill(Table<IND>& ind, int leave) {
   while (ind.count() < kMaxRecords - leave) ind.add(person);
 }
 
-TEST(ImportTest, AFullDataSetStopsTheImportConsistently) {
+// Individuals come in before families, so a full individual file costs only the people beyond
+// it: every family with a member that fit arrives, linked to those members.
+TEST(ImportTest, AFullIndividualFileKeepsEveryFamilyOfThoseThatFit) {
   MemDataSet d;
   fill(d.data.ind, 2);
-  ImportResult r = import_text(d, gedcom({
-                                      "0 @A@ INDI",
-                                      "1 NAME A /A/",
-                                      "1 FAMS @F1@",
-                                      "0 @B@ INDI",
-                                      "1 NAME B /B/",
-                                      "1 FAMS @F1@",
-                                      "1 FAMS @F2@",
-                                      "0 @F1@ FAM",
-                                      "1 HUSB @A@",
-                                      "1 WIFE @B@",
-                                      "1 CHIL @C@",
-                                      "0 @C@ INDI",
-                                      "1 NAME C /C/",
-                                      "1 FAMC @F1@",
-                                      "0 @F2@ FAM",
-                                      "1 WIFE @B@",
-                                      "0 TRLR",
-                                  }));
-  EXPECT_EQ(r.full_file, std::string(testing::kMemDir) + "individ.dat");
+  ImportResult r = import_text(
+      d, gedcom({
+             "0 @F1@ FAM",   "1 HUSB @A@",  "1 WIFE @B@",   "1 CHIL @C@",   "0 @A@ INDI",
+             "1 NAME A /A/", "1 FAMS @F1@", "0 @B@ INDI",   "1 NAME B /B/", "1 FAMS @F1@",
+             "1 FAMS @F2@",  "0 @C@ INDI",  "1 NAME C /C/", "1 FAMC @F1@",  "1 FAMS @F3@",
+             "0 @F2@ FAM",   "1 WIFE @B@",  "0 @F3@ FAM",   "1 HUSB @C@",   "0 TRLR",
+         }));
+  EXPECT_EQ(r.full_files, std::vector<std::string>{std::string(testing::kMemDir) + "individ.dat"});
   EXPECT_EQ(r.counts.individuals, 2);
-  EXPECT_EQ(r.counts.families, 1);
+  EXPECT_EQ(r.counts.families, 2);
+  EXPECT_EQ(r.not_held.individuals, 1);
+  EXPECT_EQ(r.not_held.families, 1);  // F3, whose only member did not fit
   EXPECT_EQ(import_stop_message(r),
             "individ.dat is full: 32767 records is the most a file can hold; imported 2 "
-            "individuals and 1 family");
+            "individuals and 2 families; not held: 1 individual, 1 family (listed in import.log)");
   EXPECT_EQ(d.data.ind.count(), kMaxRecords);
-  EXPECT_EQ(d.data.mar.count(), 1);
+  ASSERT_EQ(d.data.mar.count(), 2);
   EXPECT_EQ(d.data.mar.at(1).HUSBAND, kMaxRecords - 1);
+  EXPECT_EQ(d.data.mar.at(1).WIFE, kMaxRecords);
   EXPECT_EQ(d.data.mar.at(1).CHILD[0], 0);  // the child did not fit
+  EXPECT_EQ(d.data.mar.at(2).WIFE, kMaxRecords);
+  std::string log = import_log(d);
+  EXPECT_NE(log.find("Not held by the data set (a data file was full): 2"), std::string::npos)
+      << log;
+  EXPECT_NE(log.find("line 12: individual @C@: individ.dat is full"), std::string::npos) << log;
+  EXPECT_NE(log.find("line 18: family @F3@: none of its members could be held"), std::string::npos)
+      << log;
 }
 
-TEST(ImportTest, AFullNotesFileStopsBeforeTheIndividual) {
+// Notes come in last: a full notes file costs the notes of the individuals it cannot hold, each
+// named in the log, while later individuals whose notes still fit keep theirs.
+TEST(ImportTest, AFullNotesFileCostsOnlyTheNotesThatDoNotFit) {
   MemDataSet d;
   HIS line;
   while (d.data.his.count() < kMaxRecords - 15) d.data.his.add(line);
-  ImportResult r =
-      import_text(d, gedcom({"0 @A@ INDI", "1 NAME A /A/", "1 NOTE first", "0 @B@ INDI",
-                             "1 NAME B /B/", "1 NOTE second", "0 TRLR"}));
-  EXPECT_EQ(r.full_file, std::string(testing::kMemDir) + "history.dat");
-  EXPECT_EQ(r.counts.individuals, 1);
-  EXPECT_EQ(d.data.ind.count(), 1);
-  EXPECT_EQ(notes_of(d.data, 1)[0], "first");
+  std::vector<std::string> lines;
+  auto person = [&](const std::string& id, int notes) {
+    lines.push_back("0 @" + id + "@ INDI");
+    lines.push_back("1 NAME " + id + " /" + id + "/");
+    for (int i = 1; i <= notes; ++i) {
+      lines.push_back((i == 1 ? "1 NOTE " : "2 CONT ") + id + " line " + std::to_string(i));
+    }
+    lines.push_back("1 FAMS @F1@");
+  };
+  person("A", 10);
+  person("B", 6);
+  person("C", 4);
+  lines.insert(lines.end(), {"0 @F1@ FAM", "1 HUSB @A@", "1 WIFE @B@", "0 TRLR"});
+  ImportResult r = import_text(d, gedcom(lines));
+  EXPECT_EQ(r.full_files, std::vector<std::string>{std::string(testing::kMemDir) + "history.dat"});
+  EXPECT_EQ(r.counts.individuals, 3);
+  EXPECT_EQ(r.counts.families, 1);
+  EXPECT_EQ(r.counts.note_lines, 14);
+  EXPECT_EQ(r.not_held.notes, 1);
+  EXPECT_EQ(d.data.his.count(), kMaxRecords - 1);  // chains as long as their lines
+  EXPECT_EQ(notes_of(d.data, 1).size(), 10u);
+  EXPECT_EQ(d.data.ind.at(2).HISTORY, 0);
+  EXPECT_EQ(notes_of(d.data, 3),
+            (std::vector<std::string>{"C line 1", "C line 2", "C line 3", "C line 4"}));
+  EXPECT_EQ(d.data.mar.at(1).WIFE, 2);
+  EXPECT_NE(import_stop_message(r).find("not held: the notes of 1 individual"), std::string::npos)
+      << import_stop_message(r);
+  EXPECT_NE(import_log(d).find("line 16: the 6 note lines of individual @B@ (RIN 00002): "
+                               "history.dat is full"),
+            std::string::npos)
+      << import_log(d);
+}
+
+// A record with two births, two occupations or two marriages keeps the first whole; mixing a
+// date of one with the place of another would make a fact that no source gives.
+TEST(ImportTest, RepeatedEventsKeepTheFirstWhole) {
+  MemDataSet d;
+  ImportResult r = import_text(d, gedcom({
+                                      "0 @I1@ INDI",
+                                      "1 NAME A /B/",
+                                      "1 BIRT",
+                                      "2 DATE 1 JAN 1900",
+                                      "2 PLAC Leeds",
+                                      "1 OCCU Miner",
+                                      "1 BIRT",
+                                      "2 DATE 2 FEB 1901",
+                                      "2 PLAC York",
+                                      "1 OCCU Farmer",
+                                      "1 DEAT",
+                                      "2 PLAC Hull",
+                                      "1 DEAT",
+                                      "2 DATE 3 MAR 1950",
+                                      "1 FAMS @F1@",
+                                      "0 @F1@ FAM",
+                                      "1 HUSB @I1@",
+                                      "1 MARR",
+                                      "2 PLAC Ripon",
+                                      "1 MARR",
+                                      "2 DATE 4 APR 1925",
+                                      "2 PLAC Selby",
+                                      "0 TRLR",
+                                  }));
+  IND ind = d.data.ind.at(1);
+  EXPECT_EQ(ind.BIRTHDATE.clip(), "01 Jan 1900");
+  EXPECT_EQ(place_of(d.data, ind.BIRTHPLACE), "Leeds");
+  EXPECT_EQ(ind.OCCUP.clip(), "Miner");
+  EXPECT_EQ(place_of(d.data, ind.DEATHPLACE), "Hull");
+  EXPECT_TRUE(ind.DEATHDATE.blank());
+  MAR mar = d.data.mar.at(1);
+  EXPECT_EQ(place_of(d.data, mar.MARPLACE), "Ripon");
+  EXPECT_TRUE(mar.MARDATE.blank());
+  EXPECT_EQ(r.dropped, 4);
+  std::string log = import_log(d);
+  for (const char* line :
+       {"line 7: BIRT: a second birth of individual @I1@ is left out",
+        "line 10: OCCU: a second occupation of individual @I1@", "line 13: DEAT: a second death",
+        "line 20: MARR: a second marriage of "
+        "family @F1@ is left out; the first "
+        "is kept"}) {
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  }
+}
+
+// BAPM is the christening of a record that has no CHR, wherever it stands.
+TEST(ImportTest, BaptismStandsForTheChristeningWhenThereIsNone) {
+  MemDataSet d;
+  import_text(d, gedcom({
+                     "0 @I1@ INDI",
+                     "1 NAME Only /Bapm/",
+                     "1 BAPM",
+                     "2 DATE 5 MAY 1800",
+                     "2 PLAC Leeds",
+                     "0 @I2@ INDI",
+                     "1 NAME Bapm /First/",
+                     "1 BAPM",
+                     "2 DATE 6 JUN 1801",
+                     "2 PLAC York",
+                     "1 CHR",
+                     "2 DATE 7 JUL 1801",
+                     "0 @I3@ INDI",
+                     "1 NAME Chr /First/",
+                     "1 CHR",
+                     "2 PLAC Hull",
+                     "1 BAPM",
+                     "2 DATE 8 AUG 1802",
+                     "2 PLAC Ripon",
+                     "0 TRLR",
+                 }));
+  EXPECT_EQ(d.data.ind.at(1).CHRDATE.clip(), "05 May 1800");
+  EXPECT_EQ(place_of(d.data, d.data.ind.at(1).CHRPLACE), "Leeds");
+  EXPECT_EQ(d.data.ind.at(2).CHRDATE.clip(), "07 Jul 1801");
+  EXPECT_EQ(d.data.ind.at(2).CHRPLACE, 0);
+  EXPECT_TRUE(d.data.ind.at(3).CHRDATE.blank());
+  EXPECT_EQ(place_of(d.data, d.data.ind.at(3).CHRPLACE), "Hull");
+}
+
+// The sealing to parents in the individual's record (1 SLGC with 2 FAMC), as other programs and
+// this one write it, and in the family under the child, as older files do; the individual's
+// own record wins when both are there.
+TEST(ImportTest, SealingToParentsInEitherRecord) {
+  MemDataSet d;
+  ImportResult r = import_text(d, gedcom({
+                                      "0 @K1@ INDI",
+                                      "1 NAME K /One/",
+                                      "1 SLGC",
+                                      "2 DATE 1 JAN 1950",
+                                      "2 TEMP SLC",
+                                      "2 FAMC @F1@",
+                                      "1 FAMC @F1@",
+                                      "0 @K2@ INDI",
+                                      "1 NAME K /Two/",
+                                      "1 FAMC @F1@",
+                                      "0 @K3@ INDI",
+                                      "1 NAME K /Three/",
+                                      "1 SLGC",
+                                      "2 TEMP LOG",
+                                      "0 @F1@ FAM",
+                                      "1 CHIL @K1@",
+                                      "1 CHIL @K2@",
+                                      "2 SLGC",
+                                      "3 DATE 2 FEB 1951",
+                                      "3 TEMP PRO",
+                                      "1 CHIL @K3@",
+                                      "2 SLGC",
+                                      "3 DATE 3 MAR 1952",
+                                      "0 TRLR",
+                                  }));
+  EXPECT_EQ(d.data.ind.at(1).SEALDATE.clip(), "01 Jan 1950");
+  EXPECT_EQ(d.data.ind.at(1).SEALTEMP.clip(), "SLC");
+  EXPECT_EQ(d.data.ind.at(2).SEALDATE.clip(), "02 Feb 1951");
+  EXPECT_EQ(d.data.ind.at(2).SEALTEMP.clip(), "PRO");
+  EXPECT_TRUE(d.data.ind.at(3).SEALDATE.blank());
+  EXPECT_EQ(d.data.ind.at(3).SEALTEMP.clip(), "LOG");
+  EXPECT_EQ(r.ignored, 0) << import_log(d);
+}
+
+// Of several submitters only the one the header names is read (else the file's first), and
+// into a data set that holds people only the user's blank fields are filled.
+TEST(ImportTest, OnlyTheFilesOwnSubmitterFillsOnlyBlankFields) {
+  const std::vector<std::string> file = {"0 HEAD",
+                                         "1 SUBM @U2@",
+                                         "0 @U1@ SUBM",
+                                         "1 NAME Other Person",
+                                         "1 PHON 111",
+                                         "0 @U2@ SUBM",
+                                         "1 NAME Anne Writer",
+                                         "1 ADDR 1 Road",
+                                         "1 _STAL",
+                                         "2 NAME Leeds Stake",
+                                         "0 TRLR"};
+  {
+    MemDataSet empty;
+    import_text(empty, gedcom(file));
+    USR usr = empty.data.usr.at(1);
+    EXPECT_EQ(usr.UNAME.clip(), "Anne Writer");
+    EXPECT_EQ(usr.UADD1.clip(), "1 Road");
+    EXPECT_TRUE(usr.PHONE.blank());  // the other submitter's
+    EXPECT_EQ(usr.USTAKE.clip(), "Leeds Stake");
+  }
+  MemDataSet d;
+  testing::FamilyBuilder(d.data).person("SMITH", "John", "M");
+  USR mine;
+  mine.UNAME = "Me Myself";
+  mine.PHONE = "0113";
+  d.data.usr.put(1, mine);
+  import_text(d, gedcom(file));
+  USR usr = d.data.usr.at(1);
+  EXPECT_EQ(usr.UNAME.clip(), "Me Myself");
+  EXPECT_EQ(usr.PHONE.clip(), "0113");
+  EXPECT_EQ(usr.UADD1.clip(), "1 Road");
+  EXPECT_EQ(usr.USTAKE.clip(), "Leeds Stake");
+  std::string log = import_log(d);
+  EXPECT_NE(log.find("The user information keeps its own name; the file's submitter @U2@ "
+                     "filled only blank fields."),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("line 3: submitter @U1@ is not read: the file's submitter is @U2@"),
+            std::string::npos)
+      << log;
+}
+
+// The commonest dates are laid out on a short path; it gives what the date reader gives.
+TEST(ImportTest, CommonDatesAreStoredAsTheDateReaderLaysThemOut) {
+  std::vector<std::string> values;
+  for (int day = 1; day <= 31; ++day) {
+    for (const char* month : {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT",
+                              "NOV", "DEC", "Jan", "JAX"}) {
+      for (const char* year : {"1000", "1582", "1850", "2999", "3000", "9999", "0999"}) {
+        values.push_back(std::to_string(day) + " " + month + " " + year);
+        if (day < 10) values.push_back("0" + std::to_string(day) + " " + month + " " + year);
+      }
+    }
+  }
+  values.insert(values.end(), {"0 JAN 1900", "00 JAN 1900", "1  JAN 1900", "1 JAN  1900",
+                               "1 JAN 190", "1 JAN 19000", "1 JANUARY 1900"});
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < values.size(); ++i) {
+    lines.insert(lines.end(), {"0 @I" + std::to_string(i) + "@ INDI", "1 NAME A /B/", "1 BIRT",
+                               "2 DATE " + values[i]});
+  }
+  lines.push_back("0 TRLR");
+  MemDataSet d;
+  import_text(d, gedcom(lines));
+  ImportLog log;
+  for (size_t i = 0; i < values.size(); ++i) {
+    EXPECT_EQ(d.data.ind.at(static_cast<int>(i) + 1).BIRTHDATE.view(),
+              read_gedcom_date(values[i], 1, &log).view())
+        << values[i];
+  }
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 // record it is the same, renumbered in file order; exporting the result again gives the same
 // file.
 
-#include <map>
-
+#include "describe_records.h"
 #include "gedcom/export_records.h"
 #include "gedcom_fixture.h"
 #include "gedcom_test_util.h"
@@ -11,73 +10,17 @@
 namespace kledg {
 namespace {
 
+using testing::describe_family;
+using testing::describe_individual;
 using testing::export_text;
 using testing::import_text;
 using testing::lines_of;
 using testing::MemDataSet;
 using testing::notes_of;
-
-using NumberMap = std::map<int, int>;
-
-// Live records in number order, numbered again from 1 as the export and import number them.
-NumberMap renumbered_individuals(DataSet& data) {
-  NumberMap map{{0, 0}};
-  for (int rin = 1; rin <= data.ind.count(); ++rin) {
-    if (!is_deleted(data.ind.at(rin))) map.emplace(rin, static_cast<int>(map.size()));
-  }
-  return map;
-}
-NumberMap renumbered_families(DataSet& data) {
-  NumberMap map{{0, 0}};
-  for (int mrin = 1; mrin <= data.mar.count(); ++mrin) {
-    if (!is_empty_marriage(data.mar.at(mrin))) map.emplace(mrin, static_cast<int>(map.size()));
-  }
-  return map;
-}
-NumberMap same_numbers(const NumberMap& map) {
-  NumberMap same;
-  for (const auto& [from, to] : map) same.emplace(to, to);
-  return same;
-}
-
-std::string place(DataSet& data, int n) {
-  return n == 0 ? "-" : "\"" + data.pla.at(n).NAME.clip() + "\"";
-}
-
-// Every field the exchange carries, with places by name and links through the maps.
-std::string describe_individual(DataSet& data, int rin, const NumberMap& mrins) {
-  IND i = data.ind.at(rin);
-  std::string s = "NAME=" + i.NAME.clip() + " SEX=" + i.SEX.clip() + " OCCUP=" + i.OCCUP.clip();
-  s += " BIRTH=" + i.BIRTHDATE.clip() + "/" + std::to_string(i.BIRTHDAY) + "/" +
-       place(data, i.BIRTHPLACE);
-  s += " CHR=" + i.CHRDATE.clip() + "/" + place(data, i.CHRPLACE);
-  s += " DEATH=" + i.DEATHDATE.clip() + "/" + place(data, i.DEATHPLACE);
-  s += " BUR=" + i.BURDATE.clip() + "/" + place(data, i.BURPLACE);
-  s += " BAP=" + i.BAPDATE.clip() + "/" + i.BAPTEMP.clip();
-  s += " END=" + i.ENDDATE.clip() + "/" + i.ENDTEMP.clip();
-  s += " SEAL=" + i.SEALDATE.clip() + "/" + i.SEALTEMP.clip();
-  s += " PAR_MRIN=" + std::to_string(mrins.at(i.PAR_MRIN)) + " MRIN=";
-  for (int16_t m : i.MRIN) s += std::to_string(mrins.at(m)) + ",";
-  s += " NOTES=";
-  for (const std::string& line : notes_of(data, rin)) s += "[" + line + "]";
-  for (int n = 1; n <= data.add.count(); ++n) {
-    ADD a = data.add.at(n);
-    if (a.RIN != rin) continue;
-    s += " ADD=" + a.NAME.clip() + "|" + a.ADD1.clip() + "|" + a.ADD2.clip() + "|" + a.ADD3.clip() +
-         "|" + a.PHONE.clip();
-  }
-  return s;
-}
-
-std::string describe_family(DataSet& data, int mrin, const NumberMap& rins) {
-  MAR m = data.mar.at(mrin);
-  std::string s = "HUSBAND=" + std::to_string(rins.at(m.HUSBAND)) +
-                  " WIFE=" + std::to_string(rins.at(m.WIFE)) + " MARDATE=" + m.MARDATE.clip() +
-                  "/" + std::to_string(m.ANNIV) + " MARPLACE=" + place(data, m.MARPLACE) +
-                  " SEAL=" + m.SEALDATE.clip() + "/" + m.SEALPLACE.clip() + " CHILD=";
-  for (int16_t c : m.CHILD) s += std::to_string(rins.at(c)) + ",";
-  return s;
-}
+using testing::NumberMap;
+using testing::renumbered_families;
+using testing::renumbered_individuals;
+using testing::same_numbers;
 
 // The export of a data set imported into an empty one.
 struct Trip {
@@ -117,9 +60,9 @@ TEST(RoundTripTest, EveryRecordComesBackRenumberedInFileOrder) {
               describe_family(from, old_mrin, rins))
         << "MRIN " << old_mrin << " -> " << new_mrin;
   }
-  // One place record per name in use; every notes chain has its ten lines.
+  // One place record per name in use; a notes chain as long as its text.
   EXPECT_EQ(to.pla.count(), 4);
-  EXPECT_EQ(to.his.count(), 10);
+  EXPECT_EQ(to.his.count(), 6);
   EXPECT_EQ(to.add.count(), from.add.count());
   USR a = from.usr.at(1);
   USR b = to.usr.at(1);

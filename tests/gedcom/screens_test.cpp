@@ -54,15 +54,27 @@ TEST(GedcomScreenTest, TheExportScreen) {
 TEST(GedcomScreenTest, ExportCorrectsTheNameWritesTheFileAndStaysForAnother) {
   TempDir dir;
   two_people(dir.path());
-  Session s(dir.path(), "family.txt{F9}{Tab}{Esc}");
+  Session s(dir.path(), "family{F9}{Tab}{Esc}");
   GEDCOMEX(*s.app);
   testing::expect_golden("gedcom/export_done.txt", s.screen());
   std::string written = testing::read_file(dir.path() + "family.ged");
   EXPECT_EQ(written.rfind("0 HEAD\r\n", 0), 0u);
   EXPECT_TRUE(contains(written, "1 FILE family.ged\r\n"));
   EXPECT_TRUE(contains(written, "0 @I00002@ INDI\r\n1 NAME Ann /JONES/\r\n"));
-  EXPECT_FALSE(s.fs.exists(dir.path() + "family.txt"));
   EXPECT_FALSE(s.fs.exists(dir.path() + "TEMP.DAT"));
+}
+
+// A typed extension is the file meant: exporting to x.v2.ged leaves x.ged, the file it came
+// from, as it was.
+TEST(GedcomScreenTest, ATypedExtensionIsKept) {
+  TempDir dir;
+  two_people(dir.path());
+  testing::write_file(dir.path() + "x.ged", "the input\r\n");
+  Session s(dir.path(), "x.v2.ged{F9}{Esc}");
+  GEDCOMEX(*s.app);
+  EXPECT_EQ(testing::read_file(dir.path() + "x.ged"), "the input\r\n");
+  EXPECT_TRUE(contains(testing::read_file(dir.path() + "x.v2.ged"), "1 FILE x.v2.ged\r\n"));
+  EXPECT_TRUE(contains(s.screen(), "x.v2.ged")) << s.screen();
 }
 
 TEST(GedcomScreenTest, ExportNamesThatCannotBeUsed) {
@@ -110,7 +122,7 @@ TEST(GedcomScreenTest, TheImportScreenAndAnImport) {
     GEDCOMIN(*s.app);
     testing::expect_golden("gedcom/import.txt", s.screen());
   }
-  Session s(dir.path(), "cousins.txt{F9}{Esc}");
+  Session s(dir.path(), "cousins{F9}{Esc}");
   GEDCOMIN(*s.app);
   testing::expect_golden("gedcom/import_done.txt", s.screen());
   EXPECT_EQ(s.app->data->ind.at(1).NAME.clip(), "COUSIN^Carl");
@@ -145,22 +157,23 @@ TEST(GedcomScreenTest, ImportMessagesForAMissingFileAndAMissingTrailer) {
   EXPECT_EQ(s.app->data->ind.count(), 1);
 }
 
-TEST(GedcomScreenTest, AFullDataSetStopsWithAMessage) {
+TEST(GedcomScreenTest, AFullDataSetSaysWhatWasNotHeld) {
   TempDir dir;
   testing::DiskDataSet(dir.path()).save();
   testing::write_file(
       dir.path() + "two.ged",
       testing::gedcom({"0 @I1@ INDI", "1 NAME A /B/", "0 @I2@ INDI", "1 NAME C /D/", "0 TRLR"}));
-  Session s(dir.path(), "two{F9}");
-  ScreenAtEnd box(s);
+  Session s(dir.path(), "two{F9}{Enter}{Enter}");
+  std::string screens;
+  s.term->set_before_wait([&] { screens += s.app->screen.text_utf8(); });
   IND filler;
   filler.NAME = "FILL^Er";
   while (s.app->data->ind.count() < kMaxRecords - 1) s.app->data->ind.add(filler);
   GEDCOMIN(*s.app);
-  EXPECT_TRUE(
-      contains(box.text(), "individ.dat is full: 32767 records is the most a file can hold"))
-      << box.text();
-  EXPECT_TRUE(contains(box.text(), "Stopped: 1 individual, 0 families")) << box.text();
+  EXPECT_TRUE(contains(screens, "individ.dat is full: 32767 records is the most a file can hold"))
+      << screens;
+  EXPECT_TRUE(contains(screens, "Imported: 1 individual, 0 families")) << screens;
+  EXPECT_TRUE(contains(screens, "Not held: 1 individual (see import.log)")) << screens;
   EXPECT_EQ(s.app->data->ind.at(kMaxRecords).NAME.clip(), "B^A");
 }
 

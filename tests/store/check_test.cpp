@@ -53,6 +53,11 @@ TEST(CheckTest, SoundDataSetHasNoProblems) {
   f.edit_mar(f.m, [&](MAR& x) { x.CHILD[1] = 0; });
   delete_individual_record(f.d.ind, f.d.his, f.kid2);
   EXPECT_EQ(check_data_set(f.d), std::vector<std::string>());
+  // A notes chain shorter than ten lines is sound: the notes editor lengthens it.
+  HIS fourth = f.d.his.at(4);
+  fourth.NEXTPTR = 0;
+  f.d.his.put(4, fourth);
+  EXPECT_EQ(check_data_set(f.d), std::vector<std::string>());
 }
 
 TEST(CheckTest, EachBrokenLinkIsReported) {
@@ -104,11 +109,13 @@ TEST(CheckTest, EachBrokenLinkIsReported) {
          h.INDIV = 0;
          f.d.his.put(3, h);
        }},
-      {"notes chain ends after 4 lines",
+      {"notes chain runs past ten lines at record 10",
        [](Family& f) {
-         HIS h = f.d.his.at(4);
-         h.NEXTPTR = 0;
-         f.d.his.put(4, h);
+         HIS extra;
+         extra.INDIV = static_cast<int16_t>(f.john);
+         HIS h = f.d.his.at(10);
+         h.NEXTPTR = static_cast<int16_t>(f.d.his.add(extra));
+         f.d.his.put(10, h);
        }},
       {"is shared with individual 1",
        [](Family& f) { f.edit_ind(f.mary, [](IND& i) { i.HISTORY = 1; }); }},

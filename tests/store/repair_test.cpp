@@ -155,11 +155,13 @@ TEST(RepairTest, DamageNeedingAJudgementIsLeftAndStillReported) {
          i.OCCUP = "left over";
          f.d.ind.put(new_individual(f.d.ind), i);
        }},
-      {"notes chain ends after 4 lines",
+      {"notes chain runs past ten lines at record 10",
        [](Family& f) {
-         HIS h = f.d.his.at(4);
-         h.NEXTPTR = 0;
-         f.d.his.put(4, h);
+         HIS extra;
+         extra.INDIV = static_cast<int16_t>(f.john);
+         HIS h = f.d.his.at(10);
+         h.NEXTPTR = static_cast<int16_t>(f.d.his.add(extra));
+         f.d.his.put(10, h);
        }},
       {"is shared with individual 1",
        [](Family& f) { f.edit_ind(f.mary, [](IND& i) { i.HISTORY = 1; }); }},

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""A whole `kledg import` run against the physical floor, each as a process of its own.
+
+    bench/whole_import.py BIN_DIR [RUNS]
+
+Writes the benchmarks' GEDCOM file of 30000 individuals (kledg_generate --gedcom), then times
+RUNS runs (median) of
+  - `eatmydata kledg -C EMPTY_DIR import FILE`: start-up, reading, the records and their keys,
+    the commit and import.log, with the disk flushes turned off, so what is left is the
+    program's own work;
+  - `eatmydata kledg_generate --read-lines FILE`: a process that reads the file's lines and
+    nothing else, under the same wrapper;
+and prints both and their ratio (the target is at most 5).
+"""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def median_time(command, runs, before=None):
+    times = []
+    for _ in range(runs):
+        if before:
+            before()
+        start = time.perf_counter()
+        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        times.append(time.perf_counter() - start)
+    return statistics.median(times)
+
+
+def main():
+    bin_dir = sys.argv[1]
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 11
+    if not shutil.which("eatmydata"):
+        print("whole import: eatmydata is not installed (apt-get install eatmydata)")
+        return 0
+    work = tempfile.mkdtemp(prefix="kledg-whole-import-")
+    try:
+        ged = os.path.join(work, "30000.ged")
+        subprocess.run([os.path.join(bin_dir, "kledg_generate"), "--gedcom", ged], check=True)
+        data = os.path.join(work, "data")
+
+        def empty():
+            shutil.rmtree(data, ignore_errors=True)
+            os.mkdir(data)
+
+        read = median_time(["eatmydata", os.path.join(bin_dir, "kledg_generate"), "--read-lines",
+                            ged], runs)
+        imp = median_time(["eatmydata", os.path.join(bin_dir, "kledg"), "-C", data, "import", ged],
+                          runs, empty)
+        ratio = imp / read
+        flag = "  OVER" if ratio > 5 else ""
+        print(f"{'whole process: eatmydata kledg import (30000)':<52} {imp * 1000:>9.1f} ms"
+              f" {'':>10} {ratio:>5.1f} (<=5){flag}")
+        print(f"{'whole process: eatmydata, reading the lines':<52} {read * 1000:>9.1f} ms")
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

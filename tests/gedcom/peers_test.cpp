@@ -1,0 +1,227 @@
+// The export read by programs written by others, on every data set the exchange is tested with
+// (a data set with every field, each file of tests/gedcom/files/gedcom/ as imported, and
+// generated files of 3000 and 30000 people with notes):
+//   - Perl's Gedcom module (Debian's libgedcom-perl) validates it with its GEDCOM 5.5 grammar
+//     without a single message;
+//   - Gramps' command line (gramps -C ... -i) imports it without an error (but for the stake's
+//     extension tag, which Gramps reports as not understood) and counts the same individuals
+//     and families;
+//   - LifeLines loads it through its menus (peers/lifelines_load.sh, in a tmux server of its
+//     own) without an error and counts the same;
+// and the export imported into an empty data set gives back the same records. A peer that is
+// not installed skips its tests with the package to install (make test's dependency check
+// installs them when run as root).
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "describe_records.h"
+#include "gedcom_fixture.h"
+#include "gedcom_generate.h"
+#include "gedcom_test_util.h"
+
+namespace kledg {
+namespace {
+
+using testing::MemDataSet;
+
+// Runs a shell command; its standard output and error, and whether it exited with 0.
+bool run(const std::string& command, std::string* output) {
+  output->clear();
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return false;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) output->append(buf, n);
+  return ::pclose(pipe) == 0;
+}
+
+// Empty when the command works, else why the peer's tests are skipped.
+std::string missing(const std::string& probe, const std::string& package) {
+  std::string out;
+  if (run(probe, &out)) return std::string();
+  return package + " is not installed: apt-get install " + package +
+         " (make test installs it when run as root)";
+}
+
+// The value after "label" on a line of text; -1 when there is none.
+int count_after(const std::string& text, const std::string& label) {
+  size_t at = text.find(label);
+  if (at == std::string::npos) return -1;
+  return std::atoi(text.c_str() + at + label.size());
+}
+
+struct Case {
+  const char* name;
+  std::function<void(MemDataSet&)> build;
+};
+
+void import_into(MemDataSet& d, const std::string& text) {
+  ImportResult r = testing::import_text(d, text);
+  EXPECT_TRUE(r.full_files.empty()) << import_stop_message(r);
+}
+
+void from_file(MemDataSet& d, const char* name) {
+  std::string bytes = testing::peer_file(name);
+  ASSERT_FALSE(bytes.empty()) << name;
+  import_into(d, bytes);
+}
+
+void generated(MemDataSet& d, int individuals) {
+  bench::GedcomSize size;
+  size.individuals = individuals;
+  size.families = individuals / 3;
+  size.places = individuals / 15;
+  import_into(d, bench::generate_gedcom(size));
+}
+
+const Case kCases[] = {
+    {"EveryField", [](MemDataSet& d) { testing::build_full_fixture(d.data); }},
+    {"Ansel", [](MemDataSet& d) { from_file(d, "ANSEL.GED"); }},
+    {"Utf16", [](MemDataSet& d) { from_file(d, "unicode-littleendian-crlf.ged"); }},
+    {"MixedLineEnds", [](MemDataSet& d) { from_file(d, "Issue_80.ged"); }},
+    {"HundredLevels", [](MemDataSet& d) { from_file(d, "issue102_100levels.ged"); }},
+    {"Indented", [](MemDataSet& d) { from_file(d, "minimal55indented.ged"); }},
+    {"LongLine", [](MemDataSet& d) { from_file(d, "superlongline-ansel.ged"); }},
+    {"Generated3000", [](MemDataSet& d) { generated(d, 3000); }},
+    {"Generated30000", [](MemDataSet& d) { generated(d, 30000); }},
+};
+
+// A data set, its export, and the export in a file, made once for all the tests of a case.
+struct Exported {
+  MemDataSet data;
+  std::string text;
+  ExportResult counts;
+  testing::TempDir dir;
+  std::string file;
+};
+
+Exported& exported(const Case& c) {
+  static std::mutex mutex;
+  static std::map<std::string, std::unique_ptr<Exported>> made;
+  std::lock_guard<std::mutex> lock(mutex);
+  std::unique_ptr<Exported>& e = made[c.name];
+  if (!e) {
+    e = std::make_unique<Exported>();
+    c.build(e->data);
+    e->text = testing::export_text(e->data.data, &e->counts);
+    e->file = e->dir.path() + "export.ged";
+    testing::write_file(e->file, e->text);
+  }
+  return *e;
+}
+
+class PeerTest : public ::testing::TestWithParam<Case> {};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+constexpr const char* kValidator = R"(use strict;
+use warnings;
+use Gedcom;
+local $SIG{__WARN__} = sub { my $m = $_[0]; $m =~ s/\n(?!\z)/ | /g; print "MESSAGE $m"; };
+my $ged = Gedcom->new(grammar_version => "5.5", gedcom_file => $ARGV[0]);
+my $valid = $ged->validate ? 1 : 0;
+my @people = $ged->individuals;
+my @families = $ged->families;
+print "VALID $valid INDI ", scalar @people, " FAM ", scalar @families, "\n";
+)";
+
+TEST_P(PeerTest, PerlGedcomValidatesItWithoutAMessage) {
+  std::string why = missing("perl -MGedcom -e1", "libgedcom-perl");
+  if (!why.empty()) GTEST_SKIP() << why;
+  Exported& e = exported(GetParam());
+  testing::TempDir dir;
+  testing::write_file(dir.path() + "validate.pl", kValidator);
+  std::string out;
+  run("perl " + dir.path() + "validate.pl " + e.file, &out);
+  ASSERT_NE(out.find("VALID "), std::string::npos) << "the validator did not run:\n" << out;
+  EXPECT_NE(out.find("VALID 1"), std::string::npos) << out.substr(0, 4000);
+  EXPECT_EQ(count_after(out, " INDI "), e.counts.individuals);
+  EXPECT_EQ(count_after(out, " FAM "), e.counts.families);
+  int shown = 0;
+  for (const std::string& line : testing::lines_of(out)) {
+    if (line.rfind("MESSAGE ", 0) == 0 && shown++ < 20) ADD_FAILURE() << "validator: " << line;
+  }
+}
+
+TEST_P(PeerTest, GrampsImportsItWithoutAnErrorAndTheSameCounts) {
+  std::string why = missing("command -v gramps", "gramps");
+  if (!why.empty()) GTEST_SKIP() << why;
+  Exported& e = exported(GetParam());
+  testing::TempDir home;
+  const std::string env = "GRAMPSHOME=" + home.path() + " LANG=C.UTF-8 LC_ALL=C.UTF-8 ";
+  std::string out;
+  run(env + "gramps -y -q -C tree -i " + e.file, &out);
+  // Gramps reports every extension tag it does not know as an error: the stake's _STAL line
+  // and the lines under it are the only such lines this program writes.
+  const std::vector<std::string> stake = testing::lines_starting(e.text, "1 _STAL");
+  int stake_lines = 0;
+  if (!stake.empty()) {
+    size_t at = e.text.find("1 _STAL\r\n");
+    for (const std::string& l : testing::lines_of(e.text.substr(at))) {
+      if (stake_lines > 0 && l[0] != '2') break;
+      ++stake_lines;
+    }
+  }
+  if (stake_lines == 0) {
+    EXPECT_NE(out.find("GEDCOM import report: No errors detected"), std::string::npos)
+        << out.substr(0, 4000);
+  } else {
+    EXPECT_NE(out.find("GEDCOM import report: " + std::to_string(stake_lines) + " errors detected"),
+              std::string::npos)
+        << out.substr(0, 4000);
+    EXPECT_NE(out.find(": 1 _STAL"), std::string::npos) << out.substr(0, 4000);
+  }
+  std::string summary;
+  run(env + "gramps -L tree", &summary);
+  EXPECT_EQ(count_after(summary, "Number of people: "), e.counts.individuals) << summary;
+  EXPECT_EQ(count_after(summary, "Number of families: "), e.counts.families) << summary;
+}
+
+TEST_P(PeerTest, LifeLinesLoadsItWithoutAnErrorAndTheSameCounts) {
+  std::string why = missing("command -v llines && command -v llexec", "lifelines");
+  if (why.empty()) why = missing("command -v tmux", "tmux");
+  if (!why.empty()) GTEST_SKIP() << why;
+  Exported& e = exported(GetParam());
+  testing::TempDir work;
+  std::string out;
+  ASSERT_TRUE(run("bash " KLEDG_SOURCE_DIR "/tests/gedcom/peers/lifelines_load.sh " + work.path() +
+                      "ll " + e.file,
+                  &out))
+      << out;
+  EXPECT_NE(out.find("ERRORS 0\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("COUNT " + std::to_string(e.counts.individuals) + " " +
+                     std::to_string(e.counts.families) + "\n"),
+            std::string::npos)
+      << out;
+}
+
+TEST_P(PeerTest, ImportedIntoAnEmptyDataSetItGivesBackTheSameRecords) {
+  Exported& e = exported(GetParam());
+  MemDataSet back;
+  ImportResult r = testing::import_text(back, e.text);
+  // A value cut again is cut as before; the records below show any that would differ.
+  EXPECT_EQ(r.replaced + r.unlinked + r.dropped + r.ignored, 0)
+      << testing::import_log(back).substr(0, 4000);
+  std::vector<std::string> differences = testing::round_trip_differences(e.data.data, back.data);
+  for (size_t i = 0; i < differences.size() && i < 10; ++i) ADD_FAILURE() << differences[i];
+  USR a = e.data.data.usr.at(1);
+  USR b = back.data.usr.at(1);
+  a.RTITLE = "";  // the report title is not part of the exchange
+  EXPECT_EQ(a, b);
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSets, PeerTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
+
+}  // namespace
+}  // namespace kledg
