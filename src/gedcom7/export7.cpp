@@ -6,6 +6,7 @@
 
 #include "gedcom/export_records.h"
 #include "gedcom/gedcom_text.h"
+#include "gedcom/gedcom_writer.h"
 #include "gedcom7/gedcom7_date.h"
 #include "screen/cp437.h"
 #include "store/text.h"
@@ -43,9 +44,40 @@ class Writer {
     }
     out_ += '\n';
   }
+  // A NAME line "given /surname/ suffix"; a slash inside a piece is written as U+2044
+  // FRACTION SLASH, as the 5.5 export writes it, so the value's own slashes mark the surname.
+  void name_line(std::string_view head, const NameParts& name) {
+    out_ += head;
+    out_ += ' ';
+    if (!name.given.empty()) {
+      if (name.given[0] == '@') out_ += '@';
+      piece(name.given);
+      out_ += ' ';
+    }
+    out_ += '/';
+    piece(name.surname);
+    out_ += '/';
+    if (!name.suffix.empty()) {
+      out_ += ' ';
+      piece(name.suffix);
+    }
+    out_ += '\n';
+  }
   std::string& text() { return out_; }
 
  private:
+  void piece(std::string_view cp437) {
+    for (char c : cp437) {
+      if (c == '/') {
+        out_ += "\xE2\x81\x84";
+      } else if (c >= 0x20 && c < 0x7F) {
+        out_ += c;
+      } else {
+        append_utf8(cp437_to_unicode(static_cast<uint8_t>(c)), &out_);
+      }
+    }
+  }
+
   std::string out_;
 };
 
@@ -154,17 +186,6 @@ void write_notes(Writer& w, DataSet& data, int rin, const IND& ind) {
   for (size_t i = 0; i < lines.size(); ++i) w.line(i == 0 ? "1 NOTE" : "2 CONT", lines[i]);
 }
 
-// The name as the 5.5 export writes it, without the leading blank of a name with no given
-// names or double blanks, which the standard's line grammar does not allow.
-std::string name_of(const IND& ind) {
-  std::string out;
-  for (char c : gedcom_name(ind.NAME)) {
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out += c;
-  }
-  return out;
-}
-
 const char* sex_of(const IND& ind) {
   if (ind.SEX.view() == "M") return "M";
   if (ind.SEX.view() == "F") return "F";
@@ -198,8 +219,9 @@ bool family_written(const std::vector<bool>& written, int mrin) {
 void write_individual(Writer& w, DataSet& data, const std::vector<bool>& families, int rin,
                       const IND& ind) {
   w.line("0 " + xref('I', rin) + " INDI");
-  w.line("1 NAME", name_of(ind));
-  w.line("1 SEX", sex_of(ind));
+  w.name_line("1 NAME", gedcom_name_parts(ind.NAME));
+  // A blank sex is not written, so it comes back blank rather than as "?" (U).
+  if (!ind.SEX.blank()) w.line("1 SEX", sex_of(ind));
   const Str<1>* flags[4] = {&ind.FLAG1, &ind.FLAG2, &ind.FLAG3, &ind.FLAG4};
   for (int i = 0; i < 4; ++i) {
     if (!flags[i]->blank()) w.line("1 " + std::string(kExtensionTags[i]), flags[i]->view());

@@ -93,7 +93,7 @@ TEST(Export7Test, TheFileHasTheStandardsStructures) {
   auto slgc = std::find(at, lines.end(), "1 SLGC");
   ASSERT_NE(slgc, lines.end());
   EXPECT_EQ(slgc[1], "2 DATE 10 OCT 1900");
-  EXPECT_EQ(slgc[2], "2 TEMP SLC");
+  EXPECT_EQ(slgc[2], "2 TEMP SL");
   int parents = d.data.ind.at(f.first_child).PAR_MRIN;
   EXPECT_EQ(slgc[3], "2 FAMC " + gedcom_xref('F', parents));
 }

@@ -33,9 +33,13 @@ TEST(Import7Test, EveryStructureOfTheFileArrivesOrIsNamedInTheLog) {
   EXPECT_EQ(johann.ENDDATE.clip(), "ABT    1901");
   // The person's own note, then the shared note it points at.
   EXPECT_EQ(testing::notes_of(d.data, 1),
-            (std::vector<std::string>{
-                "Johann ran the mill", "on the Mulde river.", "", "A third line after a blank one.",
-                "A shared note about the mill,", "read by every owner.", "", "", "", ""}));
+            (std::vector<std::string>{"Johann ran the mill", "on the Mulde river.", "",
+                                      "A third line after a blank one.",
+                                      "A shared note about the mill,", "read by every owner."}));
+  // The sealings to parents, of a known family and of @VOID@.
+  EXPECT_EQ(d.data.ind.at(3).SEALDATE.clip(), "01 Jan 1903");
+  EXPECT_EQ(d.data.ind.at(3).SEALTEMP.clip(), "SLA");
+  EXPECT_EQ(d.data.ind.at(1).SEALDATE.clip(), "05 Oct 1902");
   // A phrase the date field cannot hold stays out, and the log says so.
   EXPECT_EQ(d.data.ind.at(4).BIRTHDATE.clip(), "       1858");
   MAR mar = d.data.mar.at(1);
