@@ -149,8 +149,8 @@ class RecordReader {
   ImportLog* log_;
   Kind kind_ = Kind::kNone;
   std::vector<Frame> frames_;
-  // The record being read, of kind kIndividual or kFamily (the model's deques keep it where
-  // it is).
+  // The record being read, of kind kIndividual or kFamily; it stays where it is until the next
+  // record of its kind starts.
   ImportIndividual* person_ = nullptr;
   ImportFamily* family_ = nullptr;
   NoteRecord* note_record_ = nullptr;
