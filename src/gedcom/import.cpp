@@ -6,6 +6,7 @@
 #include "gedcom/gedcom_lines.h"
 #include "gedcom/import_records.h"
 #include "store/numbering.h"
+#include "store/record_file.h"
 #include "store/replace_file.h"
 
 namespace kledg {
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int64_t kReadShare = 500;  // of 1000 progress steps; writing takes the rest
 constexpr int kLinesPerReport = 4096;
+constexpr size_t kBytesPerRecord = 100;
 
 // Scales the writing phase's progress into the second half of the run.
 class SecondHalf : public GedcomProgress {
@@ -113,6 +115,12 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
 
   ImportModel model;
+  // Room for as many records as the file could hold (a record takes some 100 bytes of a file at
+  // the least) up to what a data file holds, so they are not moved as they come; room not used
+  // is never touched.
+  const size_t room = std::min(utf8.size() / kBytesPerRecord, static_cast<size_t>(kMaxRecords));
+  model.individuals.reserve(room);
+  model.families.reserve(room);
   Cp437Encoder encoder;
   RecordReader reader(encoder, &model, &log);
   read_lines(utf8, &reader, &log, progress);
