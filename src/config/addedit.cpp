@@ -92,6 +92,7 @@ void ADDEDIT(App& app, int record) {
   add_entries(form, add);
   form.set_current(kSurname);
   form.set_ending_keys({Key::of(KeyCode::kEsc), Key::fn(1), Key::fn(2)});
+  form.set_record_editor();
   for (;;) {
     FormEvent e = form.next_event(app.term, app.screen);
     if (e.kind != FormEvent::kEndKey) continue;

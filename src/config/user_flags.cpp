@@ -46,6 +46,7 @@ Form flags_form(const Window& w, DR& dr) {
     form.set_value(d, descriptions(dr)[i]->clip());
   }
   form.set_ending_keys({Key::of(KeyCode::kEsc), Key::fn(1)});
+  form.set_record_editor();
   return form;
 }
 

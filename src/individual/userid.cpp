@@ -73,6 +73,7 @@ void USERID(App& app) {
   add_entries(form, usr);
   form.set_current(kName);
   form.set_ending_keys({Key::of(KeyCode::kEsc), Key::fn(1)});
+  form.set_record_editor();
   // Completing the title wraps round to the name, as the form does after its last entry.
   for (;;) {
     FormEvent e = form.next_event(app.term, app.screen);

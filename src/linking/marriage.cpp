@@ -102,6 +102,7 @@ void add_fields(Editor& e) {
   f.set_value(kSealDateField, e.marriage.SEALDATE.clip());
   f.set_value(kTempleField, e.marriage.SEALPLACE.clip());
   f.set_ending_keys({Key::of(KeyCode::kEsc), Key::fn(1), Key::fn(3), Key::fn(4)});
+  f.set_record_editor();
   f.set_current(kDateField);
 }
 

@@ -44,6 +44,7 @@ void add_line_fields(App& app, Form& form, const NotesChain& chain) {
     form.set_value(i, app.data->his.at(chain.lines[i]).NOTE.clip());
   }
   form.set_ending_keys({Key::of(KeyCode::kEsc), Key::fn(1)});
+  form.set_record_editor();
   form.set_current(0);
 }
 

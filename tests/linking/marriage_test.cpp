@@ -254,7 +254,8 @@ TEST(MarriageEditorTest, PlaceIsResolvedWhenItsStepEnds) {
       {"{Enter}Springfield{Enter}", 2, "Springfield", 12},  // reuses the freed record
       {"{Enter} {Enter}", 0, "", 12},
       {"{Enter}Salem{Up}", 12, "Salem", 12},
-      {"{Enter}Springfield", 1, "Springfield", 12},  // Esc in the field: as it was
+      // The keys end while the field is typed: it is saved as if it had been completed.
+      {"{Enter}Springfield", 2, "Springfield", 12},
       {"{Enter}{F3}{Esc}", 0, "", 12},               // the picker left with Esc
       {"{Enter}Sal{F3}{Enter}", 12, "Salem", 12},
       // A chosen name is linked by name, even when it starts with a digit.
@@ -284,6 +285,17 @@ TEST(MarriageEditorTest, PlaceIsResolvedWhenItsStepEnds) {
   MARRIAGE(*s.app, 1, 1);
   EXPECT_EQ(marriage(s, 1).MARPLACE, 13);
   EXPECT_EQ(s.app->data->pla.at(13).NAME.clip(), "Springfield");
+}
+
+// Esc pressed in the place field saves the marriage with the place it had; the typed name is
+// not looked up.
+TEST(MarriageEditorTest, EscInThePlaceFieldKeepsTheFormerPlace) {
+  TempDir dir;
+  make_married(dir.path());
+  Session s(dir.path(), "{Enter}Springfield{Esc}");
+  MARRIAGE(*s.app, 1, 1);
+  EXPECT_EQ(marriage(s, 1).MARPLACE, 1);
+  EXPECT_EQ(s.app->data->pla.count(), 12);
 }
 
 TEST(MarriageEditorTest, FullPlaceFileKeepsThePlace) {
