@@ -1,0 +1,145 @@
+// The end of a key script inside a window, on the real binary: the window closes as Esc closes
+// it. Record editors keep every field typed, the one being typed included; a new individual's
+// editor ends saved and linked; dialogs and order editors leave everything as it was. After
+// each run the data set on disk is sound.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "store/check.h"
+#include "store/data_set.h"
+#include "store/file_system.h"
+#include "store/numbering.h"
+#include "store/text.h"
+#include "support/fixture.h"
+#include "support/run_kledg.h"
+#include "support/test_util.h"
+
+namespace kledg {
+namespace {
+
+using testing::TempDir;
+
+// John SMITH and Mary JONES with their children Ann and Tom; John born in Provo.
+void make_family(const std::string& dir) {
+  testing::DiskDataSet d(dir);
+  testing::FamilyBuilder& b = d.build();
+  int john = b.person("SMITH", "John", "M", "05 MAR 1890");
+  int mary = b.person("JONES", "Mary", "F");
+  int ann = b.person("SMITH", "Ann", "F");
+  int tom = b.person("SMITH", "Tom", "M");
+  b.marry(john, mary, {ann, tom});
+  DataSet& data = d.data();
+  IND i = data.ind.at(john);
+  i.BIRTHPLACE = static_cast<int16_t>(new_place(data.pla, "Provo"));
+  data.ind.put(john, i);
+  b.user("The Smiths", "Ann Smith");
+  d.save();
+}
+
+struct Case {
+  const char* what;
+  const char* keys;  // they end inside the window
+  std::function<void(DataSet&)> expect;
+};
+
+const Case kCases[] = {
+    {"a new spouse's editor, in the occupation",
+     "R3{Enter}{Down}{Enter}BROWN{Enter}Peter{Enter}Weav",
+     [](DataSet& d) {
+       // Ann's husband, with what was typed.
+       ASSERT_EQ(d.ind.count(), 5);
+       IND peter = d.ind.at(5);
+       EXPECT_EQ(peter.NAME.clip(), "BROWN^Peter");
+       EXPECT_EQ(peter.OCCUP.clip(), "Weav");
+       ASSERT_EQ(d.mar.count(), 2);
+       EXPECT_EQ(d.mar.at(2).HUSBAND, 5);
+       EXPECT_EQ(d.mar.at(2).WIFE, 3);
+     }},
+    {"a new child's editor, nothing typed", "{Down}{Down}{Down}{Down}{Down}{Down}{Enter}",
+     [](DataSet& d) {
+       ASSERT_EQ(d.ind.count(), 5);
+       EXPECT_EQ(d.ind.at(5).NAME.clip(), "SMITH^");
+       EXPECT_EQ(d.ind.at(5).PAR_MRIN, 1);
+       EXPECT_EQ(d.mar.at(1).CHILD[2], 5);
+     }},
+    {"a new spouse's editor, nothing typed", "R3{Enter}{Down}{Enter}",
+     [](DataSet& d) {
+       ASSERT_EQ(d.ind.count(), 5);
+       EXPECT_EQ(d.ind.at(5).NAME.clip(), "?^");
+       EXPECT_EQ(d.mar.at(2).HUSBAND, 5);
+     }},
+    {"Add Individual [No Links], nothing typed", "{F3}{Down}{Down}{Down}{Enter}",
+     [](DataSet& d) {
+       ASSERT_EQ(d.ind.count(), 5);
+       EXPECT_EQ(d.ind.at(5).NAME.clip(), "?^");
+     }},
+    {"the individual editor, a place being typed", "{Enter}{Down}{Down}{Down}{Down}Ogden",
+     [](DataSet& d) {
+       IND john = d.ind.at(1);
+       ASSERT_NE(john.BIRTHPLACE, 0);
+       EXPECT_EQ(d.pla.at(john.BIRTHPLACE).NAME.clip(), "Ogden");
+     }},
+    {"the individual editor, a sex the rules refuse", "{Enter}{Up}?",
+     [](DataSet& d) { EXPECT_EQ(d.ind.at(1).SEX.clip(), "M"); }},
+    {"the marriage editor, in the place", "{Alt-M}12 MAR 1915{Enter}Salem",
+     [](DataSet& d) {
+       MAR m = d.mar.at(1);
+       EXPECT_EQ(m.MARDATE.clip(), "12 MAR 1915");
+       EXPECT_EQ(m.ANNIV, 312);
+       ASSERT_NE(m.MARPLACE, 0);
+       EXPECT_EQ(d.pla.at(m.MARPLACE).NAME.clip(), "Salem");
+     }},
+    {"the notes window, in the second line", "{Ctrl-N}Came from Wales.{Enter}Farm",
+     [](DataSet& d) {
+       IND john = d.ind.at(1);
+       ASSERT_NE(john.HISTORY, 0);
+       HIS first = d.his.at(john.HISTORY);
+       EXPECT_EQ(first.NOTE.clip(), "Came from Wales.");
+       EXPECT_EQ(d.his.at(first.NEXTPTR).NOTE.clip(), "Farm");
+     }},
+    {"user information, in the address", "{F2}{Enter}Ann Jones{Enter}1 High St",
+     [](DataSet& d) {
+       USR u = d.usr.at(1);
+       EXPECT_EQ(u.UNAME.clip(), "Ann Jones");
+       EXPECT_EQ(u.UADD1.clip(), "1 High St");
+     }},
+    {"the address editor of a new entry, in the given names", "{F7}{Down}{Enter}{Ins}KING{Enter}Ed",
+     [](DataSet& d) {
+       ASSERT_EQ(d.add.count(), 1);
+       EXPECT_EQ(d.add.at(1).NAME.clip(), "KING^Ed");
+     }},
+    {"the place rename box: abandoned", "{F7}{Down}{Down}{Enter}{Enter}Lehi",
+     [](DataSet& d) { EXPECT_EQ(d.pla.at(1).NAME.clip(), "Provo"); }},
+    {"the children order editor: abandoned", "{F4}{Enter}2{Enter}1",
+     [](DataSet& d) {
+       EXPECT_EQ(d.mar.at(1).CHILD[0], 3);
+       EXPECT_EQ(d.mar.at(1).CHILD[1], 4);
+     }},
+    {"the exit question: the program ends anyway", "{Ctrl-X}",
+     [](DataSet& d) { EXPECT_EQ(d.ind.count(), 4); }},
+};
+
+TEST(HangUpTest, EndOfKeysClosesEachWindowAsEscWould) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.what) + ": " + c.keys);
+    TempDir dir;
+    make_family(dir.path());
+    testing::RunResult r = testing::run_kledg(dir.path(), c.keys);
+    ASSERT_EQ(r.status, 0) << r.err;
+    RealFileSystem fs;
+    DataSet d(fs, dir.path());
+    bool created = false;
+    ASSERT_OK(d.open(&created));
+    c.expect(d);
+    EXPECT_EQ(check_data_set(d), std::vector<std::string>());
+    for (int rin = 1; rin <= d.ind.count(); ++rin) {
+      EXPECT_NE(d.ind.at(rin).NAME.clip(), "") << "blank individual " << rin;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kledg
