@@ -92,7 +92,11 @@ void ADDEDIT(App& app, int record) {
   add_entries(form, add);
   form.set_current(kSurname);
   form.set_ending_keys({Key::of(KeyCode::kEsc), Key::fn(1), Key::fn(2)});
-  form.set_record_editor();
+  form.set_record_editor([&app, &form, &add, record] {
+    ADD shown = add;
+    store_entries(form, &shown);
+    if (!(app.data->add.at(record) == shown)) app.data->add.put(record, shown);
+  });
   for (;;) {
     FormEvent e = form.next_event(app.term, app.screen);
     if (e.kind != FormEvent::kEndKey) continue;

@@ -92,5 +92,7 @@ bool finish_sex_entry(IndividualForm& f);
 
 // Esc: stores the entries in the record, the sex change in the marriages.
 void save_individual(IndividualForm& f);
+// Before each wait for a key: the record as the entries show it, so a crash loses no more.
+void keep_shown_individual(IndividualForm& f);
 
 }  // namespace kledg

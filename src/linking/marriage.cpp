@@ -102,7 +102,6 @@ void add_fields(Editor& e) {
   f.set_value(kSealDateField, e.marriage.SEALDATE.clip());
   f.set_value(kTempleField, e.marriage.SEALPLACE.clip());
   f.set_ending_keys({Key::of(KeyCode::kEsc), Key::fn(1), Key::fn(3), Key::fn(4)});
-  f.set_record_editor();
   f.set_current(kDateField);
 }
 
@@ -146,13 +145,23 @@ void pick_place(Editor& e, int mode) {
   }
 }
 
+void store_fields(Editor& e, MAR* m) {
+  m->MARDATE = e.form.value(kDateField);
+  m->SEALDATE = e.form.value(kSealDateField);
+  m->SEALPLACE = e.form.value(kTempleField);
+  m->ANNIV = static_cast<int16_t>(day_of_year(m->MARDATE.view()));
+}
+
 void save(Editor& e) {
-  MAR& m = e.marriage;
-  m.MARDATE = e.form.value(kDateField);
-  m.SEALDATE = e.form.value(kSealDateField);
-  m.SEALPLACE = e.form.value(kTempleField);
-  m.ANNIV = static_cast<int16_t>(day_of_year(m.MARDATE.view()));
-  e.app.data->mar.put(e.mrin, m);
+  store_fields(e, &e.marriage);
+  e.app.data->mar.put(e.mrin, e.marriage);
+}
+
+// Before each wait: the record as the fields show it (the place as last linked).
+void keep_shown(Editor& e) {
+  MAR shown = e.marriage;
+  store_fields(e, &shown);
+  if (!(e.app.data->mar.at(e.mrin) == shown)) e.app.data->mar.put(e.mrin, shown);
 }
 
 // Runs the form until Esc, which saves.
@@ -187,6 +196,7 @@ void edit_marriage(App& app, int mrin, const MAR& marriage) {
   draw_frame(w);
   show_marriage(e);
   add_fields(e);
+  form.set_record_editor([&e] { keep_shown(e); });
   edit(e);
 }
 

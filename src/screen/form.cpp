@@ -62,6 +62,7 @@ FormEvent Form::done(Screen& screen, FormEvent::Kind kind, Key key, int step) {
 FormEvent Form::next_event(Terminal& terminal, Screen& screen) {
   for (;;) {
     draw(screen);
+    if (keep_shown_) keep_shown_();
     Key key = terminal.read_key(screen);
     if (typing_at_hang_up(terminal, key)) {
       return done(screen, FormEvent::kFieldDone, Key::of(KeyCode::kEnter), 1);

@@ -8,6 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "config/address_book.h"
+#include "individual/edit_rin.h"
+#include "individual/userid.h"
+#include "linking/marriage.h"
+#include "notes_places/histedit.h"
 #include "store/check.h"
 #include "store/data_set.h"
 #include "store/file_system.h"
@@ -15,6 +20,7 @@
 #include "store/text.h"
 #include "support/fixture.h"
 #include "support/run_kledg.h"
+#include "support/session.h"
 #include "support/test_util.h"
 
 namespace kledg {
@@ -138,6 +144,73 @@ TEST(HangUpTest, EndOfKeysClosesEachWindowAsEscWould) {
     for (int rin = 1; rin <= d.ind.count(); ++rin) {
       EXPECT_NE(d.ind.at(rin).NAME.clip(), "") << "blank individual " << rin;
     }
+  }
+}
+
+// What a crash would leave: the data set on disk at the wait where the keys run out, before
+// anything closes the window. Every field an editor shows is there, the one being typed too.
+struct CrashCase {
+  const char* what;
+  const char* keys;
+  std::function<void(App&)> run;
+  std::function<void(DataSet&)> expect;
+};
+
+const CrashCase kCrashCases[] = {
+    {"the individual editor", "{Down}{Down}Farmer{Enter}05 MAR 18",
+     [](App& app) { EDIT_RIN(app, 1, "Edit Individual", ""); },
+     [](DataSet& d) {
+       EXPECT_EQ(d.ind.at(1).OCCUP.clip(), "Farmer");
+       EXPECT_EQ(d.ind.at(1).BIRTHDATE.clip(), "05 MAR 18");
+     }},
+    {"the marriage editor", "12 MAR 1915{Enter}{Enter}01 JAN",
+     [](App& app) { MARRIAGE(app, 1, 1); },
+     [](DataSet& d) {
+       EXPECT_EQ(d.mar.at(1).MARDATE.clip(), "12 MAR 1915");
+       EXPECT_EQ(d.mar.at(1).SEALDATE.clip(), "01 JAN");
+     }},
+    {"the notes window", "Came from Wales.{Enter}Far",
+     [](App& app) { HISTEDIT(app, 1, "John SMITH"); },
+     [](DataSet& d) {
+       HIS first = d.his.at(d.ind.at(1).HISTORY);
+       EXPECT_EQ(first.NOTE.clip(), "Came from Wales.");
+       EXPECT_EQ(d.his.at(first.NEXTPTR).NOTE.clip(), "Far");
+     }},
+    {"user information", "Ann Jones{Enter}1 High", [](App& app) { USERID(app); },
+     [](DataSet& d) {
+       EXPECT_EQ(d.usr.at(1).UNAME.clip(), "Ann Jones");
+       EXPECT_EQ(d.usr.at(1).UADD1.clip(), "1 High");
+     }},
+    {"the address editor", "KING{Enter}Ed{Enter}2 Mill",
+     [](App& app) {
+       ADD blank;
+       ADDEDIT(app, app.data->add.add(blank));
+     },
+     [](DataSet& d) {
+       EXPECT_EQ(d.add.at(1).NAME.clip(), "KING^Ed");
+       EXPECT_EQ(d.add.at(1).ADD1.clip(), "2 Mill");
+     }},
+};
+
+TEST(HangUpTest, EveryWaitInAnEditorHasWhatItShowsOnDisk) {
+  for (const CrashCase& c : kCrashCases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    make_family(dir.path());
+    testing::Session s(dir.path(), c.keys);
+    bool read = false;
+    s.term->set_on_exhausted([&] {
+      if (read) return;
+      read = true;
+      RealFileSystem fs;
+      DataSet on_disk(fs, dir.path());
+      bool created = false;
+      ASSERT_OK(on_disk.open(&created));
+      c.expect(on_disk);
+      EXPECT_EQ(check_data_set(on_disk), std::vector<std::string>());
+    });
+    c.run(*s.app);
+    EXPECT_TRUE(read);
   }
 }
 

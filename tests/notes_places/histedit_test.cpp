@@ -89,7 +89,7 @@ TEST(HisteditTest, FirstOpeningAppendsTenChainedLinesAtTheEnd) {
   EXPECT_EQ(again.app->data->his.count(), 20);  // a second opening appends nothing
 }
 
-TEST(HisteditTest, EscSavesAllTenLinesAndOnlyEsc) {
+TEST(HisteditTest, EscSavesAllTenLinesAndEachWaitKeepsThem) {
   TempDir dir;
   two_people(dir.path());
   const std::string full(70, 'x');
@@ -107,7 +107,9 @@ TEST(HisteditTest, EscSavesAllTenLinesAndOnlyEsc) {
     HISTEDIT(*s.app, 1, "John SMITH");
     EXPECT_EQ(s.keys_left(), 0u);
     ASSERT_FALSE(first_line_at_wait.empty());
-    EXPECT_EQ(first_line_at_wait.back(), "");  // nothing was written before Esc
+    // What the lines show reaches the disk at every wait, so a crash loses no more.
+    EXPECT_EQ(first_line_at_wait.front(), "");
+    EXPECT_EQ(first_line_at_wait.back(), "Born in a barn");
     DataSet& data = *s.app->data;
     std::vector<int> chain = chain_of(data, 1);
     ASSERT_EQ(chain, numbers(11, 20));
