@@ -18,8 +18,10 @@ std::string gedcom_name(const Str<32>& stored);
 // The stored name of a GEDCOM NAME value (code page 437): the surname between the slashes
 // with any suffix after the closing slash, "^", the given names before the first slash. A
 // value without slashes is all given names; a blank or empty one gives "?^". *full receives the
-// text before it was cut to 32 characters.
-Str<32> stored_name_of(std::string_view value, std::string* full);
+// text before it was cut to 32 characters. The parts are made safe (make_name_safe: a caret in
+// them becomes a blank, "@" "@" is kept apart from the deleted marker); *made_safe, when
+// given, tells whether that changed anything.
+Str<32> stored_name_of(std::string_view value, std::string* full, bool* made_safe = nullptr);
 
 // The stored date of a GEDCOM date: its first 11 characters, with the month's second and third
 // letters in lower case when characters 4-6 name a month (12 JAN 1900 -> 12 Jan 1900).

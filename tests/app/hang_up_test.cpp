@@ -13,6 +13,7 @@
 #include "individual/userid.h"
 #include "linking/marriage.h"
 #include "notes_places/histedit.h"
+#include "small_family.h"
 #include "store/check.h"
 #include "store/data_set.h"
 #include "store/file_system.h"
@@ -27,23 +28,6 @@ namespace kledg {
 namespace {
 
 using testing::TempDir;
-
-// John SMITH and Mary JONES with their children Ann and Tom; John born in Provo.
-void make_family(const std::string& dir) {
-  testing::DiskDataSet d(dir);
-  testing::FamilyBuilder& b = d.build();
-  int john = b.person("SMITH", "John", "M", "05 MAR 1890");
-  int mary = b.person("JONES", "Mary", "F");
-  int ann = b.person("SMITH", "Ann", "F");
-  int tom = b.person("SMITH", "Tom", "M");
-  b.marry(john, mary, {ann, tom});
-  DataSet& data = d.data();
-  IND i = data.ind.at(john);
-  i.BIRTHPLACE = static_cast<int16_t>(new_place(data.pla, "Provo"));
-  data.ind.put(john, i);
-  b.user("The Smiths", "Ann Smith");
-  d.save();
-}
 
 struct Case {
   const char* what;
@@ -132,7 +116,7 @@ TEST(HangUpTest, EndOfKeysClosesEachWindowAsEscWould) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.what) + ": " + c.keys);
     TempDir dir;
-    make_family(dir.path());
+    testing::make_small_family(dir.path());
     testing::RunResult r = testing::run_kledg(dir.path(), c.keys);
     ASSERT_EQ(r.status, 0) << r.err;
     RealFileSystem fs;
@@ -196,7 +180,7 @@ TEST(HangUpTest, EveryWaitInAnEditorHasWhatItShowsOnDisk) {
   for (const CrashCase& c : kCrashCases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
-    make_family(dir.path());
+    testing::make_small_family(dir.path());
     testing::Session s(dir.path(), c.keys);
     bool read = false;
     s.term->set_on_exhausted([&] {
