@@ -35,9 +35,9 @@ std::string name_refusal(std::string_view surname, std::string_view given);
 inline constexpr const char* kNamesTooLongMessage =
     "Surname and given names together may hold at most 31 characters";
 inline constexpr const char* kCaretInNameMessage =
-    "A name cannot hold \"^\": it divides the surname from the given names";
+    "A name cannot hold \"^\": it divides surname from given names";
 inline constexpr const char* kDeletedMarkerMessage =
-    "The name \"@\" \"@\" marks a deleted record: please change it";
+    "\"@\" as surname and given names marks a deleted record";
 
 // Dates: free text of 11 characters, day in characters 1-2, month abbreviation in 4-6, year in
 // 8-11. Characters beyond the end of a shorter text count as blanks. A number field is read
@@ -64,7 +64,7 @@ bool is_freed_place(const PLA& pla);
 // True for a place name that would read as a freed place record.
 bool is_freed_place_name(std::string_view name);
 inline constexpr const char* kFreedPlaceNameMessage =
-    "\x01\x01 marks a freed place record: please choose another name";
+    "That name marks a freed place record: choose another name";
 // True for a dissolved marriage: husband and wife both 0.
 bool is_empty_marriage(const MAR& mar);
 
