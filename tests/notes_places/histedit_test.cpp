@@ -297,3 +297,21 @@ TEST(HisteditTest, NoWindowForAnIndividualThatIsNotThere) {
 
 }  // namespace
 }  // namespace kledg
+
+namespace kledg {
+namespace {
+
+// A line takes 70 characters and refuses the next ones with a beep, at the end or inserted
+// into a full line; nothing typed is dropped without a sound.
+TEST(HisteditTest, AFullLineRefusesMoreWithABeep) {
+  testing::TempDir dir;
+  two_people(dir.path());
+  const std::string full(70, 'x');
+  testing::Session s(dir.path(), full + "yyyyy{Home}z{Esc}");
+  HISTEDIT(*s.app, 1, "John SMITH");
+  EXPECT_EQ(s.term->beeps(), 6);
+  EXPECT_EQ(s.app->data->his.at(s.app->data->ind.at(1).HISTORY).NOTE.str(), full);
+}
+
+}  // namespace
+}  // namespace kledg
