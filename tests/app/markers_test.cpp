@@ -64,6 +64,12 @@ std::vector<Case> cases() {
          EXPECT_EQ(d.pla.at(1).NAME.clip(), "Provo");
          EXPECT_EQ(d.ind.at(1).BIRTHPLACE, 1);
        }},
+      {"a birth place typed as the freed mark",
+       "{Enter}{Down}{Down}{Down}{Down}\xe2\x98\xba\xe2\x98\xba{Enter}", kFreedPlaceNameMessage,
+       [](DataSet& d) {
+         EXPECT_EQ(d.ind.at(1).BIRTHPLACE, 0);
+         EXPECT_EQ(d.pla.count(), 1);
+       }},
   };
 }
 
