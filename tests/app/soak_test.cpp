@@ -194,28 +194,31 @@ TEST(SoakTest, RandomKeysNeverCrashHangOrBreakALink) {
 // Keys that open each kind of window from the home screen: record editors, dialogs, order
 // editors, lists, menus and report windows.
 const char* const kWindowOpeners[] = {
-    "{Enter}",                          // the individual editor of the key individual
-    "{Down}{Enter}",                    // the spouse, or a new spouse's editor
-    "{Down}{Down}{Enter}",              // the father, or a new father's editor
-    "{Ins}",                            // a new child's editor
-    "{Alt-M}",                          // the marriage editor
-    "{Ctrl-N}",                         // the notes window
-    "{F2}{Enter}",                      // user information
-    "{F2}{Down}{Enter}",                // the Drive & Directory dialog
-    "{F2}{Down}{Down}{Down}{Enter}",    // program configuration
-    "{F3}{Down}{Down}{Enter}0{Enter}",  // the linkage editor on a new marriage
-    "{F3}{Down}{Down}{Down}{Enter}",    // Add Individual [No Links]
-    "{F4}{Enter}",                      // the children order editor
-    "{F4}{Down}{Enter}",                // multiple marriages
-    "{F5}{Down}{Enter}",                // the pedigree report window
-    "{F6}{Down}{Enter}",                // the alpha list report window
-    "{F7}{Enter}{Enter}",               // a database search dialog
-    "{F7}{Down}{Enter}{Ins}",           // the address editor of a new entry
-    "{F7}{Down}{Down}{Enter}{Enter}",   // the place rename box
-    "R",                                // the RIN entry
-    "N",                                // the name search
-    "T",                                // the family tree chooser
-    "{F1}",                             // help
+    "{Enter}",                                    // the individual editor of the key individual
+    "{Down}{Enter}",                              // the spouse, or a new spouse's editor
+    "{Down}{Down}{Enter}",                        // the father, or a new father's editor
+    "{Ins}",                                      // a new child's editor
+    "{Alt-M}",                                    // the marriage editor
+    "{Ctrl-N}",                                   // the notes window
+    "{F2}{Enter}",                                // user information
+    "{F2}{Down}{Enter}",                          // the Drive & Directory dialog
+    "{F2}{Down}{Down}{Down}{Enter}",              // program configuration
+    "{F3}{Down}{Down}{Enter}0{Enter}",            // the linkage editor on a new marriage
+    "{F3}{Down}{Down}{Down}{Enter}",              // Add Individual [No Links]
+    "{F4}{Enter}",                                // the children order editor
+    "{F4}{Down}{Enter}",                          // multiple marriages
+    "{F5}{Enter}",                                // the pedigree report window
+    "{F5}{Enter}{F3}",                            // a pedigree run from what the window holds
+    "{F5}{Enter}{F7}",                            // the report viewer
+    "{F5}{Down}{Down}{Down}{Down}{Down}{Enter}",  // the time line
+    "{F6}{Down}{Enter}",                          // the RIN list report window
+    "{F7}{Enter}{Enter}",                         // a database search dialog
+    "{F7}{Down}{Enter}{Ins}",                     // the address editor of a new entry
+    "{F7}{Down}{Down}{Enter}{Enter}",             // the place rename box
+    "R",                                          // the RIN entry
+    "N",                                          // the name search
+    "T",                                          // the family tree chooser
+    "{F1}",                                       // help
 };
 
 // Sessions that end where the keys run out: a random run of keys, then keys that open one
