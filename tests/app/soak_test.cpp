@@ -5,6 +5,7 @@
 //
 // KLEDG_SOAK_SEED and KLEDG_SOAK_KEYS choose the run; the defaults are the short run CI makes.
 // The long run: KLEDG_SOAK_KEYS=20000 KLEDG_SOAK_SEED=N app_tests --gtest_filter='SoakTest.*'
+// The sessions that end inside windows: KLEDG_SOAK_ROUNDS (default 2) rounds over the openers.
 
 #include <gtest/gtest.h>
 
