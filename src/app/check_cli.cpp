@@ -6,6 +6,7 @@
 #include "store/lock.h"
 #include "store/overlay_file_system.h"
 #include "store/repair.h"
+#include "tools/date_check.h"
 
 namespace kledg {
 
@@ -32,12 +33,16 @@ void print(const std::vector<std::string>& lines, std::ostream& out) {
 int run_check(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
               std::ostream& out, std::ostream& err) {
   bool repair = false;
+  bool dates = false;
   for (const std::string& a : args) {
-    if (a != "--repair") {
+    if (a == "--repair") {
+      repair = true;
+    } else if (a == "--dates") {
+      dates = true;
+    } else {
       err << "kledg: check: unknown argument '" << a << "'\n";
       return 2;
     }
-    repair = true;
   }
   std::string dir = data_dir(fs, cwd);
   // Checking only reads: beside other readers, never beside a writer, and an unfinished save
@@ -60,6 +65,7 @@ int run_check(FileSystem& fs, const std::string& cwd, const std::vector<std::str
     err << "kledg: there is no data set in " << dir << "\n";
     return 1;
   }
+  if (dates && !repair) return print_impossible_dates(data, out);
   if (!repair) {
     std::vector<std::string> problems = check_data_set(data);
     print(problems, out);
