@@ -34,6 +34,8 @@ constexpr const char* kUsage =
     "       kledg [-C DIR] dump NAME [--json]\n"
     "       kledg [-C DIR] import FILE.ged | export FILE.ged\n"
     "       kledg [-C DIR] check [--repair]\n"
+    "       kledg [-C DIR] undo | redo\n"
+    "       kledg [-C DIR] merge RIN1 RIN2 | relate RIN1 RIN2 | duplicates\n"
     "       kledg [-C DIR] --sample\n"
     "       kledg --keytest\n"
     "       kledg --help | --version\n"
@@ -52,6 +54,10 @@ constexpr const char* kUsage =
     "  check --repair     also mend what can be mended without losing anything typed\n"
     "  import FILE.ged    add the people and families of a GEDCOM file to the data set\n"
     "  export FILE.ged    write the data set as a GEDCOM file\n"
+    "  undo, redo         take back the last change, or bring back the last undone one\n"
+    "  merge RIN1 RIN2    merge individual RIN2 into RIN1 (the filled value of each field)\n"
+    "  duplicates         list pairs of individuals that may be the same person\n"
+    "  relate RIN1 RIN2   how two individuals are related, with the path between them\n"
     "  --sample           load the sample family (40 people) into an empty data set\n";
 
 }  // namespace kledg

@@ -4,13 +4,14 @@
 #include "home/family.h"
 #include "home/family_links.h"
 #include "home/helper.h"
-#include "home/message_box.h"
 #include "home/menus.h"
+#include "home/message_box.h"
 #include "home/newrin.h"
 #include "linking/chtree.h"
 #include "linking/marriage.h"
 #include "linking/multmar.h"
 #include "linking/namesearch.h"
+#include "tools/undo.h"
 
 namespace kledg {
 
@@ -94,6 +95,10 @@ void run_command(App& app, HomeState& state, Key key) {
     change_to_child(app, state);
   } else if (key.is_ctrl('X')) {
     state.exit = confirm_exit(app);
+  } else if (key.is_ctrl('Z')) {
+    UNDO(app);
+  } else if (key.is_ctrl('Y')) {
+    REDO(app);
   }
 }
 
@@ -118,7 +123,7 @@ void MAIN(App& app) {
     state.prev_rin = app.key_rin;
     state.prev_marriage = app.marriage;
     app.position = line_position(state, state.line);
-    run_command(app, state, key);
+    as_one_step(app, [&] { run_command(app, state, key); });
     if (app.key_rin == 0) {
       app.key_rin = state.prev_rin;
       app.marriage = state.prev_marriage;

@@ -10,6 +10,7 @@
 #include "store/status.h"
 #include "store/table.h"
 #include "store/tables.h"
+#include "store/undo_log.h"
 
 namespace kledg {
 
@@ -43,13 +44,18 @@ class DataSet {
   Table<USR> usr;
   Table<TL> tl;
 
- private:
+  // The undo history every commit adds to.
+  UndoLog& undo_log() { return undo_; }
+  // The seven data files in the order the undo history numbers them.
   std::vector<RecordFile*> files();
+
+ private:
   Status load_all();
 
   FileSystem& fs_;
   std::string dir_;
   bool discarded_journal_ = false;
+  UndoLog undo_;
 };
 
 // The journal of a directory (ending with "/" or empty for the current one).

@@ -122,6 +122,13 @@ void RecordFile::empty() {
   dirty_ = true;
 }
 
+void RecordFile::truncate(int count) {
+  for (int n = count + 1; n <= count_; ++n) remember(n);
+  count_ = count;
+  image_.resize(offset(count + 1));
+  dirty_ = true;
+}
+
 Status RecordFile::write_changes(FileSystem& fs) const {
   Status s;
   if (committed_count_ < 0) {

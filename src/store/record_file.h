@@ -48,6 +48,8 @@ class RecordFile {
   void remove(int n);
   // Removes every record.
   void empty();
+  // Drops the records after the first `count`. REQUIRES: 0 <= count <= count().
+  void truncate(int count);
 
   // True when something changed since the last commit or load.
   bool dirty() const { return dirty_; }
