@@ -392,9 +392,9 @@ void UndoLog::prepare(const std::vector<RecordFile*>& data_files,
 
 void UndoLog::finish(bool committed) {
   if (!committed) {
+    // The history stays as it was committed; the records written for the step stay in memory
+    // and the next commit's step is written over them, like the data files' changes.
     pending_set_ = false;
-    // The disk is as it was: read the history back from it when it is next needed.
-    loaded_ = false;
     return;
   }
   if (pending_set_) dir_ = pending_;

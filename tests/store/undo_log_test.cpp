@@ -136,31 +136,39 @@ TEST(UndoLogTest, AFailedCommitLeavesTheHistoryAsOnDisk) {
   Harness setup(mem);
   ASSERT_OK(setup.change(1, 'b'));
   ASSERT_OK(setup.change(2, 'c'));
-  // Fail each changing call of the next commit in turn.
-  for (int n = 1;; ++n) {
-    MemFileSystem copy = mem;
-    FaultFileSystem fault(copy);
-    Harness h(fault);
-    ASSERT_EQ(h.log.undo_count(), 2);
-    fault.fail_at(n);
-    Status s = h.change(3, 'd');
-    if (!fault.failed()) {
-      ASSERT_OK(s);
-      break;
+  // Fail each changing call of the next commit in turn, alone or with every later one (a full
+  // disk: the rollback fails too and the journal stays).
+  for (bool full : {false, true}) {
+    for (int n = 1;; ++n) {
+      MemFileSystem copy = mem;
+      FaultFileSystem fault(copy);
+      Harness h(fault);
+      ASSERT_EQ(h.log.undo_count(), 2);
+      fault.fail_at(n, full);
+      Status s = h.change(3, 'd');
+      if (!fault.failed()) {
+        ASSERT_OK(s);
+        break;
+      }
+      SCOPED_TRACE(n);
+      fault.fail_at(0);
+      // Whatever the outcome on disk, the history read back (after the journal's rollback) fits
+      // the data file read back.
+      {
+        MemFileSystem reopened = copy;
+        ASSERT_OK(roll_back_journal(reopened, kJournal));
+        Harness reread(reopened);
+        UndoStep step;
+        ASSERT_TRUE(reread.log.top(false, &step));
+        EXPECT_TRUE(UndoLog::matches({&reread.file}, step));
+      }
+      // The next commit in the same program records the change once.
+      ASSERT_OK(h.commit());
+      EXPECT_EQ(h.log.undo_count(), 3);
+      Harness after(copy);
+      EXPECT_EQ(after.log.undo_count(), 3);
+      EXPECT_EQ(top_image(after.log, 3), 'a');
     }
-    SCOPED_TRACE(n);
-    fault.fail_at(0);
-    // Whatever the outcome on disk, the history read back fits the data file read back.
-    Harness reread(copy);
-    UndoStep step;
-    ASSERT_TRUE(reread.log.top(false, &step));
-    EXPECT_TRUE(UndoLog::matches({&reread.file}, step));
-    // The next commit in the same program records the change once.
-    ASSERT_OK(h.commit());
-    EXPECT_EQ(h.log.undo_count(), 3);
-    Harness after(copy);
-    EXPECT_EQ(after.log.undo_count(), 3);
-    EXPECT_EQ(top_image(after.log, 3), 'a');
   }
 }
 
