@@ -9,9 +9,11 @@
 #include "home/family_links.h"
 #include "home/newrin.h"
 #include "individual/edit_rin.h"
+#include "individual/userid.h"
 #include "linking/arrchild.h"
 #include "linking/delindiv.h"
 #include "linking/linkedit.h"
+#include "linking/marriage.h"
 #include "linking/ordermar.h"
 #include "lists/lists.h"
 #include "notes_places/delplace.h"
@@ -20,8 +22,6 @@
 #include "notes_places/isearch1.h"
 #include "notes_places/isearch2.h"
 #include "notes_places/mergepl.h"
-#include "individual/userid.h"
-#include "linking/marriage.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -175,27 +175,44 @@ After run_choice(App& app, MenuAction action, std::string* command) {
   }
 }
 
+// The menu of an index from menu_for_key.
+const Menu& menu_at(int index) {
+  return index == kToolsMenu ? tools_menu() : home_menus()[index];
+}
+
+// Left and Right go round the six menus of the command bar; the Tools menu, which has no
+// entry there, stands after Utilities and before File.
+int neighbour(int open, int step) {
+  const int n = static_cast<int>(home_menus().size());
+  if (open == kToolsMenu) return step > 0 ? 0 : n - 1;
+  return (open + step + n) % n;
+}
+
 }  // namespace
 
 std::string MENUS(App& app, Key key) {
   std::string command = "00000";
-  const std::vector<Menu>& menus = home_menus();
   int open = menu_for_key(key);
-  std::vector<int> bars(menus.size(), -1);
+  std::vector<int> bars(kToolsMenu + 1, -1);
   while (open >= 0) {
     Key ending;
-    int chosen = run_menu_window(app, menus[open], &bars[open], &ending);
+    const Menu& menu = menu_at(open);
+    int chosen = run_menu_window(app, menu, &bars[open], &ending);
     if (chosen >= 0) {
-      if (run_choice(app, menus[open].lines[chosen].action, &command) == After::kLeave) break;
+      const MenuLine& line = menu.lines[chosen];
+      if (line.run != nullptr) {
+        line.run(app);
+      } else if (run_choice(app, line.action, &command) == After::kLeave) {
+        break;
+      }
       continue;
     }
-    int n = static_cast<int>(menus.size());
     if (ending.is(KeyCode::kEsc)) {
       open = -1;
     } else if (ending.is(KeyCode::kRight)) {
-      open = (open + 1) % n;
+      open = neighbour(open, 1);
     } else if (ending.is(KeyCode::kLeft)) {
-      open = (open + n - 1) % n;
+      open = neighbour(open, -1);
     } else if (int other = menu_for_key(ending); other >= 0) {
       open = other;
     }

@@ -42,8 +42,11 @@ TEST_F(MenusTest, EachMenuWindow) {
 }
 
 TEST_F(MenusTest, AltAliasesOpenTheSameMenus) {
-  const char* pairs[][2] = {{"{Alt-F}", "{F2}"}, {"{Alt-E}", "{F3}"}, {"{Alt-R}", "{F4}"},
-                            {"{Alt-P}", "{F5}"}, {"{Alt-U}", "{F7}"}};
+  const char* pairs[][2] = {{"{Alt-F}", "{F2}"},
+                            {"{Alt-E}", "{F3}"},
+                            {"{Alt-R}", "{F4}"},
+                            {"{Alt-P}", "{F5}"},
+                            {"{Alt-U}", "{F7}"}};
   for (auto& p : pairs) EXPECT_EQ(run(p[0]).screen, run(p[1]).screen) << p[0];
 }
 
@@ -92,8 +95,7 @@ TEST_F(MenusTest, DeleteIndividualByRinAsksForTheRin) {
   // RIN 0 and a RIN beyond the last record keep the window open; Esc goes back to the menu.
   auto again = run("{F3}{End}{Enter}0{Enter}99{Enter}");
   EXPECT_NE(again.screen.find("Enter RIN:"), std::string::npos);
-  EXPECT_NE(run("{F3}{End}{Enter}{Esc}").screen.find("Delete Individual [RIN]"),
-            std::string::npos);
+  EXPECT_NE(run("{F3}{End}{Enter}{Esc}").screen.find("Delete Individual [RIN]"), std::string::npos);
 }
 
 TEST_F(MenusTest, DatabaseSearchMenu) {
@@ -110,6 +112,25 @@ TEST_F(MenusTest, DriveAndDirectoryToANewDataSetShowsItsFirstFamily) {
   auto r = run("{Down}{Down}{Down}{Down}{F2}{Down}{Enter}" + other.path() + "{F9}{Enter}{Esc}");
   EXPECT_NE(screen_line(r.screen, 4).find(other.path()), std::string::npos) << r.screen;
   EXPECT_NE(screen_line(r.screen, 10).find("--Add Individual--"), std::string::npos) << r.screen;
+}
+
+TEST_F(MenusTest, ToolsMenuOpensOnF8AndAltTAndJoinsTheRound) {
+  auto r = run("{F8}");
+  testing::expect_golden("home/menu_tools.txt", r.screen);
+  EXPECT_EQ(run("{Alt-T}").screen, r.screen);
+  // Row 6, the command bar, is drawn as it always is.
+  EXPECT_EQ(screen_line(r.screen, 6), screen_line(run("").screen, 6));
+  EXPECT_EQ(run("{F8}{Left}").screen, run("{F7}").screen);
+  EXPECT_EQ(run("{F8}{Right}").screen, run("{F2}").screen);
+  EXPECT_EQ(run("{F3}{F8}").screen, r.screen);
+  EXPECT_EQ(run("{F8}{F4}").screen, run("{F4}").screen);
+  EXPECT_EQ(run("{F8}{Esc}").screen, run("").screen);
+}
+
+TEST_F(MenusTest, ToolsChoiceRunsAndTheMenuComesBack) {
+  auto r = run("{F8}{Enter}");
+  EXPECT_NE(r.screen.find("DATE CHECK"), std::string::npos) << r.screen;
+  EXPECT_EQ(run("{F8}{Enter}{Esc}").screen, run("{F8}").screen);
 }
 
 }  // namespace
