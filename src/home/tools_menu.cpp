@@ -3,6 +3,10 @@
 
 #include "home/menus.h"
 #include "tools/date_check.h"
+#include "tools/duplicates.h"
+#include "tools/merge.h"
+#include "tools/relate.h"
+#include "tools/undo.h"
 
 namespace kledg {
 
@@ -19,6 +23,11 @@ const Menu& tools_menu() {
                             -1,
                             {
                                 tool("Date Check", DATECHECK),
+                                tool("Undo last change", UNDO, "Ctrl-Z"),
+                                tool("Redo", REDO, "Ctrl-Y"),
+                                tool("Merge Individuals", MERGE),
+                                tool("Possible Duplicates", DUPLICATES),
+                                tool("How are they related?", RELATE),
                             }};
   return menu;
 }

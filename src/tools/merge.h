@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "store/data_set.h"
 
 namespace kledg {
@@ -53,5 +54,10 @@ std::vector<std::string> merge_notes_left_out(DataSet& data, const MergePlan& pl
 // Does the merge in memory (the caller commits): "" when done, else the refusal and nothing
 // changed.
 std::string merge_individuals(DataSet& data, const MergePlan& plan);
+
+// "Merge Individuals" on the Tools menu: two RINs (or names through the name search), then
+// both side by side; Left and Right (or Space) pick the value kept per row, F9 merges after
+// showing the notes lines left out, Esc abandons.
+void MERGE(App& app);
 
 }  // namespace kledg

@@ -2,7 +2,9 @@
 
 #include "gedcom/cli.h"
 #include "store/text.h"
+#include "tools/duplicates.h"
 #include "tools/merge.h"
+#include "tools/relate.h"
 #include "tools/undo.h"
 
 namespace kledg {
@@ -67,6 +69,35 @@ int run_merge(OpenDataSet& open, const std::vector<std::string>& args, std::ostr
   return 0;
 }
 
+bool person(const DataSet& data, int rin) {
+  return data.ind.live(rin) && !is_deleted(data.ind.at(rin));
+}
+
+int run_relate(OpenDataSet& open, const std::vector<std::string>& args, std::ostream& out,
+               std::ostream& err) {
+  int a = 0, b = 0;
+  if (!two_rins("relate", args, err, &a, &b)) return 2;
+  const DataSet& data = *open.data;
+  if (!person(data, a) || !person(data, b)) {
+    err << "kledg: relate: both RINs must name individuals\n";
+    return 1;
+  }
+  Relationship r = relate(data, a, b);
+  for (const std::string& line : relationship_lines(data, a, b, r)) out << line << "\n";
+  return 0;
+}
+
+int run_duplicates(OpenDataSet& open, const std::vector<std::string>& args, std::ostream& out,
+                   std::ostream& err) {
+  if (!args.empty()) {
+    err << "kledg: duplicates takes no arguments\n";
+    return 2;
+  }
+  for (const DuplicatePair& p : find_duplicates(*open.data))
+    out << duplicate_line(*open.data, p) << "\n";
+  return 0;
+}
+
 }  // namespace
 
 bool is_tool_verb(const std::string& verb) {
@@ -84,6 +115,8 @@ int run_tool(FileSystem& fs, const std::string& cwd, const std::string& verb,
   }
   if (verb == "undo" || verb == "redo") return run_undo(open, verb == "redo", args, out, err);
   if (verb == "merge") return run_merge(open, args, out, err);
+  if (verb == "relate") return run_relate(open, args, out, err);
+  if (verb == "duplicates") return run_duplicates(open, args, out, err);
   err << "kledg: unknown tool " << verb << "\n";
   return 2;
 }
