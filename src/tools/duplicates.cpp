@@ -59,14 +59,14 @@ int duplicate_score(const DataSet& data, int a, int b) {
   if ((p.SEX == "M" && q.SEX == "F") || (p.SEX == "F" && q.SEX == "M")) return 0;
   std::string ps = surname_of(p.NAME), qs = surname_of(q.NAME);
   if (soundex(ps) != soundex(qs) || soundex(ps).empty()) return 0;
-  int score = same_text(ps, qs) ? 20 : 15;
+  int score = same_text(ps, qs) ? 25 : 20;
   std::string pg = given_of(p.NAME), qg = given_of(q.NAME);
   if (same_text(pg, qg)) {
-    score += 20;
+    score += 25;
   } else if (soundex(first_given(p.NAME)) == soundex(first_given(q.NAME))) {
-    score += 12;
+    score += 15;
   }
-  int birth = year_points(known_year(p.BIRTHDATE.view()), known_year(q.BIRTHDATE.view()), 20, 10);
+  int birth = year_points(known_year(p.BIRTHDATE.view()), known_year(q.BIRTHDATE.view()), 25, 15);
   int death = year_points(known_year(p.DEATHDATE.view()), known_year(q.DEATHDATE.view()), 15, 8);
   if (birth < 0 || death < 0) return 0;
   score += birth + death;
