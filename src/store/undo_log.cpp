@@ -101,7 +101,8 @@ std::map<int, Before> collect(const std::vector<RecordFile*>& files) {
     const RecordFile& f = *files[id];
     if (!f.dirty()) continue;
     Before& b = out[static_cast<int>(id)];
-    b.former_count = f.committed_count();
+    // A file made by this commit (one missing from an older data set) was as good as empty.
+    b.former_count = std::max(0, f.committed_count());
     b.images = f.former_records();
   }
   return out;
@@ -336,16 +337,14 @@ void UndoLog::prepare(const std::vector<RecordFile*>& data_files,
                       std::vector<RecordFile*>* commit) {
   dropped_large_ = false;
   pending_command_step_ = false;
-  bool any_dirty = false, any_new = false;
-  for (const RecordFile* f : data_files) {
-    any_dirty = any_dirty || f->dirty();
-    any_new = any_new || (f->dirty() && f->committed_count() < 0);
-  }
+  bool any_dirty = false;
+  for (const RecordFile* f : data_files) any_dirty = any_dirty || f->dirty();
+  const bool any_new = !data_files.empty() && data_files[0]->committed_count() < 0;
   if (!any_dirty) return;
   load();
   pending_ = dir_;
   if (any_new) {
-    // A data set made anew has no earlier state to go back to.
+    // A data set made anew (its individuals' file is new) has no earlier state to go back to.
     if (pending_.entries.empty() && file_.committed_count() < 0) return;
     pending_ = Directory();
     write_directory(pending_);

@@ -1,7 +1,7 @@
 #include "tools/relate.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 #include "store/text.h"
 
@@ -12,8 +12,8 @@ namespace {
 // Each ancestor of a person (the person included, at 0) with its distance and the child
 // through which the search reached it.
 struct Tree {
-  std::map<int, int> distance;
-  std::map<int, int> via;
+  std::unordered_map<int, int> distance;
+  std::unordered_map<int, int> via;
 };
 
 std::vector<int> parents_of(const DataSet& data, int rin) {
@@ -89,15 +89,14 @@ struct Blood {
   std::vector<int> path;
 };
 
-Blood blood(const DataSet& data, int a, int b) {
+Blood blood(const DataSet& data, const Tree& ta, int a, const Tree& tb, int b) {
   Blood r;
-  Tree ta = ancestors(data, a), tb = ancestors(data, b);
   int best = -1;
   for (const auto& [x, da] : ta.distance) {
     auto it = tb.distance.find(x);
     if (it == tb.distance.end()) continue;
     int sum = da + it->second;
-    if (best < 0 || sum < best) {
+    if (best < 0 || sum < best || (sum == best && da < r.up)) {
       best = sum;
       r.up = da;
       r.down = it->second;
@@ -108,10 +107,11 @@ Blood blood(const DataSet& data, int a, int b) {
   // The nearest common ancestors: a couple, or one parent of two marriages.
   for (const auto& [x, da] : ta.distance) {
     auto it = tb.distance.find(x);
-    if (it != tb.distance.end() && da == r.up && it->second == r.down && r.common.size() < 2)
-      r.common.push_back(x);
+    if (it != tb.distance.end() && da == r.up && it->second == r.down) r.common.push_back(x);
   }
-  int x = r.common.front();
+  std::sort(r.common.begin(), r.common.end());
+  if (r.common.size() > 2) r.common.resize(2);
+  const int x = r.common.front();
   std::vector<int> up = line_up(ta, a, x);
   std::vector<int> down = line_up(tb, b, x);
   r.path = up;
@@ -170,7 +170,8 @@ Relationship relate(const DataSet& data, int a, int b) {
   Relationship r;
   if (!data.ind.live(a) || !data.ind.live(b)) return r;
   const std::string sex = sex_of(data, a);
-  Blood direct = blood(data, a, b);
+  const Tree ta = ancestors(data, a), tb = ancestors(data, b);
+  Blood direct = blood(data, ta, a, tb, b);
   if (direct.found) {
     r.related = true;
     r.words = blood_words(direct.up, direct.down, direct.half, sex);
@@ -189,7 +190,7 @@ Relationship relate(const DataSet& data, int a, int b) {
   // Through one marriage: the shorter way wins, the second's spouse's side first.
   size_t best = 0;
   for (int s : spouses(data, b)) {
-    Blood via = blood(data, a, s);
+    Blood via = blood(data, ta, a, ancestors(data, s), s);
     if (!via.found || (best != 0 && via.path.size() + 1 >= best)) continue;
     best = via.path.size() + 1;
     r.related = true;
@@ -199,7 +200,7 @@ Relationship relate(const DataSet& data, int a, int b) {
     r.path.push_back(b);
   }
   for (int s : spouses(data, a)) {
-    Blood via = blood(data, s, b);
+    Blood via = blood(data, ancestors(data, s), s, tb, b);
     if (!via.found || (best != 0 && via.path.size() + 1 >= best)) continue;
     best = via.path.size() + 1;
     r.related = true;
