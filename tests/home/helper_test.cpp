@@ -227,15 +227,18 @@ TEST_F(HelpViewerTest, PageBeyondTheLastLineIsBlank) {
   for (int i = 11; i <= 15; ++i) EXPECT_EQ(clipped(page_line(s, i)), "") << "row " << i;
 }
 
-TEST_F(HelpViewerTest, LineNumberIsKeptBetweenOneAnd1538) {
+TEST_F(HelpViewerTest, LineNumberIsKeptBetweenOneAndTheLimit) {
   struct Case {
     const char* script;
     int top;
   };
   const Case cases[] = {
-      {"{F3}17{Enter}{Esc}", 17},     {"{F3}0{Enter}{Esc}", 1},
-      {"{F3}{Enter}{Esc}", 1},        {"{F3}99999{Enter}{Esc}", 1538},
-      {"{F3}1538{Enter}{Esc}", 1538}, {"{F3}1539{Enter}{Esc}", 1538},
+      {"{F3}17{Enter}{Esc}", 17},
+      {"{F3}0{Enter}{Esc}", 1},
+      {"{F3}{Enter}{Esc}", 1},
+      {"{F3}99999{Enter}{Esc}", kHelpMaxLines},
+      {"{F3}4000{Enter}{Esc}", kHelpMaxLines},
+      {"{F3}4001{Enter}{Esc}", kHelpMaxLines},
       {"{F3}17{Esc}{Esc}", 10},  // Esc in the dialog changes nothing
   };
   for (const Case& c : cases) EXPECT_EQ(top_after(2, c.script), c.top) << c.script;
@@ -247,10 +250,10 @@ TEST_F(HelpViewerTest, LineNumberDialogAndTheBlankPageBeyondTheEnd) {
   // While the number is typed the dialog shows over the bottom of the window.
   const Screen& typing = run.screens[run.screens.size() - 4];
   EXPECT_NE(typing.row_text(21).find("Enter line number:"), std::string::npos);
-  EXPECT_EQ(top_line(run.last()), 1537);
+  EXPECT_EQ(top_line(run.last()), kHelpMaxLines - 1);
   for (int i = 1; i <= 15; ++i) EXPECT_EQ(clipped(page_line(run.last(), i)), "") << i;
   // Up still works from beyond the end.
-  EXPECT_EQ(top_line(run.screens[run.screens.size() - 2]), 1538);
+  EXPECT_EQ(top_line(run.screens[run.screens.size() - 2]), kHelpMaxLines);
 }
 
 TEST_F(HelpViewerTest, SearchFindsTheNextLineAndMarksTheWord) {
