@@ -394,9 +394,13 @@ std::string merge_individuals(DataSet& data, const MergePlan& plan) {
   merge_notes(data, a_rin, b_rin);
   IND a = data.ind.at(a_rin);
   IND b = data.ind.at(b_rin);
+  const int role =
+      role_sex(data, a, a_rin) != 0 ? role_sex(data, a, a_rin) : role_sex(data, b, b_rin);
   for (int row = 0; row < kMergeRows; ++row) {
     if (plan.take_second[row]) copy_row(b, &a, row);
   }
+  // A husband is a man and a wife a woman, whatever sex (blank, "?") was chosen.
+  if (role != 0) a.SEX = std::string(1, static_cast<char>(role));
   merge_parents(data, plan, &a);
   merge_marriages(data, plan, &a);
   data.ind.put(a_rin, a);

@@ -39,6 +39,7 @@ void build(const std::string& dir) {
   j2.OCCUP = "Miller";
   disk.data().ind.put(john2, j2);
   f.person("SMITH", "John", "M", "06 MAR 1850");
+  f.person("SMITH", "Jon", "?");
   disk.save();
 }
 
@@ -83,6 +84,13 @@ TEST(ToolsMenuTest, MergeWindowKeepsTheChosenValues) {
   EXPECT_EQ(john.OCCUP.clip(), "Miller");
   EXPECT_EQ(john.BIRTHDATE.clip(), "05 MAR 1850");
   EXPECT_TRUE(is_deleted(person(dir.path(), 4)));
+
+  // The sex "?" chosen for a husband: he stays a man.
+  run_kledg(dir.path(), kMerge + "1{Enter}6{Enter}{Down}{Right}{F9}y");
+  IND merged = person(dir.path(), 1, &problems);
+  EXPECT_TRUE(is_deleted(person(dir.path(), 6)));
+  EXPECT_EQ(merged.SEX.clip(), "M");
+  EXPECT_EQ(problems, std::vector<std::string>());
 
   // Esc leaves without a change; a refusal is shown and nothing is merged.
   TempDir other;
