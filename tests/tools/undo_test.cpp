@@ -85,6 +85,7 @@ const Case kCases[] = {
      "{F7}{Down}{Down}{Down}{Down}{Enter}{Down}{Down}{Enter}{Down}{Down}{Down}"
      "{Enter}y{Enter}"},
     {"empty data files", "{F2}{Down}{Down}{Enter}y{Enter}"},
+    {"GEDCOM import", "{F7}{End}{Up}{Enter}small.ged{F9}{Esc}{Esc}"},
 };
 
 TEST(UndoTest, EveryKindOfCommandComesBackByteForByte) {
@@ -92,6 +93,7 @@ TEST(UndoTest, EveryKindOfCommandComesBackByteForByte) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     load_sample(dir.path());
+    write_file(dir.path() + "small.ged", kSmallGedcom);
     Snapshot before = snapshot(dir.path());
     ASSERT_EQ(run_kledg(dir.path(), c.keys).status, 0);
     Snapshot after = snapshot(dir.path());
