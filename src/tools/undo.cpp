@@ -169,7 +169,12 @@ std::string describe_step(DataSet& data, const UndoStep& step, bool redo) {
   // A long list (an import, a place merge) is given as counts.
   if (text.size() > 60) {
     std::vector<std::string> summary;
-    if (counts[kIndId] > 0) summary.push_back(plural(counts[kIndId], "individual", "individuals"));
+    // One individual (a deletion, an edit with its links) is named; more are counted.
+    if (counts[kIndId] == 1 && !items.empty() && items[0].find("individual") != std::string::npos) {
+      summary.push_back(items[0]);
+    } else if (counts[kIndId] > 0) {
+      summary.push_back(plural(counts[kIndId], "individual", "individuals"));
+    }
     if (counts[kMarId] > 0) summary.push_back(plural(counts[kMarId], "marriage", "marriages"));
     if (counts[kPlaId] > 0) summary.push_back(plural(counts[kPlaId], "place", "places"));
     if (counts[kAddId] > 0) summary.push_back(plural(counts[kAddId], "address", "addresses"));

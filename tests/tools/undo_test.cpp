@@ -125,6 +125,11 @@ TEST(UndoTest, MessageNamesWhatWasUndone) {
   auto again = run_kledg(dir.path(), "{Ctrl-Y}");
   EXPECT_TRUE(shows(again.screen, "Redone: new individual 41 ASHWORTH^Tom and marriage 1"))
       << again.screen;
+  // A deletion touches more: the person is named, the marriages counted.
+  ASSERT_EQ(run_kledg(dir.path(), kCases[5].keys).status, 0);
+  int status = 0;
+  EXPECT_EQ(cli(dir.path(), {"undo"}, &status),
+            "Undone: deletion of individual 13 ASHWORTH^Ellen and 2 marriages\n");
 }
 
 TEST(UndoTest, StepsGoBackInOrderAndANewChangeEndsRedo) {
