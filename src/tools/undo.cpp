@@ -1,5 +1,7 @@
 #include "tools/undo.h"
 
+#include <algorithm>
+
 #include "home/message_box.h"
 #include "store/text.h"
 
@@ -13,6 +15,7 @@ constexpr int kPlaId = 2;
 constexpr int kHisId = 3;
 constexpr int kAddId = 4;
 constexpr int kUsrId = 5;
+constexpr int kTlId = 6;
 
 template <class T>
 void put_back(Table<T>& table, const UndoFile& uf) {
@@ -20,8 +23,8 @@ void put_back(Table<T>& table, const UndoFile& uf) {
   for (const UndoImage& im : uf.images) {
     if (im.n <= uf.former_count) table.restore(im.n, im.removed, im.bytes);
   }
-  // Records the step had appended and later removed are not in its images; they come back blank
-  // and removed, as they were.
+  // A step that shortened the file holds every record it cut; should one be missing, the file
+  // still gets its former length.
   if (table.count() < uf.former_count)
     table.restore(uf.former_count, true, std::string(table.file().record_length(), ' '));
 }
@@ -29,25 +32,25 @@ void put_back(Table<T>& table, const UndoFile& uf) {
 void apply(DataSet& data, const UndoStep& step) {
   for (const UndoFile& uf : step.files) {
     switch (uf.id) {
-      case 0:
+      case kIndId:
         put_back(data.ind, uf);
         break;
-      case 1:
+      case kMarId:
         put_back(data.mar, uf);
         break;
-      case 2:
+      case kPlaId:
         put_back(data.pla, uf);
         break;
-      case 3:
+      case kHisId:
         put_back(data.his, uf);
         break;
-      case 4:
+      case kAddId:
         put_back(data.add, uf);
         break;
-      case 5:
+      case kUsrId:
         put_back(data.usr, uf);
         break;
-      case 6:
+      case kTlId:
         put_back(data.tl, uf);
         break;
       default:
@@ -93,12 +96,13 @@ std::vector<Touched> touched(DataSet& data, const UndoFile& uf, bool redo) {
     out.push_back(t);
   }
   // Records beyond the shorter count were appended by the change (or by its undo).
+  std::vector<int> imaged;
+  for (const UndoImage& im : uf.images) imaged.push_back(im.n);
+  std::sort(imaged.begin(), imaged.end());
   int from = std::min(uf.former_count, uf.after_count) + 1;
   int to = std::max(uf.former_count, uf.after_count);
   for (int n = from; n <= to; ++n) {
-    bool imaged = false;
-    for (const UndoImage& im : uf.images) imaged = imaged || im.n == n;
-    if (imaged) continue;
+    if (std::binary_search(imaged.begin(), imaged.end(), n)) continue;
     Touched t;
     t.n = n;
     now(n, &t, !redo);
@@ -150,7 +154,7 @@ std::string describe_step(DataSet& data, const UndoStep& step, bool redo) {
   std::vector<std::string> items;
   int counts[7] = {};
   for (const UndoFile& uf : step.files) {
-    if (uf.id < 0 || uf.id > 6) continue;
+    if (uf.id < kIndId || uf.id > kTlId) continue;
     for (const Touched& t : touched(data, uf, redo)) {
       ++counts[uf.id];
       std::string words = item_words(uf.id, t);
@@ -160,7 +164,7 @@ std::string describe_step(DataSet& data, const UndoStep& step, bool redo) {
   std::vector<std::string> others;
   if (counts[kHisId] > 0) others.push_back("notes");
   if (counts[kUsrId] > 0) others.push_back("user information");
-  if (counts[6] > 0) others.push_back("time line");
+  if (counts[kTlId] > 0) others.push_back("time line");
   std::string text = joined([&] {
     std::vector<std::string> all = items;
     all.insert(all.end(), others.begin(), others.end());
