@@ -552,7 +552,7 @@ void BM_UndoOneChange(benchmark::State& state) {
     kledg::Status st = s.app.commit();
     state.ResumeTiming();
     std::string message;
-    if (!st.ok() || !kledg::undo_last(*s.app.data, s.app.config.files(), false, &message)) {
+    if (!st.ok() || !kledg::undo_last(*s.app.data, false, &message)) {
       state.SkipWithError(("undo failed: " + message).c_str());
       break;
     }

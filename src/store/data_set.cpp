@@ -66,7 +66,10 @@ std::string listed(const std::vector<std::string>& names) {
 }  // namespace
 
 Status DataSet::recover() {
-  return roll_back_journal(fs_, journal_path(dir_), files(), &discarded_journal_);
+  // A commit's journal may name the undo history beside the data files.
+  std::vector<RecordFile*> own = files();
+  own.push_back(&undo_.file());
+  return roll_back_journal(fs_, journal_path(dir_), own, &discarded_journal_);
 }
 
 Status DataSet::open(bool* created) {

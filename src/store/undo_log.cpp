@@ -217,6 +217,10 @@ void UndoLog::load() {
   if (loaded_) return;
   loaded_ = true;
   dir_ = Directory();
+  // Something other than a file under the history's name (a FIFO would block the commit) is
+  // left alone: there is no history then.
+  disabled_ = fs_.kind(file_.path()) == FileKind::kOther;
+  if (disabled_) return;
   bool ok = fs_.exists(file_.path()) && file_.load(fs_).ok() && file_.count() >= kUndoDirRecords;
   std::string bytes;
   for (int n = 1; ok && n <= kUndoDirRecords; ++n) bytes += file_.bytes(n);
@@ -342,6 +346,7 @@ void UndoLog::prepare(const std::vector<RecordFile*>& data_files,
   const bool any_new = !data_files.empty() && data_files[0]->committed_count() < 0;
   if (!any_dirty) return;
   load();
+  if (disabled_) return;
   pending_ = dir_;
   if (any_new) {
     // A data set made anew (its individuals' file is new) has no earlier state to go back to.
@@ -416,6 +421,7 @@ int UndoLog::redo_count() {
 
 bool UndoLog::top(bool redo, UndoStep* step) {
   load();
+  if (disabled_) return false;
   int i = pop_index(dir_, redo ? kRedoable : kUndoable);
   return i >= 0 && read_step(dir_.entries[i], step);
 }

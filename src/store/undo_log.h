@@ -79,6 +79,8 @@ class UndoLog {
   bool top(bool redo, UndoStep* step);
   // True when the records the step names are still as the step left them.
   static bool matches(const std::vector<RecordFile*>& data_files, const UndoStep& step);
+  // The history's record file, which a journal of its directory may name.
+  RecordFile& file() { return file_; }
   // True when the last commit's step was too large to keep (the history was emptied).
   bool dropped_large_step() const { return dropped_large_; }
 
@@ -106,6 +108,7 @@ class UndoLog {
   RecordFile file_;
   int ring_;
   bool loaded_ = false;
+  bool disabled_ = false;  // the history's name is taken by something that is not a file
   Directory dir_;
   Directory pending_;
   bool pending_set_ = false;  // the commit under way carries pending_

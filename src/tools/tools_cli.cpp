@@ -19,7 +19,7 @@ int run_undo(OpenDataSet& open, bool redo, const std::vector<std::string>& args,
     return 2;
   }
   std::string message;
-  bool done = undo_last(*open.data, open.config.files(), redo, &message);
+  bool done = undo_last(*open.data, redo, &message);
   if (!done) {
     err << "kledg: " << verb << ": " << message << "\n";
     return 1;
@@ -59,7 +59,7 @@ int run_merge(OpenDataSet& open, const std::vector<std::string>& args, std::ostr
     out << "Notes line not kept: " << line << "\n";
   std::string second = data.ind.at(b).NAME.clip();
   merge_individuals(data, plan);
-  Status s = data.commit(open.config.files());
+  Status s = data.commit();
   if (!s.ok()) {
     err << "kledg: merge: Could not save: " << s.message() << "\n";
     return 1;

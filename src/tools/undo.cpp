@@ -193,11 +193,10 @@ std::string describe_step(DataSet& data, const UndoStep& step, bool redo) {
   return text.empty() ? "a change" : text;
 }
 
-bool undo_last(DataSet& data, const std::vector<RecordFile*>& extra, bool redo,
-               std::string* message) {
+bool undo_last(DataSet& data, bool redo, std::string* message) {
   UndoLog& log = data.undo_log();
   // Whatever is still unsaved goes first, as a step of its own.
-  Status s = data.commit(extra);
+  Status s = data.commit();
   if (!s.ok()) {
     *message = "Could not save: " + s.message();
     return false;
@@ -214,7 +213,7 @@ bool undo_last(DataSet& data, const std::vector<RecordFile*>& extra, bool redo,
   std::string words = describe_step(data, step, redo);
   apply(data, step);
   log.set_next(redo ? UndoLog::Mode::kRedo : UndoLog::Mode::kUndo);
-  s = data.commit(extra);
+  s = data.commit();
   log.set_next(UndoLog::Mode::kChange);
   if (!s.ok()) {
     *message = "Could not save: " + s.message();
@@ -230,7 +229,7 @@ namespace {
 void undo_or_redo(App& app, bool redo) {
   if (!app.data) return;
   std::string message;
-  bool done = undo_last(*app.data, app.config.files(), redo, &message);
+  bool done = undo_last(*app.data, redo, &message);
   if (done) {
     IND key;
     if (!app.data->ind.get(app.key_rin, &key) || is_deleted(key)) {

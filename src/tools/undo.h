@@ -12,11 +12,10 @@
 
 namespace kledg {
 
-// Undoes (or redoes) the newest step and commits with the extra files. *message says what was
-// done ("Undone: new individual 43 SMITH^Peter and marriage 16") or why nothing was; the
-// result is false when nothing changed.
-bool undo_last(DataSet& data, const std::vector<RecordFile*>& extra, bool redo,
-               std::string* message);
+// Undoes (or redoes) the newest step and commits it. *message says what was done ("Undone: new
+// individual 43 SMITH^Peter and marriage 16") or why nothing was; the result is false when nothing
+// changed.
+bool undo_last(DataSet& data, bool redo, std::string* message);
 
 // What a step did, in words, for the message ("new individual 43 SMITH^Peter and marriage
 // 16"). For a redo step the words are those of the change it brings back.

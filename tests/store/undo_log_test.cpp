@@ -156,7 +156,7 @@ TEST(UndoLogTest, AFailedCommitLeavesTheHistoryAsOnDisk) {
       // the data file read back.
       {
         MemFileSystem reopened = copy;
-        ASSERT_OK(roll_back_journal(reopened, kJournal));
+        ASSERT_OK(roll_back_journal(reopened, kJournal, {&h.file, &h.log.file()}));
         Harness reread(reopened);
         UndoStep step;
         ASSERT_TRUE(reread.log.top(false, &step));

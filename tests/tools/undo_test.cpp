@@ -2,6 +2,7 @@
 // files, in order only, across program runs.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <string>
@@ -195,6 +196,21 @@ TEST(UndoTest, ChangedOutsideTheProgramIsRefused) {
   EXPECT_EQ(status, 1);
   EXPECT_NE(err.find("changed by another program"), std::string::npos) << err;
   EXPECT_EQ(differing(before, snapshot(dir.path())), "");
+}
+
+TEST(UndoTest, AFifoInPlaceOfTheHistoryIsLeftAlone) {
+  TempDir dir;
+  load_sample(dir.path());
+  ASSERT_EQ(::mkfifo((dir.path() + "kledg.und").c_str(), 0644), 0);
+  const std::string before = read_file(dir.path() + "individ.dat");
+  // The change is saved without waiting on the FIFO; there is just no history.
+  ASSERT_EQ(run_kledg(dir.path(), "{Enter}{Tab}X{Esc}").status, 0);
+  EXPECT_NE(read_file(dir.path() + "individ.dat"), before);
+  int status = 0;
+  std::string err;
+  cli(dir.path(), {"undo"}, &status, &err);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(err.find("Nothing to undo"), std::string::npos) << err;
 }
 
 }  // namespace
