@@ -19,11 +19,11 @@ using testing::read_file;
 using testing::run_kledg;
 using testing::TempDir;
 
-// Tools menu rows: Date Check, Undo, Redo, Merge, Duplicates, Relationship.
-const std::string kUndo = "{F8}{Down}{Enter}";
-const std::string kRedo = "{F8}{Down}{Down}{Enter}";
-const std::string kMerge = "{F8}{Down}{Down}{Down}{Enter}";
-const std::string kDuplicates = "{F8}{Down}{Down}{Down}{Down}{Enter}";
+// Tools menu rows: Date Check, Draw Chart, Undo, Redo, Merge, Duplicates, Relationship.
+const std::string kUndo = "{F8}{Down}{Down}{Enter}";
+const std::string kRedo = "{F8}{Down}{Down}{Down}{Enter}";
+const std::string kMerge = "{F8}{End}{Up}{Up}{Enter}";
+const std::string kDuplicates = "{F8}{End}{Up}{Enter}";
 const std::string kRelate = "{F8}{End}{Enter}";
 
 // John SMITH twice (the second with a birth date and an occupation), married to Mary.
