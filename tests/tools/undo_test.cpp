@@ -81,7 +81,7 @@ const Case kCases[] = {
     {"edit marriage", "{Alt-M}01 JAN 1845{Esc}"},
     {"notes", "{Ctrl-N}Hello notes{Esc}"},
     {"delete child", "{Down}{Down}{Down}{Down}{Down}{Del}y"},
-    {"linkage editor", "{F3}{Down}{Down}{Enter}{Enter}{Enter}30{Enter}{Esc}"},
+    {"linkage editor", "{F3}{Down}{Down}{Enter}{Enter}{Enter}14{Enter}{Esc}"},
     {"merge places",
      "{F7}{Down}{Down}{Down}{Down}{Enter}{Down}{Down}{Enter}{Down}{Down}{Down}"
      "{Enter}y{Enter}"},
