@@ -65,11 +65,15 @@ std::string listed(const std::vector<std::string>& names) {
 
 }  // namespace
 
-Status DataSet::recover() {
-  // A commit's journal may name the undo history beside the data files.
+std::vector<RecordFile*> DataSet::journaled_files() {
+  // The undo history's step goes into every commit beside the data files.
   std::vector<RecordFile*> own = files();
   own.push_back(&undo_.file());
-  return roll_back_journal(fs_, journal_path(dir_), own, &discarded_journal_);
+  return own;
+}
+
+Status DataSet::recover() {
+  return roll_back_journal(fs_, journal_path(dir_), journaled_files(), &discarded_journal_);
 }
 
 Status DataSet::open(bool* created) {
