@@ -24,7 +24,8 @@ ViewIndex::ViewIndex(size_t expected) : slots_(slots_for(expected)) {}
 
 uint64_t ViewIndex::head_of(std::string_view text) {
   uint64_t head = 0;
-  std::memcpy(&head, text.data(), std::min(text.size(), kShort));
+  // An empty view may have no bytes at all behind it.
+  if (!text.empty()) std::memcpy(&head, text.data(), std::min(text.size(), kShort));
   return head;
 }
 

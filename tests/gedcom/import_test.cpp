@@ -867,5 +867,17 @@ TEST(ImportTest, AShortNotesChainOpensInTheEditorWithItsTextAndTenLines) {
   EXPECT_TRUE(check_data_set(d.data).empty());
 }
 
+// Values that are not there at all (a PLAC or a FAMS with nothing after the tag) are looked up
+// like any other and name nothing.
+TEST(ImportTest, LinesWithoutAValueNameNothing) {
+  MemDataSet d;
+  ImportResult r =
+      import_text(d, gedcom({"0 @I1@ INDI", "1 NAME A /B/", "1 BIRT", "2 PLAC", "1 DEAT", "2 PLAC",
+                             "1 FAMS", "0 @F1@ FAM", "1 HUSB", "0 TRLR"}));
+  EXPECT_EQ(r.counts.individuals, 1);
+  EXPECT_EQ(d.data.ind.at(1).BIRTHPLACE, 0);
+  EXPECT_EQ(d.data.pla.count(), 0);
+}
+
 }  // namespace
 }  // namespace kledg
