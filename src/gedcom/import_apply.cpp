@@ -7,6 +7,7 @@
 #include "store/key_index.h"
 #include "store/numbering.h"
 #include "store/record_file.h"
+#include "store/roles.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -65,6 +66,14 @@ class Applier {
   // Puts the individual's note lines, wrapped, in note_lines_; false when none.
   bool collect_note_lines(const ImportIndividual& person);
   int add_notes_chain(int rin);
+  // One spouse line of a family: the RIN it names (0 for none), the line and its tag.
+  struct Spouse {
+    int rin = 0;
+    const XrefLine* ref = nullptr;
+    const char* tag = "";
+  };
+  void fit_roles(const ImportFamily& family, Spouse* husband, Spouse* wife);
+  bool is_ancestor_or_self(int ancestor, int rin);
   void link_family(int index);
   int find_rin(const XrefLine& ref, const char* tag);
   bool take_marriage(int rin, int mrin);
@@ -91,8 +100,11 @@ class Applier {
   // Views of the model's identifiers, which stay put while the Applier lives.
   ViewIndex individual_index_;
   ViewIndex family_index_;
-  std::vector<int> place_numbers_;            // by place name; 0 = not looked up yet
-  std::vector<int> listed_;                   // reused by order_marriages
+  std::vector<int> place_numbers_;  // by place name; 0 = not looked up yet
+  std::vector<int> listed_;         // reused by order_marriages
+  std::vector<int> walked_;         // by individual: the last walk that reached it
+  int walk_ = 0;
+  std::vector<int> todo_;                     // reused by is_ancestor_or_self
   std::vector<std::string_view> note_lines_;  // reused by collect_note_lines; views of the model
   const char* shown_what_ = nullptr;          // the last record counted by show
   int shown_number_ = 0;
@@ -339,31 +351,72 @@ bool Applier::take_marriage(int rin, int mrin) {
   return false;
 }
 
+// Husband and wife are roles: a husband must not be female nor a wife male. Two whose sexes
+// are the wrong way round change places; of two of one sex the one that does not fit its role
+// is left out.
+void Applier::fit_roles(const ImportFamily& family, Spouse* husband, Spouse* wife) {
+  const Str<1> h = husband->rin != 0 ? ind_of(husband->rin).SEX : Str<1>();
+  const Str<1> w = wife->rin != 0 ? ind_of(wife->rin).SEX : Str<1>();
+  if (fits_role(h, Role::kHusband) && fits_role(w, Role::kWife)) return;
+  if (fits_role(w, Role::kHusband) && fits_role(h, Role::kWife)) {
+    std::swap(*husband, *wife);
+    log_.note("Family " + at_xref(family.xref) + ": HUSB and WIFE exchanged to fit their sexes.");
+    return;
+  }
+  Spouse* out = fits_role(w, Role::kWife) ? husband : wife;
+  log_.dropped(out->ref->line, std::string(out->tag) + " " + at_xref(out->ref->xref) +
+                                   " of family " + at_xref(family.xref) +
+                                   " has the same sex as its spouse");
+  out->rin = 0;
+}
+
+// Through the parents' marriages made so far; every RIN here is one of this import's. Each
+// individual is looked at once a walk, so a family that marries within itself costs no more.
+bool Applier::is_ancestor_or_self(int ancestor, int rin) {
+  if (ancestor == 0 || rin == 0) return false;
+  if (walked_.size() != inds_.size()) walked_.assign(inds_.size(), 0);
+  ++walk_;
+  std::vector<int>& todo = todo_;
+  todo.assign(1, rin);
+  while (!todo.empty()) {
+    int at = todo.back();
+    todo.pop_back();
+    if (at == 0) continue;
+    if (at == ancestor) return true;
+    int& mark = walked_[at - base_rin_];
+    if (mark == walk_) continue;
+    mark = walk_;
+    const int parents = ind_of(at).PAR_MRIN;
+    if (parents == 0) continue;
+    todo.push_back(mar_of(parents).HUSBAND);
+    todo.push_back(mar_of(parents).WIFE);
+  }
+  return false;
+}
+
 void Applier::link_family(int index) {
   const ImportFamily& family = model_.families[index];
   const int mrin = mrin_of_[index];
   MAR& mar = mar_of(mrin);
   // Only a line that is logged needs the names.
   auto which = [&family] { return "family " + at_xref(family.xref); };
-  if (family.husband) {
-    int rin = find_rin(*family.husband, "HUSB");
-    if (rin != 0 && take_marriage(rin, mrin)) {
-      mar.HUSBAND = static_cast<int16_t>(rin);
-    } else if (rin != 0) {
-      log_.dropped(family.husband->line, "HUSB " + at_xref(family.husband->xref) + " of " +
-                                             which() + " already has 8 marriages");
-    }
+  Spouse husband{family.husband ? find_rin(*family.husband, "HUSB") : 0,
+                 family.husband ? &*family.husband : nullptr, "HUSB"};
+  Spouse wife{family.wife ? find_rin(*family.wife, "WIFE") : 0,
+              family.wife ? &*family.wife : nullptr, "WIFE"};
+  if (wife.rin != 0 && wife.rin == husband.rin) {
+    log_.dropped(wife.ref->line,
+                 "WIFE " + at_xref(wife.ref->xref) + " of " + which() + " is its husband too");
+    wife.rin = 0;
   }
-  if (family.wife) {
-    int rin = find_rin(*family.wife, "WIFE");
-    if (rin != 0 && rin == mar.HUSBAND) {
-      log_.dropped(family.wife->line,
-                   "WIFE " + at_xref(family.wife->xref) + " of " + which() + " is its husband too");
-    } else if (rin != 0 && take_marriage(rin, mrin)) {
-      mar.WIFE = static_cast<int16_t>(rin);
-    } else if (rin != 0) {
-      log_.dropped(family.wife->line, "WIFE " + at_xref(family.wife->xref) + " of " + which() +
-                                          " already has 8 marriages");
+  fit_roles(family, &husband, &wife);
+  for (auto [spouse, field] : {std::pair{&husband, &mar.HUSBAND}, std::pair{&wife, &mar.WIFE}}) {
+    if (spouse->rin == 0) continue;
+    if (take_marriage(spouse->rin, mrin)) {
+      *field = static_cast<int16_t>(spouse->rin);
+    } else {
+      log_.dropped(spouse->ref->line, std::string(spouse->tag) + " " + at_xref(spouse->ref->xref) +
+                                          " of " + which() + " already has 8 marriages");
     }
   }
   int slot = 0;
@@ -375,6 +428,8 @@ void Applier::link_family(int index) {
     IND& ind = ind_of(rin);
     if (rin == mar.HUSBAND || rin == mar.WIFE) {
       log_.dropped(child.ref.line, name() + " is a spouse in it");
+    } else if (is_ancestor_or_self(rin, mar.HUSBAND) || is_ancestor_or_self(rin, mar.WIFE)) {
+      log_.dropped(child.ref.line, name() + " would be its own ancestor");
     } else if (ind.PAR_MRIN != 0) {
       const std::string& other = model_.families[ind.PAR_MRIN - base_mrin_].xref;
       log_.dropped(child.ref.line, name() + " is already a child of family " + at_xref(other));
