@@ -65,19 +65,24 @@ TEST(LinksPathsTest, KeyIndividualOfBlankSexTakesTheRoleTheNewSpouseLeaves) {
   EXPECT_TRUE(shows(screen_line(back.screen, kSpouseRow), "?")) << back.screen;
 }
 
-TEST(LinksPathsTest, NewSpouseOfTheSameSexIsNotMarried) {
-  TempDir dir;
-  DiskDataSet d(dir.path());
-  d.build().person("SMITH", "John", "M");
-  d.save();
-  // The proposed "F" changed to "M".
-  auto r = run(dir.path(), "{Down}{Enter}{Up}MJONES{Enter}Jim{Esc}");
-  EXPECT_TRUE(shows(r.screen, "A husband must be male, a wife female.")) << r.screen;
-  After a(dir.path());
-  EXPECT_EQ(a.ind(1).MRIN[0], 0);
-  EXPECT_EQ(a.ind(2).MRIN[0], 0);
-  EXPECT_EQ(a.data->mar.count(), 0);
-  EXPECT_EQ(check_data_set(*a.data), std::vector<std::string>());
+TEST(LinksPathsTest, NewSpouseOrParentOfTheWrongSexIsNotLinked) {
+  // The proposed sex changed in the editor: a second man as John's spouse, a man as his mother.
+  for (const char* keys : {"{Down}{Enter}{Up}MJONES{Enter}Jim{Esc}",
+                           "{Down}{Down}{Down}{Enter}{Up}MJONES{Enter}Jim{Esc}"}) {
+    SCOPED_TRACE(keys);
+    TempDir dir;
+    DiskDataSet d(dir.path());
+    d.build().person("SMITH", "John", "M");
+    d.save();
+    auto r = run(dir.path(), keys);
+    EXPECT_TRUE(shows(r.screen, "A husband must be male, a wife female.")) << r.screen;
+    After a(dir.path());
+    EXPECT_EQ(a.ind(1).MRIN[0], 0);
+    EXPECT_EQ(a.ind(1).PAR_MRIN, 0);
+    EXPECT_EQ(a.ind(2).MRIN[0], 0);
+    EXPECT_EQ(a.data->mar.count(), 0);
+    EXPECT_EQ(check_data_set(*a.data), std::vector<std::string>());
+  }
 }
 
 TEST(LinksPathsTest, SexChangeTurnsEveryMarriageItReaches) {
