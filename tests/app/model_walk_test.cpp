@@ -34,10 +34,7 @@
 namespace kledg {
 namespace {
 
-long env_number(const char* name, long fallback) {
-  const char* v = std::getenv(name);
-  return v != nullptr && *v != '\0' ? std::strtol(v, nullptr, 10) : fallback;
-}
+using testing::env_number;
 
 // Three generations, a second marriage, a person of unknown sex, an address tied to Lucy.
 void make_family(const std::string& dir) {
