@@ -66,15 +66,10 @@ class Applier {
   // Puts the individual's note lines, wrapped, in note_lines_; false when none.
   bool collect_note_lines(const ImportIndividual& person);
   int add_notes_chain(int rin);
-  // One spouse line of a family: the RIN it names (0 for none), the line and its tag.
-  struct Spouse {
-    int rin = 0;
-    const XrefLine* ref = nullptr;
-    const char* tag = "";
-  };
-  void fit_roles(const ImportFamily& family, Spouse* husband, Spouse* wife);
-  bool is_ancestor_or_self(int ancestor, int rin);
   void link_family(int index);
+  void put_roles_right(const ImportFamily& family, MAR& mar);
+  void break_cycles();
+  void unlink_child(int rin);
   int find_rin(const XrefLine& ref, const char* tag);
   bool take_marriage(int rin, int mrin);
   void order_marriages(int index);
@@ -100,11 +95,8 @@ class Applier {
   // Views of the model's identifiers, which stay put while the Applier lives.
   ViewIndex individual_index_;
   ViewIndex family_index_;
-  std::vector<int> place_numbers_;  // by place name; 0 = not looked up yet
-  std::vector<int> listed_;         // reused by order_marriages
-  std::vector<int> walked_;         // by individual: the last walk that reached it
-  int walk_ = 0;
-  std::vector<int> todo_;                     // reused by is_ancestor_or_self
+  std::vector<int> place_numbers_;            // by place name; 0 = not looked up yet
+  std::vector<int> listed_;                   // reused by order_marriages
   std::vector<std::string_view> note_lines_;  // reused by collect_note_lines; views of the model
   const char* shown_what_ = nullptr;          // the last record counted by show
   int shown_number_ = 0;
@@ -136,6 +128,7 @@ ApplyOutcome Applier::run() {
   for (size_t f = 0; f < model_.families.size(); ++f) {
     if (mrin_of_[f] != 0) link_family(static_cast<int>(f));
   }
+  break_cycles();
   for (size_t i = 0; i < model_.individuals.size(); ++i) {
     if (rin_of_[i] == 0) continue;
     order_marriages(static_cast<int>(i));
@@ -351,74 +344,34 @@ bool Applier::take_marriage(int rin, int mrin) {
   return false;
 }
 
-// Husband and wife are roles: a husband must not be female nor a wife male. Two whose sexes
-// are the wrong way round change places; of two of one sex the one that does not fit its role
-// is left out.
-void Applier::fit_roles(const ImportFamily& family, Spouse* husband, Spouse* wife) {
-  const Str<1> h = husband->rin != 0 ? ind_of(husband->rin).SEX : Str<1>();
-  const Str<1> w = wife->rin != 0 ? ind_of(wife->rin).SEX : Str<1>();
-  if (fits_role(h, Role::kHusband) && fits_role(w, Role::kWife)) return;
-  if (fits_role(w, Role::kHusband) && fits_role(h, Role::kWife)) {
-    std::swap(*husband, *wife);
-    log_.note("Family " + at_xref(family.xref) + ": HUSB and WIFE exchanged to fit their sexes.");
-    return;
-  }
-  Spouse* out = fits_role(w, Role::kWife) ? husband : wife;
-  log_.dropped(out->ref->line, std::string(out->tag) + " " + at_xref(out->ref->xref) +
-                                   " of family " + at_xref(family.xref) +
-                                   " has the same sex as its spouse");
-  out->rin = 0;
-}
-
-// Through the parents' marriages made so far; every RIN here is one of this import's. Each
-// individual is looked at once a walk, so a family that marries within itself costs no more.
-bool Applier::is_ancestor_or_self(int ancestor, int rin) {
-  if (ancestor == 0 || rin == 0) return false;
-  if (walked_.size() != inds_.size()) walked_.assign(inds_.size(), 0);
-  ++walk_;
-  std::vector<int>& todo = todo_;
-  todo.assign(1, rin);
-  while (!todo.empty()) {
-    int at = todo.back();
-    todo.pop_back();
-    if (at == 0) continue;
-    if (at == ancestor) return true;
-    int& mark = walked_[at - base_rin_];
-    if (mark == walk_) continue;
-    mark = walk_;
-    const int parents = ind_of(at).PAR_MRIN;
-    if (parents == 0) continue;
-    todo.push_back(mar_of(parents).HUSBAND);
-    todo.push_back(mar_of(parents).WIFE);
-  }
-  return false;
-}
-
 void Applier::link_family(int index) {
   const ImportFamily& family = model_.families[index];
   const int mrin = mrin_of_[index];
   MAR& mar = mar_of(mrin);
   // Only a line that is logged needs the names.
   auto which = [&family] { return "family " + at_xref(family.xref); };
-  Spouse husband{family.husband ? find_rin(*family.husband, "HUSB") : 0,
-                 family.husband ? &*family.husband : nullptr, "HUSB"};
-  Spouse wife{family.wife ? find_rin(*family.wife, "WIFE") : 0,
-              family.wife ? &*family.wife : nullptr, "WIFE"};
-  if (wife.rin != 0 && wife.rin == husband.rin) {
-    log_.dropped(wife.ref->line,
-                 "WIFE " + at_xref(wife.ref->xref) + " of " + which() + " is its husband too");
-    wife.rin = 0;
-  }
-  fit_roles(family, &husband, &wife);
-  for (auto [spouse, field] : {std::pair{&husband, &mar.HUSBAND}, std::pair{&wife, &mar.WIFE}}) {
-    if (spouse->rin == 0) continue;
-    if (take_marriage(spouse->rin, mrin)) {
-      *field = static_cast<int16_t>(spouse->rin);
-    } else {
-      log_.dropped(spouse->ref->line, std::string(spouse->tag) + " " + at_xref(spouse->ref->xref) +
-                                          " of " + which() + " already has 8 marriages");
+  if (family.husband) {
+    int rin = find_rin(*family.husband, "HUSB");
+    if (rin != 0 && take_marriage(rin, mrin)) {
+      mar.HUSBAND = static_cast<int16_t>(rin);
+    } else if (rin != 0) {
+      log_.dropped(family.husband->line, "HUSB " + at_xref(family.husband->xref) + " of " +
+                                             which() + " already has 8 marriages");
     }
   }
+  if (family.wife) {
+    int rin = find_rin(*family.wife, "WIFE");
+    if (rin != 0 && rin == mar.HUSBAND) {
+      log_.dropped(family.wife->line,
+                   "WIFE " + at_xref(family.wife->xref) + " of " + which() + " is its husband too");
+    } else if (rin != 0 && take_marriage(rin, mrin)) {
+      mar.WIFE = static_cast<int16_t>(rin);
+    } else if (rin != 0) {
+      log_.dropped(family.wife->line, "WIFE " + at_xref(family.wife->xref) + " of " + which() +
+                                          " already has 8 marriages");
+    }
+  }
+  put_roles_right(family, mar);
   int slot = 0;
   for (int c = family.children.begin; c < family.children.end; ++c) {
     const ImportChild& child = model_.children[c];
@@ -428,8 +381,6 @@ void Applier::link_family(int index) {
     IND& ind = ind_of(rin);
     if (rin == mar.HUSBAND || rin == mar.WIFE) {
       log_.dropped(child.ref.line, name() + " is a spouse in it");
-    } else if (is_ancestor_or_self(rin, mar.HUSBAND) || is_ancestor_or_self(rin, mar.WIFE)) {
-      log_.dropped(child.ref.line, name() + " would be its own ancestor");
     } else if (ind.PAR_MRIN != 0) {
       const std::string& other = model_.families[ind.PAR_MRIN - base_mrin_].xref;
       log_.dropped(child.ref.line, name() + " is already a child of family " + at_xref(other));
@@ -440,6 +391,67 @@ void Applier::link_family(int index) {
       if (child.seal_temple) ind.SEALTEMP = *child.seal_temple;
     }
   }
+}
+
+void Applier::put_roles_right(const ImportFamily& family, MAR& mar) {
+  Str<1> husband = mar.HUSBAND != 0 ? ind_of(mar.HUSBAND).SEX : Str<1>();
+  Str<1> wife = mar.WIFE != 0 ? ind_of(mar.WIFE).SEX : Str<1>();
+  if (fits_role(husband, Role::kHusband) && fits_role(wife, Role::kWife)) return;
+  // Two spouses of one sex keep the places the file gave them: no swap would fit.
+  if (!fits_role(wife, Role::kHusband) || !fits_role(husband, Role::kWife)) return;
+  std::swap(mar.HUSBAND, mar.WIFE);
+  log_.note("Family " + at_xref(family.xref) +
+            ": its HUSB and WIFE are stored the other way round, as their sexes say.");
+}
+
+// A family line that makes someone their own ancestor cannot stand: each such child link is
+// undone, found by one walk up the ancestors of everyone imported.
+void Applier::break_cycles() {
+  const int n = static_cast<int>(inds_.size());
+  enum State : char { kNew, kOpen, kDone };
+  std::vector<char> state(n, kNew);
+  auto parent = [&](int rin, int which) {
+    int mrin = ind_of(rin).PAR_MRIN;
+    if (mrin < base_mrin_) return 0;
+    const MAR& mar = mar_of(mrin);
+    return static_cast<int>(which == 0 ? mar.HUSBAND : mar.WIFE);
+  };
+  for (int start = 0; start < n; ++start) {
+    if (state[start] != kNew) continue;
+    std::vector<std::pair<int, int>> stack{{base_rin_ + start, 0}};
+    state[start] = kOpen;
+    while (!stack.empty()) {
+      auto& [rin, tried] = stack.back();
+      if (tried == 2) {
+        state[rin - base_rin_] = kDone;
+        stack.pop_back();
+        continue;
+      }
+      int up = parent(rin, tried++);
+      if (up < base_rin_) continue;
+      if (state[up - base_rin_] == kOpen) {
+        unlink_child(rin);  // rin's parents are among its own descendants
+        tried = 2;
+      } else if (state[up - base_rin_] == kNew) {
+        state[up - base_rin_] = kOpen;
+        stack.push_back({up, 0});
+      }
+    }
+  }
+}
+
+void Applier::unlink_child(int rin) {
+  IND& ind = ind_of(rin);
+  MAR& mar = mar_of(ind.PAR_MRIN);
+  auto end = std::remove(mar.CHILD.begin(), mar.CHILD.end(), static_cast<int16_t>(rin));
+  std::fill(end, mar.CHILD.end(), static_cast<int16_t>(0));
+  // Found by a search: this happens at most once a cycle in a damaged file.
+  auto family = std::find(mrin_of_.begin(), mrin_of_.end(), ind.PAR_MRIN) - mrin_of_.begin();
+  auto person = std::find(rin_of_.begin(), rin_of_.end(), rin) - rin_of_.begin();
+  const ImportFamily& f = model_.families[family];
+  log_.dropped(f.line, "CHIL " + at_xref(model_.individuals[person].xref) + " of family " +
+                           at_xref(f.xref) + ": it would be its own ancestor");
+  ind.PAR_MRIN = 0;
 }
 
 void Applier::order_marriages(int index) {

@@ -48,6 +48,7 @@ bool finish_entry(IndividualForm& f, int entry, bool completed) {
     return finish_sex_entry(f);
   }
   if ((entry == kSurnameEntry || entry == kGivenEntry) && !names_fit(f)) return false;
+  if (is_date_entry(entry)) return finish_date_entry(f, entry, completed);
   if (is_place_entry(entry)) resolve_place_entry(f, entry);
   if (is_flag_entry(entry)) f.form.set_value(entry, flag_value(f.form.value(entry)));
   return true;

@@ -6,6 +6,7 @@
 #include "home/dialog_colours.h"
 #include "home/helper.h"
 #include "home/message_box.h"
+#include "individual/date_entry.h"
 #include "individual/place_name.h"
 #include "linking/marriage_create.h"
 #include "screen/form.h"
@@ -26,6 +27,9 @@ constexpr int kDateField = 0;
 constexpr int kPlaceField = 1;
 constexpr int kSealDateField = 2;
 constexpr int kTempleField = 3;
+
+// The divider above the legend, where a date entry shows what it dropped.
+constexpr int kNoteRow = 10;
 
 // Help topics by field.
 constexpr int kDateHelp = 3;
@@ -159,11 +163,24 @@ void save(Editor& e) {
   e.app.data->mar.put(e.mrin, m);
 }
 
+// A date entry is laid out when it is completed or left with Esc.
+bool finishes_date(const FormEvent& event) {
+  bool date = event.field == kDateField || event.field == kSealDateField;
+  return date && (event.kind == FormEvent::kFieldDone || event.key.is(KeyCode::kEsc));
+}
+
+// Lays the date out; false when Esc is to wait, once, so what was dropped is seen first.
+bool complete_date(Editor& e, const FormEvent& event) {
+  std::string dropped = complete_date_entry(e.form, event.field, {e.window, kNoteRow, kLineAttr});
+  return event.kind == FormEvent::kFieldDone || dropped.empty();
+}
+
 // Runs the form until Esc, which saves.
 void edit(Editor& e) {
   for (;;) {
     FormEvent event = e.form.next_event(e.app.term, e.app.screen);
     const bool in_place = event.field == kPlaceField;
+    if (finishes_date(event) && !complete_date(e, event)) continue;
     if (event.kind == FormEvent::kEndKey) {
       if (event.key.is(KeyCode::kEsc)) {
         // A place typed and not yet completed is kept, as the individual editor keeps it.

@@ -37,9 +37,14 @@ void check_spouse_roles(DataSet& d, int mrin, const MAR& mar, Lines* out) {
     out->push_back(mar_ref(mrin) + ": " + ind_ref(mar.HUSBAND) + " is both husband and wife");
     return;
   }
-  if (!fits_role(sex_of(d, mar.HUSBAND), Role::kHusband))
+  // Spouses the other way round are wrong; two spouses of one sex (as files from other
+  // programs hold them) fit no other places, so they stand.
+  const Str<1> husband = sex_of(d, mar.HUSBAND);
+  const Str<1> wife = sex_of(d, mar.WIFE);
+  if (mar.HUSBAND != 0 && mar.WIFE != 0 && husband.view() == wife.view()) return;
+  if (!fits_role(husband, Role::kHusband))
     out->push_back(mar_ref(mrin) + ": husband " + ind_ref(mar.HUSBAND) + " has sex F");
-  if (!fits_role(sex_of(d, mar.WIFE), Role::kWife))
+  if (!fits_role(wife, Role::kWife))
     out->push_back(mar_ref(mrin) + ": wife " + ind_ref(mar.WIFE) + " has sex M");
 }
 

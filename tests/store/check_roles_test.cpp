@@ -96,9 +96,15 @@ std::vector<Case> cases() {
          EXPECT_EQ(f.d.mar.at(f.m).WIFE, f.john);
        }},
       {"marriage 1: wife individual 2 has sex M",
-       [](Family& f) { f.edit_ind(f.mary, [](IND& i) { i.SEX = "M"; }); },
-       false,  // two men: no way round fits
-       [](Family& f) { EXPECT_EQ(f.d.mar.at(f.m).WIFE, f.mary); }},
+       [](Family& f) {
+         f.edit_ind(f.john, [](IND& i) { i.SEX = "?"; });
+         f.edit_ind(f.mary, [](IND& i) { i.SEX = "M"; });
+       },
+       true,
+       [](Family& f) {
+         EXPECT_EQ(f.d.mar.at(f.m).HUSBAND, f.mary);
+         EXPECT_EQ(f.d.mar.at(f.m).WIFE, f.john);
+       }},
       {"individual 3: is a child of its own marriage 1",
        [](Family& f) {
          f.edit_mar(f.m, [&](MAR& x) { x.HUSBAND = static_cast<int16_t>(f.bob); });
@@ -152,6 +158,14 @@ TEST(CheckRolesTest, EachFindingIsReportedAndRepairedWhereUnambiguous) {
       EXPECT_FALSE(left.empty());
     }
   }
+}
+
+TEST(CheckRolesTest, TwoSpousesOfOneSexStandAsAFileGaveThem) {
+  // No way round fits two men; GEDCOM files from other programs hold such couples, and the
+  // import keeps them as the file has them.
+  Family f;
+  f.edit_ind(f.mary, [](IND& i) { i.SEX = "M"; });
+  EXPECT_EQ(check_data_set(f.d), std::vector<std::string>());
 }
 
 TEST(CheckRolesTest, AChildOfItsOwnMarriageIsToldOnceFromEitherSide) {
