@@ -259,6 +259,15 @@ class ModelWalk : public Terminal {
     return lines.empty() ? 0 : lines[pick(static_cast<int>(lines.size()))];
   }
 
+  // A line whose individual Del deletes: not the key individual, not RIN 1.
+  int deletable_line(const Screen& s) {
+    std::vector<int> lines;
+    for (int line = 2; line <= 14; ++line) {
+      if (shown_rin(s, line) > 1) lines.push_back(line);
+    }
+    return lines.empty() ? 0 : lines[pick(static_cast<int>(lines.size()))];
+  }
+
   int add_line(const Screen& s) {
     std::vector<int> lines;
     for (int line = 1; line <= 14; ++line) {
@@ -308,7 +317,8 @@ class ModelWalk : public Terminal {
     std::string what;
     int choice = pick(100);
     // Deletions keep pace with additions, so the data set stays small.
-    if (live_individuals() > 40 && chance(35)) choice = 36 + pick(6);
+    const bool crowded = live_individuals() > 40;
+    if (crowded && chance(50)) choice = 36 + pick(6);
     if (choice < 14) {  // edit someone: sex change, names, places
       int line = person_line(s);
       if (line == 0) return next_command_fallback();
@@ -328,10 +338,13 @@ class ModelWalk : public Terminal {
       keys = move_to(s, line) + "{Ins}CHILD{Enter}Ins{Esc}";
       what = "insert on line " + std::to_string(line);
     } else if (choice < 42) {  // delete someone
-      int line = person_line(s);
-      if (line == 0) return next_command_fallback();
+      int line = crowded ? deletable_line(s) : person_line(s);
+      if (line == 0) {
+        record("jump to make room");
+        return push("R" + number(d.ind.count()) + "{Enter}");
+      }
       const int rin = shown_rin(s, line);
-      const bool yes = chance(80);
+      const bool yes = crowded || chance(80);
       if (yes && line > 1 && rin > 1) expect_ = {Expectation::kDeleted, rin, 0, 0};
       keys = move_to(s, line) + "{Del}" + (yes ? "y" : "n");
       what = "delete line " + std::to_string(line) + " RIN " + std::to_string(rin);
@@ -460,10 +473,13 @@ TEST(ModelWalkTest, CommandsKeepTheDataSetSoundAndTheScreenTrue) {
   EXPECT_FALSE(walk.failed());
   EXPECT_EQ(walk.done(), commands);
   EXPECT_EQ(check_data_set(*app.data), std::vector<std::string>());
+  int live = 0;
+  for (int rin = 1; rin <= app.data->ind.count(); ++rin) live += !is_deleted(app.data->ind.at(rin));
   std::printf(
-      "model walk: seed %u, %d commands, %d checks, %d waits; at the end %d individuals, "
-      "%d marriages\n",
-      seed, walk.done(), walk.checks(), walk.waits(), app.data->ind.count(), app.data->mar.count());
+      "model walk: seed %u, %d commands, %d checks, %d waits; at the end %d of %d individual "
+      "records live, %d marriages\n",
+      seed, walk.done(), walk.checks(), walk.waits(), live, app.data->ind.count(),
+      app.data->mar.count());
 }
 
 }  // namespace
