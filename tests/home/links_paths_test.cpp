@@ -126,6 +126,22 @@ TEST(LinksPathsTest, MarriedIndividualOfUnknownSexIsAskedBeforeTakingTheOtherRol
   EXPECT_EQ(check_data_set(*a.data), std::vector<std::string>());
 }
 
+TEST(LinksPathsTest, FatherLineDoesNotForceASexThatAnotherMarriageRefuses) {
+  // Pat, of unknown sex, is Kid's father and also the wife of Kim (unknown sex too).
+  TempDir dir;
+  DiskDataSet d(dir.path());
+  int kid = d.build().person("DOE", "Kid", "M");
+  int pat = d.build().person("DOE", "Pat", "?");
+  int kim = d.build().person("DOE", "Kim", "?");
+  d.build().marry(pat, 0, {kid});
+  d.build().marry(kim, pat);
+  d.save();
+  run(dir.path(), "{Down}{Down}{Enter}{Esc}");
+  After a(dir.path());
+  EXPECT_EQ(a.ind(pat).SEX, "?");
+  EXPECT_EQ(check_data_set(*a.data), std::vector<std::string>());
+}
+
 TEST(LinksPathsTest, EditMarriageMakesNoMarriageForUnknownSex) {
   TempDir dir;
   DiskDataSet d(dir.path());
