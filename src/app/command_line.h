@@ -21,7 +21,7 @@ struct CommandLine {
   std::string screen_out;
   std::string screens_out;
   std::string attrs_out;
-  std::string command;            // "", "dump", "check", "import" or "export"
+  std::string command;            // "", "dump", "check", "import", "export" or "chart"
   std::vector<std::string> args;  // the command's arguments
 };
 
@@ -34,6 +34,7 @@ constexpr const char* kUsage =
     "       kledg [-C DIR] dump NAME [--json]\n"
     "       kledg [-C DIR] import FILE.ged | export FILE.ged\n"
     "       kledg [-C DIR] check [--repair | --dates]\n"
+    "       kledg [-C DIR] chart pedigree|descendants|family RIN [options] -o FILE\n"
     "       kledg [-C DIR] --sample\n"
     "       kledg --keytest\n"
     "       kledg --help | --version\n"
@@ -54,6 +55,10 @@ constexpr const char* kUsage =
     "  check --dates      list the dates that cannot all be true (exit status 1 if any)\n"
     "  import FILE.ged    add the people and families of a GEDCOM file to the data set\n"
     "  export FILE.ged    write the data set as a GEDCOM file\n"
+    "  chart KIND RIN     draw a pedigree, descendants or family chart into FILE\n"
+    "                     (-o FILE) as PDF, SVG or PNG; options --generations N\n"
+    "                     --format pdf|svg|png --paper a4|letter|poster --landscape\n"
+    "                     --marriage N --dpi N\n"
     "  --sample           load the sample family (40 people) into an empty data set\n";
 
 }  // namespace kledg
