@@ -124,7 +124,8 @@ Status generate_data_set(const std::string& dir, const DataSetSize& size) {
   config.dr.F1 = "./";
   config.save();
   s = d.commit();
-  return s.ok() ? config.commit() : s;
+  if (s.ok()) s = config.commit();
+  return s;
 }
 
 }  // namespace kledg::bench

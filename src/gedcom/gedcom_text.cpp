@@ -53,7 +53,17 @@ std::string gedcom_name(const Str<32>& stored) {
   return out;
 }
 
-Str<32> stored_name_of(std::string_view value, std::string* full) {
+namespace {
+
+// Most names hold neither a caret nor only "@": they are joined without copies.
+bool needs_making_safe(std::string_view surname, std::string_view suffix, std::string_view given) {
+  auto caret = [](std::string_view v) { return v.find('^') != std::string_view::npos; };
+  return caret(surname) || caret(suffix) || caret(given) || (surname == "@" && given == "@");
+}
+
+}  // namespace
+
+Str<32> stored_name_of(std::string_view value, std::string* full, bool* made_safe) {
   // Views into the value: a name is read for every individual imported.
   size_t a = value.find('/');
   std::string_view surname;
@@ -65,24 +75,33 @@ Str<32> stored_name_of(std::string_view value, std::string* full) {
     surname = r.substr(0, b);
     if (b != std::string_view::npos) suffix = r.substr(b + 1);
   }
-  return stored_name_from(value.substr(0, a), surname, suffix, full);
+  return stored_name_from(value.substr(0, a), surname, suffix, full, made_safe);
 }
 
 Str<32> stored_name_from(std::string_view given, std::string_view surname, std::string_view suffix,
-                         std::string* full) {
+                         std::string* full, bool* made_safe) {
   given = rtrim_blanks(given);
   surname = rtrim_blanks(surname);
   suffix = rtrim_blanks(suffix);
   full->clear();
+  bool changed = false;
   if (surname.empty() && suffix.empty() && given.empty()) {
     full->assign("?^");
-  } else {
+  } else if (!needs_making_safe(surname, suffix, given)) {
     full->append(surname);
     if (!suffix.empty() && suffix[0] != ' ') full->push_back(' ');
     full->append(suffix);
     full->push_back('^');
     full->append(given);
+  } else {
+    std::string s(surname);
+    if (!suffix.empty() && suffix[0] != ' ') s.push_back(' ');
+    s.append(suffix);
+    std::string g(given);
+    changed = make_name_safe(&s, &g);
+    full->assign(s + "^" + g);
   }
+  if (made_safe != nullptr) *made_safe = changed;
   return Str<32>(*full);
 }
 

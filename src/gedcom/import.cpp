@@ -8,6 +8,7 @@
 #include "gedcom7/gedcom7_lines.h"
 #include "gedcom7/gedzip.h"
 #include "store/numbering.h"
+#include "store/record_file.h"
 #include "store/replace_file.h"
 
 namespace kledg {
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int64_t kReadShare = 500;  // of 1000 progress steps; writing takes the rest
 constexpr int kLinesPerReport = 4096;
+constexpr size_t kBytesPerRecord = 100;
 
 // Scales the writing phase's progress into the second half of the run.
 class SecondHalf : public GedcomProgress {
@@ -132,6 +134,12 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
 
   ImportModel model;
+  // Room for as many records as the file could hold (a record takes some 100 bytes of a file at
+  // the least) up to what a data file holds, so they are not moved as they come; room not used
+  // is never touched.
+  const size_t room = std::min(utf8.size() / kBytesPerRecord, static_cast<size_t>(kMaxRecords));
+  model.individuals.reserve(room);
+  model.families.reserve(room);
   Cp437Encoder encoder;
   RecordReader reader(encoder, &model, &log);
   read_lines(utf8, &reader, &log, progress);
@@ -166,11 +174,16 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
 }
 
 void write_import_log(FileSystem& fs, const DataSet& data, const Status& saved,
-                      ImportResult* result) {
+                      ImportResult* result, bool kept) {
   std::vector<std::string> head = result->log_head;
   if (!saved.ok()) {
     // What was read is still listed below, but nothing of it counts as imported.
-    head = {head[0], not_saved_text("the data set could not be written (" + saved.message() + ")"),
+    const std::string why = "the data set could not be written (" + saved.message() + ")";
+    head = {head[0],
+            kept ? "Nothing is saved yet: " + why +
+                       ". The import stays in the program and is saved with the next change "
+                       "that can be written."
+                 : not_saved_text(why),
             head[1]};
   }
   std::string text;

@@ -103,10 +103,11 @@ struct RecordRef {
   int index = 0;  // into individuals or families
 };
 
-// Individuals and families are deques: a record stays where it is while later ones are added.
+// Individuals and families are vectors: a record moves while later ones are added, so only the
+// record being read is held by pointer, and only until the next one starts.
 struct ImportModel {
-  std::deque<ImportIndividual> individuals;
-  std::deque<ImportFamily> families;
+  std::vector<ImportIndividual> individuals;
+  std::vector<ImportFamily> families;
   std::vector<RecordRef> order;
   std::vector<ImportPlace> places;
   std::vector<XrefLine> fams;

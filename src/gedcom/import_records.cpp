@@ -5,6 +5,7 @@
 
 #include "gedcom/gedcom_date.h"
 #include "gedcom/gedcom_text.h"
+#include "screen/cp437.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -214,7 +215,7 @@ std::string_view RecordReader::text_of(std::string_view value, int line_number) 
 
 Str<32> RecordReader::name(const GedcomLine& line) {
   std::string_view value = line.value;
-  if (as_it_is(value)) return stored_name_of(value, &full_name_);
+  if (as_it_is(value)) return stored_name_of(value, &full_name_, &name_made_safe_);
   // The file's own slashes mark the surname; they are found before the text is converted, so
   // that a slash the conversion gives (from a fraction slash) stays in the name.
   size_t a = value.find('/');
@@ -235,7 +236,7 @@ Str<32> RecordReader::name(const GedcomLine& line) {
     surname = piece(value.substr(a + 1, end - a - 1));
     if (b != std::string_view::npos) suffix = piece(value.substr(b + 1));
   }
-  return stored_name_from(given, surname, suffix, &full_name_);
+  return stored_name_from(given, surname, suffix, &full_name_, &name_made_safe_);
 }
 
 std::string_view RecordReader::field(const GedcomLine& line, int width) {
@@ -262,7 +263,13 @@ int RecordReader::place(const GedcomLine& line) {
     log_->cut(line.number, line.tag, 32, trimmed);
   }
   std::string_view name = rtrim_blanks(value.substr(0, 32));
-  place.id = name.empty() ? -1 : place_id(name);
+  // That name is the mark of a freed record, which the next new place would take over.
+  const bool freed_mark = is_freed_place_name(name);
+  if (freed_mark) {
+    log_->dropped(line.number, "PLAC \"" + cp437_to_utf8(name) +
+                                   "\" reads as a freed place record: no place stored");
+  }
+  place.id = name.empty() || freed_mark ? -1 : place_id(name);
   int id = place.id;
   places_seen_.add(line.value, std::move(place));
   return id;
@@ -527,6 +534,11 @@ RecordReader::Role RecordReader::individual_fact(const GedcomLine& line) {
       if (person.named) return Role::kIgnored;  // only the first NAME names the individual
       person.ind.NAME = name(line);
       if (full_name_.size() > 32) log_->cut(line.number, line.tag, 32, full_name_);
+      if (name_made_safe_) {
+        log_->dropped(line.number, "NAME stored as \"" + cp437_to_utf8(full_name_) +
+                                       "\": a \"^\" inside a name, or \"@\" \"@\", would "
+                                       "change its meaning");
+      }
       person.named = true;
       return Role::kUsed;
     case Tag::kSex: {

@@ -151,8 +151,8 @@ class RecordReader {
   ImportLog* log_;
   Kind kind_ = Kind::kNone;
   std::vector<Frame> frames_;
-  // The record being read, of kind kIndividual or kFamily (the model's deques keep it where
-  // it is).
+  // The record being read, of kind kIndividual or kFamily; it stays where it is until the next
+  // record of its kind starts.
   ImportIndividual* person_ = nullptr;
   ImportFamily* family_ = nullptr;
   NoteRecord* note_record_ = nullptr;
@@ -166,6 +166,7 @@ class RecordReader {
   std::string unescaped_;  // reused by text()
   std::string converted_;  // reused by text()
   std::string full_name_;  // reused for the NAME before it is cut
+  bool name_made_safe_ = false;
   std::vector<Replacement> lost_;
   const Str<32> unnamed_;
   int header_lines_ = 0;

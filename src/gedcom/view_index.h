@@ -4,6 +4,7 @@
 // addressing, at most half full), so adding costs no allocation per text.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -19,13 +20,20 @@ class ViewIndex {
   int find(std::string_view text) const;
 
  private:
+  // A short text (an identifier) is compared in the slot itself: the texts lie all over the
+  // model, and reaching one costs more than the lookup.
+  static constexpr size_t kShort = 8;
   struct Slot {
-    std::string_view text;
-    size_t hash = 0;
+    const char* data = nullptr;
+    uint32_t size = 0;
     int number = -1;  // -1 for a free slot
+    size_t hash = 0;
+    uint64_t head = 0;  // the first kShort bytes, zero-padded
   };
+  static uint64_t head_of(std::string_view text);
+  static bool holds(const Slot& slot, std::string_view text, size_t hash, uint64_t head);
   // The slot holding text, or the free one where it would go.
-  size_t slot_of(std::string_view text, size_t hash) const;
+  size_t slot_of(std::string_view text, size_t hash, uint64_t head) const;
   void grow();
 
   std::vector<Slot> slots_;  // a power of two of them

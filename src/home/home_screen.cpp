@@ -11,6 +11,7 @@
 #include "linking/marriage.h"
 #include "linking/multmar.h"
 #include "linking/namesearch.h"
+#include "tools/undo.h"
 
 namespace kledg {
 
@@ -88,6 +89,10 @@ void run_command(App& app, HomeState& state, Key key) {
     change_to_child(app, state);
   } else if (key.is_ctrl('X')) {
     state.exit = confirm_exit(app);
+  } else if (key.is_ctrl('Z')) {
+    UNDO(app);
+  } else if (key.is_ctrl('Y')) {
+    REDO(app);
   }
 }
 
@@ -105,14 +110,15 @@ void MAIN(App& app) {
     refresh(app, state);
     message_box(app, "A damaged, unfinished save was left out; the data is unchanged.");
   }
-  while (!state.exit) {
+  // After a hang-up every window has closed as Esc closes it by the time the bar is back here.
+  while (!state.exit && !app.term.hung_up()) {
     refresh(app, state);
     Key key = app.term.read_key(app.screen);
     if (move_bar(state, key)) continue;
     state.prev_rin = app.key_rin;
     state.prev_marriage = app.marriage;
     app.position = line_position(state, state.line);
-    run_command(app, state, key);
+    as_one_step(app, [&] { run_command(app, state, key); });
     if (app.key_rin == 0) {
       app.key_rin = state.prev_rin;
       app.marriage = state.prev_marriage;

@@ -49,6 +49,9 @@ TEST(GedcomNameTest, StoredNamesToGedcom) {
   for (const Case& c : cases) {
     EXPECT_EQ(trimmed(gedcom_name(Str<32>(c.stored))), c.gedcom) << c.stored;
   }
+  // Within GEDCOM's 50 characters: the slashes and a blank are all a stored name gains.
+  EXPECT_EQ(gedcom_name(Str<32>("^ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE")),
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE //");
 }
 
 TEST(GedcomNameTest, GedcomNamesToStored) {

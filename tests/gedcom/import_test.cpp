@@ -3,6 +3,7 @@
 
 #include "gedcom/gedcom_date.h"
 #include "gedcom_test_util.h"
+#include "notes_places/notes_chain.h"
 #include "screen/cp437.h"
 #include "store/numbering.h"
 #include "store/text.h"
@@ -846,6 +847,36 @@ TEST(ImportTest, CommonDatesAreStoredAsTheDateReaderLaysThemOut) {
               read_gedcom_date(values[i], 1, &log).view())
         << values[i];
   }
+}
+
+// A chain as long as its lines is what the notes editor lengthens when it opens it: the text
+// stays, the chain gets its ten lines, and the data set stays sound.
+TEST(ImportTest, AShortNotesChainOpensInTheEditorWithItsTextAndTenLines) {
+  MemDataSet d;
+  import_text(d, gedcom({"0 @I1@ INDI", "1 NAME A /B/", "1 NOTE one", "2 CONT two", "2 CONT three",
+                         "0 @I2@ INDI", "1 NAME C /D/", "1 NOTE other", "0 TRLR"}));
+  ASSERT_EQ(d.data.his.count(), 4);
+  NotesChain chain = open_notes_chain(d.data.his, d.data.ind, 1);
+  ASSERT_EQ(chain.result, NotesOpen::kReady);
+  EXPECT_EQ(d.data.his.count(), 11);  // seven lines appended after the other's
+  std::vector<std::string> notes = notes_of(d.data, 1);
+  ASSERT_EQ(notes.size(), 10u);
+  EXPECT_EQ((std::vector<std::string>(notes.begin(), notes.begin() + 4)),
+            (std::vector<std::string>{"one", "two", "three", ""}));
+  EXPECT_EQ(notes_of(d.data, 2), std::vector<std::string>{"other"});
+  EXPECT_TRUE(check_data_set(d.data).empty());
+}
+
+// Values that are not there at all (a PLAC or a FAMS with nothing after the tag) are looked up
+// like any other and name nothing.
+TEST(ImportTest, LinesWithoutAValueNameNothing) {
+  MemDataSet d;
+  ImportResult r =
+      import_text(d, gedcom({"0 @I1@ INDI", "1 NAME A /B/", "1 BIRT", "2 PLAC", "1 DEAT", "2 PLAC",
+                             "1 FAMS", "0 @F1@ FAM", "1 HUSB", "0 TRLR"}));
+  EXPECT_EQ(r.counts.individuals, 1);
+  EXPECT_EQ(d.data.ind.at(1).BIRTHPLACE, 0);
+  EXPECT_EQ(d.data.pla.count(), 0);
 }
 
 }  // namespace
