@@ -10,6 +10,7 @@
 
 #include "screen/colour.h"
 #include "screen/cp437.h"
+#include "screen/typed_notice.h"
 
 // After our own headers: curses names (clear, move, ...) must not meet our methods as macros.
 #define NCURSES_WIDECHAR 1
@@ -235,17 +236,33 @@ bool CursesTerminal::read_input(int first_wait_ms) {
 
 Key CursesTerminal::read_key(Screen& screen) {
   run_before_wait();
-  show(screen);
+  if (notice_.empty()) {
+    show(screen);
+  } else {
+    Screen noticed = screen;
+    show_typed_notice(&noticed, notice_);
+    notice_.clear();
+    show(noticed);
+  }
   for (;;) {
-    if (std::optional<Key> key = decoder_.next()) return *key;
+    if (std::optional<Key> key = decoder_.next()) return noted(*key);
     read_input(-1);
   }
 }
 
 std::optional<Key> CursesTerminal::poll_key() {
-  if (std::optional<Key> key = decoder_.next()) return key;
-  read_input(0);
-  return decoder_.next();
+  std::optional<Key> key = decoder_.next();
+  if (!key) {
+    read_input(0);
+    key = decoder_.next();
+  }
+  if (key) noted(*key);
+  return key;
+}
+
+Key CursesTerminal::noted(Key key) {
+  if (std::string notice = typed_notice(key); !notice.empty()) notice_ = notice;
+  return key;
 }
 
 }  // namespace kledg

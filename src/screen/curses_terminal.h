@@ -48,10 +48,13 @@ class CursesTerminal : public Terminal {
   bool read_input(int first_wait_ms);
   void take(int c);
   int colour_attrs(uint8_t attr, short* pair);
+  // Notes what to say about a key at the next wait (a letter typed as its stand-in).
+  Key noted(Key key);
 
   ::screen* term_ = nullptr;
   Screen last_;  // what to draw again after a resize
   KeyDecoder decoder_;
+  std::string notice_;  // shown on the bottom row at the next wait, then gone
   bool colour_ = false;
   bool colours_16_ = false;
   std::array<short, 256> pairs_{};  // attribute (bright bit dropped on 8 colours) -> pair
