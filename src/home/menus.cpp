@@ -9,9 +9,11 @@
 #include "home/family_links.h"
 #include "home/newrin.h"
 #include "individual/edit_rin.h"
+#include "individual/userid.h"
 #include "linking/arrchild.h"
 #include "linking/delindiv.h"
 #include "linking/linkedit.h"
+#include "linking/marriage.h"
 #include "linking/ordermar.h"
 #include "lists/lists.h"
 #include "notes_places/delplace.h"
@@ -20,8 +22,6 @@
 #include "notes_places/isearch1.h"
 #include "notes_places/isearch2.h"
 #include "notes_places/mergepl.h"
-#include "individual/userid.h"
-#include "linking/marriage.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -53,6 +53,11 @@ After run_choice(App& app, MenuAction action, std::string* command) {
     case MenuAction::kDriveDirectory:
       (*command)[1] = static_cast<char>('0' + DRIVE(app, *command));
       (*command)[2] = '1';
+      // The home screen behind the menu shows the new data set's first family at once.
+      if ((*command)[1] == '1') {
+        app.key_rin = 1;
+        app.marriage = 1;
+      }
       return After::kStay;
     case MenuAction::kEmptyDataFiles:
       DATAFILE(app);
@@ -177,7 +182,7 @@ After run_choice(App& app, MenuAction action, std::string* command) {
 
 }  // namespace
 
-std::string MENUS(App& app, Key key) {
+std::string MENUS(App& app, Key key, const std::function<void()>& redraw_behind) {
   std::string command = "00000";
   const std::vector<Menu>& menus = home_menus();
   int open = menu_for_key(key);
@@ -187,6 +192,7 @@ std::string MENUS(App& app, Key key) {
     int chosen = run_menu_window(app, menus[open], &bars[open], &ending);
     if (chosen >= 0) {
       if (run_choice(app, menus[open].lines[chosen].action, &command) == After::kLeave) break;
+      if (redraw_behind) redraw_behind();
       continue;
     }
     int n = static_cast<int>(menus.size());
