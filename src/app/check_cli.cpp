@@ -10,8 +10,13 @@ namespace kledg {
 
 namespace {
 
-// The data files are in the configured data directory, or here when it cannot be entered.
-std::string data_dir(FileSystem& fs, const std::string& cwd) {
+void print(const std::vector<std::string>& lines, std::ostream& out) {
+  for (const std::string& line : lines) out << line << "\n";
+}
+
+}  // namespace
+
+std::string configured_data_dir(FileSystem& fs, const std::string& cwd) {
   Config config(fs, cwd);
   std::string dir = cwd + "/";
   if (config.load().ok()) {
@@ -21,12 +26,6 @@ std::string data_dir(FileSystem& fs, const std::string& cwd) {
   }
   return dir;
 }
-
-void print(const std::vector<std::string>& lines, std::ostream& out) {
-  for (const std::string& line : lines) out << line << "\n";
-}
-
-}  // namespace
 
 int run_check(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
               std::ostream& out, std::ostream& err) {
@@ -38,7 +37,7 @@ int run_check(FileSystem& fs, const std::string& cwd, const std::vector<std::str
     }
     repair = true;
   }
-  std::string dir = data_dir(fs, cwd);
+  std::string dir = configured_data_dir(fs, cwd);
   DirLock lock;
   Status s = lock.acquire(dir);
   if (!s.ok()) {

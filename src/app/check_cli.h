@@ -13,6 +13,10 @@ namespace kledg {
 // Checks (and with --repair mends) the data set the configuration names, holding its lock.
 // Returns 0 when the data set is clean (after the repair, with --repair), 1 when problems
 // are left or it cannot be opened, 2 for arguments not understood.
+// The data directory of a command-line verb: the configured one, or the current directory
+// when it cannot be entered. Ends with "/".
+std::string configured_data_dir(FileSystem& fs, const std::string& cwd);
+
 int run_check(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
               std::ostream& out, std::ostream& err);
 

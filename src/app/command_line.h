@@ -1,7 +1,8 @@
 #pragma once
 // The command line: kledg [-C DIR] [--keys SCRIPT | --keys-file FILE] [--screen-out FILE]
 // [--screens-out FILE] [--attrs-out FILE], kledg dump NAME [--json],
-// kledg check [--repair], kledg import FILE, kledg export FILE, kledg --sample, --help,
+// kledg check [--repair], kledg import FILE, kledg export FILE, kledg report NAME [--utf8],
+// kledg --sample, --help,
 // --version.
 
 #include <string>
@@ -21,7 +22,7 @@ struct CommandLine {
   std::string screen_out;
   std::string screens_out;
   std::string attrs_out;
-  std::string command;            // "", "dump", "check", "import" or "export"
+  std::string command;            // "", "dump", "check", "import", "export" or "report"
   std::vector<std::string> args;  // the command's arguments
 };
 
@@ -34,6 +35,7 @@ constexpr const char* kUsage =
     "       kledg [-C DIR] dump NAME [--json]\n"
     "       kledg [-C DIR] import FILE.ged | export FILE.ged\n"
     "       kledg [-C DIR] check [--repair]\n"
+    "       kledg [-C DIR] report NAME [--utf8]\n"
     "       kledg [-C DIR] --sample\n"
     "       kledg --keytest\n"
     "       kledg --help | --version\n"
@@ -52,6 +54,8 @@ constexpr const char* kUsage =
     "  check --repair     also mend what can be mended without losing anything typed\n"
     "  import FILE.ged    add the people and families of a GEDCOM file to the data set\n"
     "  export FILE.ged    write the data set as a GEDCOM file\n"
+    "  report NAME        print a report file made by the program (pedigree, statist,\n"
+    "                     ...) as text; --utf8 for UTF-8 whatever the locale says\n"
     "  --sample           load the sample family (40 people) into an empty data set\n";
 
 }  // namespace kledg

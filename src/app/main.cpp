@@ -16,6 +16,7 @@
 #include "app/dump.h"
 #include "app/keytest.h"
 #include "app/openfiles.h"
+#include "app/report_cli.h"
 #include "app/sample.h"
 #include "gedcom/cli.h"
 #include "screen/curses_terminal.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     return kledg::run_export(fs, cwd, cl.args, std::cout, std::cerr, progress);
   }
   if (cl.command == "check") return kledg::run_check(fs, cwd, cl.args, std::cout, std::cerr);
+  if (cl.command == "report") return kledg::run_report(fs, cwd, cl.args, std::cout, std::cerr);
   if (cl.sample) return kledg::run_sample(fs, cwd, std::cout, std::cerr, progress);
 
   std::unique_ptr<kledg::Terminal> terminal = make_terminal(cl, &error);

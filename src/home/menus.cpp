@@ -7,6 +7,7 @@
 #include "gedcom/gedcomin.h"
 #include "home/drive.h"
 #include "home/family_links.h"
+#include "home/helper.h"
 #include "home/newrin.h"
 #include "individual/edit_rin.h"
 #include "individual/userid.h"
@@ -180,6 +181,12 @@ After run_choice(App& app, MenuAction action, std::string* command) {
   }
 }
 
+// F1 in a menu: the help of the choice under the bar.
+void show_choice_help(App& app, const Menu& menu, int bar) {
+  if (bar < 0 || bar >= static_cast<int>(menu.lines.size())) return;
+  HELPER(app, menu_help_topic(menu.lines[bar].action));
+}
+
 }  // namespace
 
 std::string MENUS(App& app, Key key, const std::function<void()>& redraw_behind) {
@@ -196,7 +203,9 @@ std::string MENUS(App& app, Key key, const std::function<void()>& redraw_behind)
       continue;
     }
     int n = static_cast<int>(menus.size());
-    if (ending.is(KeyCode::kEsc)) {
+    if (ending.is(KeyCode::kF1)) {
+      show_choice_help(app, menus[open], bars[open]);
+    } else if (ending.is(KeyCode::kEsc)) {
       open = -1;
     } else if (ending.is(KeyCode::kRight)) {
       open = (open + 1) % n;
@@ -216,6 +225,7 @@ void MSEARCH(App& app) {
     int chosen = run_menu_window(app, search_menu(), &bar, &ending);
     if (chosen < 0) {
       if (ending.is(KeyCode::kEsc)) return;
+      if (ending.is(KeyCode::kF1)) show_choice_help(app, search_menu(), bar);
       continue;
     }
     switch (search_menu().lines[chosen].action) {

@@ -90,6 +90,9 @@ int menu_for_key(Key key);
 // is what the command left.
 std::string MENUS(App& app, Key key, const std::function<void()>& redraw_behind = {});
 
+// The help topic (the manual section F1 shows) of a menu choice.
+int menu_help_topic(MenuAction action);
+
 // The "DATABASE SEARCH" menu; Esc closes it.
 void MSEARCH(App& app);
 

@@ -42,8 +42,11 @@ TEST_F(MenusTest, EachMenuWindow) {
 }
 
 TEST_F(MenusTest, AltAliasesOpenTheSameMenus) {
-  const char* pairs[][2] = {{"{Alt-F}", "{F2}"}, {"{Alt-E}", "{F3}"}, {"{Alt-R}", "{F4}"},
-                            {"{Alt-P}", "{F5}"}, {"{Alt-U}", "{F7}"}};
+  const char* pairs[][2] = {{"{Alt-F}", "{F2}"},
+                            {"{Alt-E}", "{F3}"},
+                            {"{Alt-R}", "{F4}"},
+                            {"{Alt-P}", "{F5}"},
+                            {"{Alt-U}", "{F7}"}};
   for (auto& p : pairs) EXPECT_EQ(run(p[0]).screen, run(p[1]).screen) << p[0];
 }
 
@@ -92,8 +95,7 @@ TEST_F(MenusTest, DeleteIndividualByRinAsksForTheRin) {
   // RIN 0 and a RIN beyond the last record keep the window open; Esc goes back to the menu.
   auto again = run("{F3}{End}{Enter}0{Enter}99{Enter}");
   EXPECT_NE(again.screen.find("Enter RIN:"), std::string::npos);
-  EXPECT_NE(run("{F3}{End}{Enter}{Esc}").screen.find("Delete Individual [RIN]"),
-            std::string::npos);
+  EXPECT_NE(run("{F3}{End}{Enter}{Esc}").screen.find("Delete Individual [RIN]"), std::string::npos);
 }
 
 TEST_F(MenusTest, DatabaseSearchMenu) {
@@ -101,6 +103,27 @@ TEST_F(MenusTest, DatabaseSearchMenu) {
   testing::expect_golden("home/menu_search.txt", r.screen);
   EXPECT_NE(run("{F7}{Enter}{Esc}").screen.find("GEDCOM Export"), std::string::npos)
       << "Esc goes back to the Utilities menu";
+}
+
+// F1 in a menu shows the help section of the choice under the bar; Esc goes back to the menu.
+TEST_F(MenusTest, F1ShowsTheHelpOfTheChoiceUnderTheBar) {
+  const struct {
+    const char* keys;
+    const char* heading;
+  } cases[] = {
+      {"{F2}{F1}", ".5 USER INFORMATION"},
+      {"{F5}{Down}{F1}", ".14 AHNENTAFEL CHARTS"},
+      {"{F7}{End}{F1}", ".39 GEDCOM EXPORT"},
+      {"{F7}{Enter}{Down}{Down}{Down}{F1}", ".41 INDIVIDUAL PLACES SEARCH"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    auto r = run(c.keys);
+    EXPECT_NE(r.screen.find("HELP"), std::string::npos) << r.screen;
+    EXPECT_NE(r.screen.find(c.heading), std::string::npos) << r.screen;
+  }
+  auto back = run("{F5}{Down}{F1}{Esc}");
+  EXPECT_EQ(back.screen, run("{F5}{Down}").screen);
 }
 
 TEST_F(MenusTest, DriveAndDirectoryToANewDataSetShowsItsFirstFamily) {
