@@ -109,20 +109,24 @@ std::string eject_bytes(std::string_view eject) {
 }
 
 void TOPRINT(App& app, const std::string& title) {
-  Window w(app.screen, 16, 25, 8, 30, Frame::kSingle, kDialogAttr);
-  open_print_window(w, title);
-  app.screen.hide_cursor();
-  app.term.show(app.screen);
-  ReportReader report;
-  if (!set_report_file(app, title) || !report.open(app.report_file).ok()) {
-    message_box(app, kNoReport);
-    return;
-  }
   PrinterPort port(printer_destination(app.config.dr.F3.view(), app.data_dir));
   int sent = 0;
-  Status s = print_lines(app, w, report, port, &sent);
-  Status closed = port.close();
-  if (s.ok()) s = closed;
+  Status s;
+  {
+    Window w(app.screen, 16, 25, 8, 30, Frame::kSingle, kDialogAttr);
+    open_print_window(w, title);
+    app.screen.hide_cursor();
+    app.term.show(app.screen);
+    ReportReader report;
+    if (!set_report_file(app, title) || !report.open(app.report_file).ok()) {
+      message_box(app, kNoReport);
+      return;
+    }
+    s = print_lines(app, w, report, port, &sent);
+    Status closed = port.close();
+    if (s.ok()) s = closed;
+  }
+  // Said once the printing window is gone.
   if (!s.ok()) {
     message_box(app, s.message());
   } else if (sent > 0) {

@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -134,6 +135,14 @@ CursesTerminal::~CursesTerminal() {
   delscreen(term_);
 }
 
+int CursesTerminal::rows() const {
+  return getmaxy(stdscr);
+}
+
+int CursesTerminal::cols() const {
+  return getmaxx(stdscr);
+}
+
 bool CursesTerminal::large_enough() const {
   return getmaxy(stdscr) >= Screen::kRows && getmaxx(stdscr) >= Screen::kCols;
 }
@@ -175,8 +184,13 @@ void CursesTerminal::draw() {
     wrefresh(stdscr);
     return;
   }
-  for (int r = 1; r <= Screen::kRows; ++r) {
-    for (int c = 1; c <= Screen::kCols; ++c) {
+  // A screen of another size than the last (the viewer opening or closing on a large
+  // terminal) leaves nothing of the other behind.
+  if (last_.rows() != drawn_rows_ || last_.cols() != drawn_cols_) werase(stdscr);
+  drawn_rows_ = last_.rows();
+  drawn_cols_ = last_.cols();
+  for (int r = 1; r <= std::min(last_.rows(), getmaxy(stdscr)); ++r) {
+    for (int c = 1; c <= std::min(last_.cols(), getmaxx(stdscr)); ++c) {
       Cell cell = last_.at(r, c);
       wchar_t glyph[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), 0};
       short pair = 0;

@@ -175,7 +175,7 @@ void ScriptTerminal::write_outputs(const Screen& screen) {
   if (!outputs_.screen_out.empty()) write_file(outputs_.screen_out, text, false);
   if (!outputs_.attrs_out.empty()) write_file(outputs_.attrs_out, screen.attrs_hex(), false);
   if (!outputs_.screens_out.empty()) {
-    write_file(outputs_.screens_out, text + std::string(Screen::kCols, '=') + "\n", true);
+    write_file(outputs_.screens_out, text + std::string(screen.cols(), '=') + "\n", true);
   }
 }
 

@@ -56,6 +56,13 @@ class ScriptTerminal : public Terminal {
   void show(const Screen&) override {}
   // Counts the beep.
   void beep() override { ++beeps_; }
+  // 25 x 80 unless a test sets another size, as a larger terminal window has.
+  int rows() const override { return rows_; }
+  int cols() const override { return cols_; }
+  void set_size(int rows, int cols) {
+    rows_ = rows;
+    cols_ = cols;
+  }
 
   // Sets what happens when the keys are used up at a wait (the program exits with status 0).
   void set_on_exhausted(std::function<void()> callback) { on_exhausted_ = std::move(callback); }
@@ -88,6 +95,8 @@ class ScriptTerminal : public Terminal {
   bool exhausted_ = false;
   int reads_after_end_ = 0;
   int beeps_ = 0;
+  int rows_ = Screen::kRows;
+  int cols_ = Screen::kCols;
   std::string notice_;  // shown on the bottom row at the next wait, then gone
   int waits_ = 0;
   bool write_failed_ = false;

@@ -12,8 +12,8 @@ std::string typed_notice(const Key& key) {
 
 void show_typed_notice(Screen* screen, std::string_view notice) {
   constexpr uint8_t kNoticeAttr = attr(kBlack, kCyan);
-  screen->fill(Screen::kRows, 1, 1, Screen::kCols, ' ', kNoticeAttr);
-  screen->put(Screen::kRows, 1, notice, kNoticeAttr);
+  screen->fill(screen->rows(), 1, 1, screen->cols(), ' ', kNoticeAttr);
+  screen->put(screen->rows(), 1, notice, kNoticeAttr);
 }
 
 }  // namespace kledg
