@@ -41,7 +41,8 @@ constexpr const char* kUsage =
     "       kledg --help | --version\n"
     "\n"
     "Kindred Ledger, a genealogy database for the terminal.\n"
-    "  -C DIR             run in DIR as if started there\n"
+    "  -C DIR             run in DIR as if started there: DIR holds oft.cfg, and the\n"
+    "                     data directory is the one oft.cfg names (DIR itself at first)\n"
     "  --keys SCRIPT      run on keys from SCRIPT instead of the keyboard\n"
     "  --keys-file FILE   the same, with the script read from FILE\n"
     "  --screen-out FILE  write the last screen shown to FILE\n"
@@ -53,9 +54,11 @@ constexpr const char* kUsage =
     "  check              report every broken link in the data set (exit status 1 if any)\n"
     "  check --repair     also mend what can be mended without losing anything typed\n"
     "  import FILE.ged    add the people and families of a GEDCOM file to the data set\n"
+    "                     (a relative FILE is where the command is typed, not in DIR)\n"
     "  export FILE.ged    write the data set as a GEDCOM file\n"
     "  report NAME        print a report file made by the program (pedigree, statist,\n"
     "                     ...) as text; --utf8 for UTF-8 whatever the locale says\n"
-    "  --sample           load the sample family (40 people) into an empty data set\n";
+    "  --sample           load the sample family (40 people) into an empty data set\n"
+    "                     (-C DIR is created when missing)\n";
 
 }  // namespace kledg

@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr const char* kVersion = "kledg 0.1.0";
+// The version the home screen shows.
+constexpr const char* kVersion = "kledg 4.0";
 
 bool read_text_file(const std::string& path, std::string* text) {
   std::ifstream in(path, std::ios::binary);
@@ -67,11 +68,19 @@ int main(int argc, char** argv) {
     std::cout << kVersion << "\n";
     return 0;
   }
+  std::error_code ec;
+  // A file named to import or export is where the user typed it, not in -C DIR.
+  const std::string typed_in = std::filesystem::current_path(ec).string();
+  if ((cl.command == "import" || cl.command == "export") && cl.args.size() == 1 && !ec &&
+      !cl.args[0].empty() && cl.args[0][0] != '/') {
+    cl.args[0] = typed_in + "/" + cl.args[0];
+  }
+  // --sample makes the directory it is to fill.
+  if (cl.sample && !cl.dir.empty()) std::filesystem::create_directories(cl.dir, ec);
   if (!cl.dir.empty() && ::chdir(cl.dir.c_str()) != 0) {
     std::cerr << "kledg: cannot change to directory " << cl.dir << "\n";
     return 1;
   }
-  std::error_code ec;
   std::string cwd = std::filesystem::current_path(ec).string();
   if (ec) {
     std::cerr << "kledg: cannot read the current directory: " << ec.message() << "\n";

@@ -133,7 +133,8 @@ int run_export(FileSystem& fs, const std::string& cwd, const std::vector<std::st
   ExportResult result;
   {
     ProgressBar bar(err, progress, "exporting");
-    s = export_gedcom(fs, *open.data, path_in(cwd, name), name, now(), bar, &result);
+    s = export_gedcom(fs, *open.data, path_in(cwd, name), name.substr(name.rfind('/') + 1), now(),
+                      bar, &result);
   }
   if (!s.ok()) {
     err << "kledg: export: cannot write " << name << ": " << s.message() << "\n";

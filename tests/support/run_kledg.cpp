@@ -12,7 +12,8 @@
 
 namespace kledg::testing {
 
-int run_kledg_args(const std::vector<std::string>& args, std::string* out, std::string* err) {
+int run_kledg_args(const std::vector<std::string>& args, std::string* out, std::string* err,
+                   const std::string& in_dir) {
   TempDir scratch;
   std::string out_path = scratch.path() + "stdout";
   std::string err_path = scratch.path() + "stderr";
@@ -24,6 +25,7 @@ int run_kledg_args(const std::vector<std::string>& args, std::string* out, std::
     ::dup2(in, 0);
     ::dup2(o, 1);
     ::dup2(e, 2);
+    if (!in_dir.empty() && ::chdir(in_dir.c_str()) != 0) ::_exit(126);
     std::vector<char*> argv;
     std::string binary = KLEDG_BINARY;
     argv.push_back(binary.data());
@@ -44,11 +46,16 @@ RunResult run_kledg(const std::string& dir, const std::string& script,
                     const std::vector<std::string>& extra_args) {
   TempDir scratch;
   RunResult r;
-  std::vector<std::string> args = {"-C",           dir,
-                                    "--keys",       script,
-                                    "--screen-out", scratch.path() + "screen.txt",
-                                    "--attrs-out",  scratch.path() + "attrs.txt",
-                                    "--screens-out", scratch.path() + "screens.txt"};
+  std::vector<std::string> args = {"-C",
+                                   dir,
+                                   "--keys",
+                                   script,
+                                   "--screen-out",
+                                   scratch.path() + "screen.txt",
+                                   "--attrs-out",
+                                   scratch.path() + "attrs.txt",
+                                   "--screens-out",
+                                   scratch.path() + "screens.txt"};
   args.insert(args.end(), extra_args.begin(), extra_args.end());
   r.status = run_kledg_args(args, nullptr, &r.err);
   r.screen = read_file(scratch.path() + "screen.txt");
