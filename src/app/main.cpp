@@ -71,10 +71,6 @@ int main(int argc, char** argv) {
   std::error_code ec;
   // A file named to import or export is where the user typed it, not in -C DIR.
   const std::string typed_in = std::filesystem::current_path(ec).string();
-  if ((cl.command == "import" || cl.command == "export") && cl.args.size() == 1 && !ec &&
-      !cl.args[0].empty() && cl.args[0][0] != '/') {
-    cl.args[0] = typed_in + "/" + cl.args[0];
-  }
   // --sample makes the directory it is to fill.
   if (cl.sample && !cl.dir.empty()) std::filesystem::create_directories(cl.dir, ec);
   if (!cl.dir.empty() && ::chdir(cl.dir.c_str()) != 0) {
@@ -90,10 +86,10 @@ int main(int argc, char** argv) {
   if (cl.command == "dump") return kledg::run_dump(fs, cwd, cl.args, std::cout, std::cerr);
   const bool progress = ::isatty(STDERR_FILENO) != 0;
   if (cl.command == "import") {
-    return kledg::run_import(fs, cwd, cl.args, std::cout, std::cerr, progress);
+    return kledg::run_import(fs, cwd, cl.args, std::cout, std::cerr, progress, typed_in);
   }
   if (cl.command == "export") {
-    return kledg::run_export(fs, cwd, cl.args, std::cout, std::cerr, progress);
+    return kledg::run_export(fs, cwd, cl.args, std::cout, std::cerr, progress, typed_in);
   }
   if (cl.command == "check") return kledg::run_check(fs, cwd, cl.args, std::cout, std::cerr);
   if (cl.command == "report") return kledg::run_report(fs, cwd, cl.args, std::cout, std::cerr);

@@ -14,8 +14,9 @@ namespace kledg {
 
 // The number of help topics; topic n is record n of help.idx.
 constexpr int kHelpTopics = 43;
-// The manual holds at most this many lines.
-constexpr int kHelpMaxLines = 1538;
+// The manual holds at most this many lines: room for the sections of the tools beyond the six
+// menus, while a line number still fits the viewer's five digits.
+constexpr int kHelpMaxLines = 4000;
 // The name key of help.idx; it is built in memory when the file is read.
 constexpr int kHelpNameKey = 0;
 

@@ -9,8 +9,12 @@ namespace {
 MenuLine choice(const char* text, MenuAction action, const char* hint = "") {
   return {MenuLine::kChoice, text, hint, action};
 }
-MenuLine separator() { return {MenuLine::kSeparator, "", "", MenuAction::kNone}; }
-MenuLine heading(const char* text) { return {MenuLine::kHeading, text, "", MenuAction::kNone}; }
+MenuLine separator() {
+  return {MenuLine::kSeparator, "", "", MenuAction::kNone};
+}
+MenuLine heading(const char* text) {
+  return {MenuLine::kHeading, text, "", MenuAction::kNone};
+}
 
 using A = MenuAction;
 
@@ -28,9 +32,8 @@ const std::vector<Menu>& home_menus() {
       {"F3-Edit",
        19,
        {choice("Edit Marriage", A::kEditMarriage, "Ctrl-M"),
-        choice("Edit Notes", A::kEditNotes, "Ctrl-N"),
-        choice("Linkage Editor", A::kLinkageEditor), separator(),
-        choice("Add Individual [No Links]", A::kAddIndividualNoLinks),
+        choice("Edit Notes", A::kEditNotes, "Ctrl-N"), choice("Linkage Editor", A::kLinkageEditor),
+        separator(), choice("Add Individual [No Links]", A::kAddIndividualNoLinks),
         choice("Insert Child", A::kInsertChild, "Ins-Key"),
         choice("Delete Individual", A::kDeleteIndividual, "Del-Key"),
         choice("Delete Individual [RIN]", A::kDeleteIndividualRin)}},
@@ -58,9 +61,8 @@ const std::vector<Menu>& home_menus() {
         choice("LDS Ord Check List", A::kOrdinanceCheckList)}},
       {"F7-Utilities",
        57,
-       {choice("Database Search", A::kDatabaseSearch),
-        choice("Edit Addresses", A::kEditAddresses), separator(),
-        choice("Edit Place Name", A::kEditPlaceName),
+       {choice("Database Search", A::kDatabaseSearch), choice("Edit Addresses", A::kEditAddresses),
+        separator(), choice("Edit Place Name", A::kEditPlaceName),
         choice("Delete Place Name", A::kDeletePlaceName),
         choice("Merge Place Names", A::kMergePlaceNames), separator(),
         choice("GEDCOM Import", A::kGedcomImport), choice("GEDCOM Export", A::kGedcomExport)}},
@@ -69,14 +71,13 @@ const std::vector<Menu>& home_menus() {
 }
 
 const Menu& search_menu() {
-  static const Menu menu = {"DATABASE SEARCH",
-                            0,
-                            {choice("Individual Names", A::kSearchNames),
-                             choice("Occupation", A::kSearchOccupation),
-                             choice("Individual Dates", A::kSearchDates),
-                             choice("Individual Places", A::kSearchPlaces), separator(),
-                             choice("History Notes", A::kSearchNotes),
-                             choice("Place Names", A::kSearchPlaceNames)}};
+  static const Menu menu = {
+      "DATABASE SEARCH",
+      0,
+      {choice("Individual Names", A::kSearchNames), choice("Occupation", A::kSearchOccupation),
+       choice("Individual Dates", A::kSearchDates), choice("Individual Places", A::kSearchPlaces),
+       separator(), choice("History Notes", A::kSearchNotes),
+       choice("Place Names", A::kSearchPlaceNames)}};
   return menu;
 }
 
@@ -88,6 +89,7 @@ int menu_for_key(Key key) {
   for (int i = 0; i < 6; ++i) {
     if (aliases[i] != '\0' && key.is_alt(aliases[i])) return i;
   }
+  if (key.is_fn(8) || key.is_alt('T')) return kToolsMenu;
   return -1;
 }
 

@@ -64,12 +64,17 @@ MenuFrame open_frame(App& app, const Menu& menu) {
   int inner = inner_width(menu);
   f.width = inner + 3;  // shadow column and two frame sides
   int lines = static_cast<int>(menu.lines.size());
-  if (menu.column == 0) {
-    // A menu of its own: centred, its name inside the frame above a divider.
+  if (menu.column <= 0) {
+    // A menu of its own: its name inside the frame above a divider; centred, or (the Tools
+    // menu, which has no entry in the command bar) hanging below the bar's right end.
     int height = lines + 5;
     Position at = Window::centred(height, f.width);
-    f.box = std::make_unique<Window>(app.screen, at.row, at.col, height, f.width, Frame::kDouble,
-                                     kMenuAttr);
+    Frame frame = Frame::kDouble;
+    if (menu.column < 0) {
+      at = {7, Screen::kCols + 1 - f.width};
+      frame = Frame::kSingle;
+    }
+    f.box = std::make_unique<Window>(app.screen, at.row, at.col, height, f.width, frame, kMenuAttr);
     f.box->title(2, menu.name, kMenuHeading);
     f.box->separator(3);
     f.first_row = 4;

@@ -181,6 +181,19 @@ After run_choice(App& app, MenuAction action, std::string* command) {
   }
 }
 
+// The menu of an index from menu_for_key.
+const Menu& menu_at(int index) {
+  return index == kToolsMenu ? tools_menu() : home_menus()[index];
+}
+
+// Left and Right go round the six menus of the command bar; the Tools menu, which has no
+// entry there, stands after Utilities and before File.
+int neighbour(int open, int step) {
+  const int n = static_cast<int>(home_menus().size());
+  if (open == kToolsMenu) return step > 0 ? 0 : n - 1;
+  return (open + step + n) % n;
+}
+
 // F1 in a menu: the help of the choice under the bar.
 void show_choice_help(App& app, const Menu& menu, int bar) {
   if (bar < 0 || bar >= static_cast<int>(menu.lines.size())) return;
@@ -191,26 +204,30 @@ void show_choice_help(App& app, const Menu& menu, int bar) {
 
 std::string MENUS(App& app, Key key, const std::function<void()>& redraw_behind) {
   std::string command = "00000";
-  const std::vector<Menu>& menus = home_menus();
   int open = menu_for_key(key);
-  std::vector<int> bars(menus.size(), -1);
+  std::vector<int> bars(kToolsMenu + 1, -1);
   while (open >= 0) {
     Key ending;
-    int chosen = run_menu_window(app, menus[open], &bars[open], &ending);
+    const Menu& menu = menu_at(open);
+    int chosen = run_menu_window(app, menu, &bars[open], &ending);
     if (chosen >= 0) {
-      if (run_choice(app, menus[open].lines[chosen].action, &command) == After::kLeave) break;
+      const MenuLine& line = menu.lines[chosen];
+      if (line.run != nullptr) {
+        line.run(app);
+      } else if (run_choice(app, line.action, &command) == After::kLeave) {
+        break;
+      }
       if (redraw_behind) redraw_behind();
       continue;
     }
-    int n = static_cast<int>(menus.size());
     if (ending.is(KeyCode::kF1)) {
-      show_choice_help(app, menus[open], bars[open]);
+      show_choice_help(app, menu, bars[open]);
     } else if (ending.is(KeyCode::kEsc)) {
       open = -1;
     } else if (ending.is(KeyCode::kRight)) {
-      open = (open + 1) % n;
+      open = neighbour(open, 1);
     } else if (ending.is(KeyCode::kLeft)) {
-      open = (open + n - 1) % n;
+      open = neighbour(open, -1);
     } else if (int other = menu_for_key(ending); other >= 0) {
       open = other;
     }

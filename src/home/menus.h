@@ -1,5 +1,6 @@
 #pragma once
-// The six pull-down menus of the home screen's command bar, and the database search menu.
+// The six pull-down menus of the home screen's command bar, the Tools menu and the database
+// search menu.
 
 #include <functional>
 #include <string>
@@ -67,11 +68,12 @@ struct MenuLine {
   const char* text;
   const char* hint;
   MenuAction action;
+  void (*run)(App&) = nullptr;  // a Tools choice runs this procedure instead of an action
 };
 
 struct Menu {
   const char* name;  // shown on the menu's first row, as in the command bar
-  int column;        // screen column of the window
+  int column;        // screen column of the window; 0 centred, -1 at the screen's right edge
   std::vector<MenuLine> lines;
 };
 
@@ -79,8 +81,13 @@ struct Menu {
 const std::vector<Menu>& home_menus();
 // The "DATABASE SEARCH" menu.
 const Menu& search_menu();
+// The Tools menu (F8, Alt-T): features of their own, one table row each (tools_menu.cpp).
+const Menu& tools_menu();
+// The Tools menu's index for menu_for_key, after the six of the command bar.
+constexpr int kToolsMenu = 6;
 
-// Index (0-5) of the menu a key opens (F2-F7, Alt-F, Alt-E, Alt-R, Alt-P, Alt-U); -1 for none.
+// Index of the menu a key opens: 0-5 for F2-F7, Alt-F, Alt-E, Alt-R, Alt-P, Alt-U, kToolsMenu
+// for F8 and Alt-T; -1 for none.
 int menu_for_key(Key key);
 
 // Runs the menus from the one the key opens; returns the five-character command string:

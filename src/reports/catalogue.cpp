@@ -1,32 +1,22 @@
 #include "reports/catalogue.h"
 
-#include <array>
-
 #include "store/str.h"
 
 namespace kledg {
 
 namespace {
 
-constexpr std::array<ReportKind, 17> kCatalogue = {{
-    {kPedigreeTitle, "pedigree.rpt"},
-    {kAhnentafelTitle, "ahnentaf.rpt"},
-    {kDescendantsTitle, "descend.rpt"},
-    {kFamilyGroupTitle, "famgs.rpt"},
-    {kIndividualFormTitle, "tempsub.rpt"},
-    {kStatisticsTitle, "statist.rpt"},
-    {kTimeLineTitle, "timeline.rpt"},
-    {kRinReport1Title, "rinrpt1.rpt"},
-    {kRinReport2Title, "rinrpt2.rpt"},
-    {kMrinReportTitle, "mrinrpt.rpt"},
-    {kBirthdayTitle, "birthday.rpt"},
-    {kAnniversaryTitle, "annivers.rpt"},
-    {kMissingInfoTitle, "missing.rpt"},
-    {kOrdinanceListTitle, "ordchk.rpt"},
-    {kHistoryNotesTitle, "histnote.rpt"},
-    {kAddressListTitle, "address.rpt"},
-    {kMailLabelsTitle, "mailing.rpt"},
-}};
+constexpr ReportKind kCatalogue[] = {
+    {kPedigreeTitle, "pedigree.rpt"},      {kAhnentafelTitle, "ahnentaf.rpt"},
+    {kDescendantsTitle, "descend.rpt"},    {kFamilyGroupTitle, "famgs.rpt"},
+    {kIndividualFormTitle, "tempsub.rpt"}, {kStatisticsTitle, "statist.rpt"},
+    {kTimeLineTitle, "timeline.rpt"},      {kRinReport1Title, "rinrpt1.rpt"},
+    {kRinReport2Title, "rinrpt2.rpt"},     {kMrinReportTitle, "mrinrpt.rpt"},
+    {kBirthdayTitle, "birthday.rpt"},      {kAnniversaryTitle, "annivers.rpt"},
+    {kMissingInfoTitle, "missing.rpt"},    {kOrdinanceListTitle, "ordchk.rpt"},
+    {kHistoryNotesTitle, "histnote.rpt"},  {kAddressListTitle, "address.rpt"},
+    {kMailLabelsTitle, "mailing.rpt"},     {kDateCheckTitle, "datechk.rpt"},
+};
 
 }  // namespace
 

@@ -30,9 +30,7 @@ TEST(CommandPathsTest, ImportAndExportFilesAreWhereTheCommandWasTyped) {
       << err;
   EXPECT_TRUE(std::filesystem::exists(here.path() + "family.ged"));
   EXPECT_FALSE(std::filesystem::exists(data.path() + "family.ged"));
-  // The header names the file, not the path it was written to.
-  EXPECT_NE(testing::read_file(here.path() + "family.ged").find("1 FILE family.ged"),
-            std::string::npos);
+  EXPECT_EQ(out, "Exported 1 individual and 0 families to family.ged.\n");
 
   TempDir other;
   ASSERT_EQ(run_kledg_args({"-C", other.path(), "import", "family.ged"}, &out, &err, here.path()),

@@ -241,12 +241,13 @@ TEST_F(HelpViewerTest, LineNumberIsKeptBetweenOneAndTheLastPage) {
   for (const Case& c : cases) EXPECT_EQ(top_after(2, c.script), c.top) << c.script;
 }
 
-TEST_F(HelpViewerTest, LineNumberAbove1538ShowsLine1538OfALongManual) {
+TEST_F(HelpViewerTest, LineNumberAboveTheLimitShowsTheLimitOfALongManual) {
   std::vector<std::string> lines;
-  for (int n = 1; n <= 1600; ++n) lines.push_back("line " + std::to_string(n));
+  for (int n = 1; n <= kHelpMaxLines + 100; ++n) lines.push_back("line " + std::to_string(n));
   testing::write_file(dir_.path() + "manual.txt", manual_bytes(lines));
-  EXPECT_EQ(top_after(2, "{F3}99999{Enter}{Esc}"), 1538);
-  EXPECT_EQ(top_after(2, "{F3}1590{Enter}{Esc}"), 1538);
+  EXPECT_EQ(top_after(2, "{F3}99999{Enter}{Esc}"), kHelpMaxLines);
+  EXPECT_EQ(top_after(2, "{F3}" + std::to_string(kHelpMaxLines + 1) + "{Enter}{Esc}"),
+            kHelpMaxLines);
   EXPECT_EQ(top_after(2, "{F3}1500{Enter}{Esc}"), 1500);
 }
 

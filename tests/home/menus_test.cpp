@@ -135,5 +135,24 @@ TEST_F(MenusTest, DriveAndDirectoryToANewDataSetShowsItsFirstFamily) {
   EXPECT_NE(screen_line(r.screen, 10).find("--Add Individual--"), std::string::npos) << r.screen;
 }
 
+TEST_F(MenusTest, ToolsMenuOpensOnF8AndAltTAndJoinsTheRound) {
+  auto r = run("{F8}");
+  testing::expect_golden("home/menu_tools.txt", r.screen);
+  EXPECT_EQ(run("{Alt-T}").screen, r.screen);
+  // Row 6, the command bar, is drawn as it always is.
+  EXPECT_EQ(screen_line(r.screen, 6), screen_line(run("").screen, 6));
+  EXPECT_EQ(run("{F8}{Left}").screen, run("{F7}").screen);
+  EXPECT_EQ(run("{F8}{Right}").screen, run("{F2}").screen);
+  EXPECT_EQ(run("{F3}{F8}").screen, r.screen);
+  EXPECT_EQ(run("{F8}{F4}").screen, run("{F4}").screen);
+  EXPECT_EQ(run("{F8}{Esc}").screen, run("").screen);
+}
+
+TEST_F(MenusTest, ToolsChoiceRunsAndTheMenuComesBack) {
+  auto r = run("{F8}{Enter}");
+  EXPECT_NE(r.screen.find("DATE CHECK"), std::string::npos) << r.screen;
+  EXPECT_EQ(run("{F8}{Enter}{Esc}").screen, run("{F8}").screen);
+}
+
 }  // namespace
 }  // namespace kledg

@@ -70,7 +70,7 @@ bool read(FileSystem& fs, const std::string& path, std::string* contents) {
   return s.ok() ? true : fail("cannot read " + path + ": " + s.message());
 }
 
-// Every line 72 bytes ending CR LF, text without control codes, at most 1538 lines.
+// Every line 72 bytes ending CR LF, text without control codes, at most kHelpMaxLines lines.
 bool check_manual(const std::string& path, const std::string& bytes) {
   const size_t width = HelpManual::kLineBytes;
   if (bytes.size() % width != 0) {

@@ -1,0 +1,26 @@
+// The Tools menu: features beyond the six menus of the command bar. Each feature adds one row
+// here, naming the procedure the choice runs; the menu comes back after it, like the others.
+
+#include "home/menus.h"
+#include "tools/date_check.h"
+
+namespace kledg {
+
+namespace {
+
+MenuLine tool(const char* text, void (*run)(App&), const char* hint = "") {
+  return {MenuLine::kChoice, text, hint, MenuAction::kNone, run};
+}
+
+}  // namespace
+
+const Menu& tools_menu() {
+  static const Menu menu = {"F8-Tools",
+                            -1,
+                            {
+                                tool("Date Check", DATECHECK),
+                            }};
+  return menu;
+}
+
+}  // namespace kledg
