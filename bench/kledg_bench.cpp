@@ -35,6 +35,7 @@
 #include "reports/viewer.h"
 #include "screen/script_terminal.h"
 #include "store/key_index.h"
+#include "tools/date_check.h"
 
 namespace {
 
@@ -356,6 +357,20 @@ void BM_MissingInformationList(benchmark::State& state) {
       std::filesystem::file_size(data_dir() + "missing.rpt") / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_MissingInformationList)->Unit(benchmark::kMillisecond);
+
+// The date check over all 32767 individuals and their marriages: every date read, each child
+// compared with its parents, each marriage with its spouses.
+void BM_DateCheck(benchmark::State& state) {
+  Started s;
+  size_t findings = 0;
+  for (auto _ : state) {
+    std::vector<kledg::DateFinding> found = kledg::find_impossible_dates(*s.app.data);
+    findings = found.size();
+    benchmark::DoNotOptimize(found.data());
+  }
+  state.counters["findings"] = static_cast<double>(findings);
+}
+BENCHMARK(BM_DateCheck)->Unit(benchmark::kMillisecond);
 
 // The statistics report over all 32767 individuals and 16383 marriages, written to
 // statist.rpt.

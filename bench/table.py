@@ -30,6 +30,7 @@ TARGETS = [
     ("BM_StatisticsReport", "statistics", 50, None, None),
     ("BM_BirthdayListByDate", "birthday list", 100, None, None),
     ("BM_MissingInformationList", "missing information", 100, None, None),
+    ("BM_DateCheck", "date check of every individual and marriage", 100, None, None),
     ("BM_PedigreeAutomatic100Charts", "automatic pedigree, 100 charts", 200, None, None),
     ("BM_Descendants14Generations", "descendants of 14 generations", 100, None, None),
     ("BM_FamilyGroupSheets30", "family group sheets of 30 marriages", None, None, None),

@@ -1,7 +1,6 @@
 #include "app/app.h"
 
 #include "home/message_box.h"
-#include "store/journal.h"
 
 namespace kledg {
 
@@ -39,9 +38,9 @@ Status App::open_data_set(const std::string& dir, bool* created) {
 }
 
 Status App::commit() {
-  if (data) return data->commit(config.files());
-  bool rolled_back = false;
-  return commit_files(fs, config.cwd() + "/" + kJournalName, config.files(), &rolled_back);
+  Status s = data ? data->commit() : Status::Ok();
+  if (s.ok()) s = config.commit();
+  return s;
 }
 
 void App::commit_before_wait() {

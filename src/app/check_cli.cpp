@@ -4,7 +4,9 @@
 #include "store/config.h"
 #include "store/data_set.h"
 #include "store/lock.h"
+#include "store/overlay_file_system.h"
 #include "store/repair.h"
+#include "tools/date_check.h"
 
 namespace kledg {
 
@@ -30,21 +32,28 @@ std::string configured_data_dir(FileSystem& fs, const std::string& cwd) {
 int run_check(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
               std::ostream& out, std::ostream& err) {
   bool repair = false;
+  bool dates = false;
   for (const std::string& a : args) {
-    if (a != "--repair") {
+    if (a == "--repair") {
+      repair = true;
+    } else if (a == "--dates") {
+      dates = true;
+    } else {
       err << "kledg: check: unknown argument '" << a << "'\n";
       return 2;
     }
-    repair = true;
   }
   std::string dir = configured_data_dir(fs, cwd);
+  // Checking only reads: beside other readers, never beside a writer, and an unfinished save
+  // is rolled back in memory only. A repair writes, so it takes the lock to itself.
   DirLock lock;
-  Status s = lock.acquire(dir);
+  Status s = repair ? lock.acquire(dir) : lock.acquire_shared(dir);
   if (!s.ok()) {
     err << "kledg: " << s.message() << "\n";
     return 1;
   }
-  DataSet data(fs, dir);
+  OverlayFileSystem view(fs);
+  DataSet data(repair ? fs : view, dir);
   bool created = false;
   s = data.open(&created);
   if (!s.ok()) {
@@ -55,6 +64,7 @@ int run_check(FileSystem& fs, const std::string& cwd, const std::vector<std::str
     err << "kledg: there is no data set in " << dir << "\n";
     return 1;
   }
+  if (dates && !repair) return print_impossible_dates(data, out);
   if (!repair) {
     std::vector<std::string> problems = check_data_set(data);
     print(problems, out);

@@ -1,8 +1,8 @@
 #pragma once
 // The command line: kledg [-C DIR] [--keys SCRIPT | --keys-file FILE] [--screen-out FILE]
 // [--screens-out FILE] [--attrs-out FILE], kledg dump NAME [--json],
-// kledg check [--repair], kledg import FILE, kledg export FILE, kledg report NAME [--utf8],
-// kledg --sample, --help,
+// kledg check [--repair | --dates], kledg import FILE, kledg export FILE,
+// kledg report NAME [--utf8], kledg --sample, --help,
 // --version.
 
 #include <string>
@@ -34,7 +34,7 @@ constexpr const char* kUsage =
     "             [--screens-out FILE] [--attrs-out FILE]\n"
     "       kledg [-C DIR] dump NAME [--json]\n"
     "       kledg [-C DIR] import FILE.ged | export FILE.ged\n"
-    "       kledg [-C DIR] check [--repair]\n"
+    "       kledg [-C DIR] check [--repair | --dates]\n"
     "       kledg [-C DIR] report NAME [--utf8]\n"
     "       kledg [-C DIR] --sample\n"
     "       kledg --keytest\n"
@@ -53,6 +53,8 @@ constexpr const char* kUsage =
     "                     history, address, userid, timeline, config, printers\n"
     "  check              report every broken link in the data set (exit status 1 if any)\n"
     "  check --repair     also mend what can be mended without losing anything typed\n"
+    "                     and lay dates typed in other forms into DD Mon YYYY\n"
+    "  check --dates      list the dates that cannot all be true (exit status 1 if any)\n"
     "  import FILE.ged    add the people and families of a GEDCOM file to the data set\n"
     "                     (a relative FILE is where the command is typed, not in DIR)\n"
     "  export FILE.ged    write the data set as a GEDCOM file\n"

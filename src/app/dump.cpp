@@ -1,9 +1,14 @@
 #include "app/dump.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "screen/cp437.h"
 #include "store/config.h"
+#include "store/data_set.h"
+#include "store/lock.h"
+#include "store/overlay_file_system.h"
 #include "store/records.h"
 #include "store/tables.h"
 
@@ -36,7 +41,8 @@ std::string json_value(const FieldValue& f) {
       return std::to_string(f.number);
     case FieldValue::Kind::kNumberList: {
       std::string s = "[";
-      for (size_t i = 0; i < f.numbers.size(); ++i) s += (i ? "," : "") + std::to_string(f.numbers[i]);
+      for (size_t i = 0; i < f.numbers.size(); ++i)
+        s += (i ? "," : "") + std::to_string(f.numbers[i]);
       return s + "]";
     }
     case FieldValue::Kind::kTextList: {
@@ -113,16 +119,30 @@ int run_dump(FileSystem& fs, const std::string& cwd, const std::vector<std::stri
     std::string why;
     if (can_enter(configured, &why)) dir = configured;
   }
-  if (name == "individ") return dump_table(fs, make_ind_table(dir + kIndFile), json, out, err);
-  if (name == "marriage") return dump_table(fs, make_mar_table(dir + kMarFile), json, out, err);
-  if (name == "place") return dump_table(fs, make_pla_table(dir + kPlaFile), json, out, err);
-  if (name == "history") return dump_table(fs, make_his_table(dir + kHisFile), json, out, err);
-  if (name == "address") return dump_table(fs, make_add_table(dir + kAddFile), json, out, err);
-  if (name == "userid") return dump_table(fs, make_usr_table(dir + kUsrFile), json, out, err);
-  if (name == "timeline") return dump_table(fs, make_tl_table(dir + kTlFile), json, out, err);
-  err << "kledg: dump: unknown file '" << name
-      << "' (individ, marriage, place, history, address, userid, timeline, config, printers)\n";
-  return 2;
+  const char* const known[] = {"individ", "marriage", "place",   "history",
+                               "address", "userid",   "timeline"};
+  if (std::find(std::begin(known), std::end(known), name) == std::end(known)) {
+    err << "kledg: dump: unknown file '" << name
+        << "' (individ, marriage, place, history, address, userid, timeline, config, printers)\n";
+    return 2;
+  }
+  // Only reading: no writer may be at work, and an unfinished save is rolled back in memory,
+  // so what is shown is the last state committed and nothing is written.
+  DirLock lock;
+  s = lock.acquire_shared(dir);
+  OverlayFileSystem view(fs);
+  if (s.ok()) s = DataSet(view, dir).recover();
+  if (!s.ok()) {
+    err << "kledg: " << s.message() << "\n";
+    return 1;
+  }
+  if (name == "individ") return dump_table(view, make_ind_table(dir + kIndFile), json, out, err);
+  if (name == "marriage") return dump_table(view, make_mar_table(dir + kMarFile), json, out, err);
+  if (name == "place") return dump_table(view, make_pla_table(dir + kPlaFile), json, out, err);
+  if (name == "history") return dump_table(view, make_his_table(dir + kHisFile), json, out, err);
+  if (name == "address") return dump_table(view, make_add_table(dir + kAddFile), json, out, err);
+  if (name == "userid") return dump_table(view, make_usr_table(dir + kUsrFile), json, out, err);
+  return dump_table(view, make_tl_table(dir + kTlFile), json, out, err);
 }
 
 }  // namespace kledg

@@ -1,7 +1,6 @@
 #include "app/openfiles.h"
 
 #include "home/home_screen.h"
-#include "store/journal.h"
 #include "store/startup.h"
 
 namespace kledg {
@@ -18,10 +17,9 @@ Status OPENFILES(App& app) {
 }
 
 Status KLEDG(App& app) {
-  // The configuration of the current directory may hold an unfinished commit of its own.
-  Status s = roll_back_journal(app.fs, app.config.cwd() + "/" + kJournalName,
-                               &app.journal_discarded);
-  if (s.ok()) s = OPENFILES(app);
+  // The data set is rolled back only once its lock is held (in open_data_set): another
+  // program may be in the middle of a commit.
+  Status s = OPENFILES(app);
   if (!s.ok()) return s;
   MAIN(app);
   s = app.commit();

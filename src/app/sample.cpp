@@ -60,7 +60,7 @@ int run_sample(FileSystem& fs, const std::string& cwd, std::ostream& out, std::o
   {
     // Opened only to look at it: nothing is committed, and the import opens it again.
     OpenDataSet open(fs, cwd);
-    Status s = open_data_set(fs, &open);
+    Status s = open_data_set(fs, &open, false);
     if (!s.ok()) {
       err << "kledg: --sample: " << s.message() << "\n";
       return 1;

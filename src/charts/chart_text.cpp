@@ -57,8 +57,4 @@ std::vector<int> marriages_of(const IND& ind) {
   return mrins;
 }
 
-int spouse_by_sex(const IND& ind, const MAR& mar) {
-  return ind.SEX == "M" ? mar.WIFE : mar.HUSBAND;
-}
-
 }  // namespace kledg

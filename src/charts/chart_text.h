@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "store/records.h"
+#include "store/roles.h"
 
 namespace kledg {
 
@@ -34,9 +35,5 @@ std::vector<std::string> note_chain(App& app, const IND& ind);
 
 // The individual's own marriages: IND::MRIN entries up to the first 0.
 std::vector<int> marriages_of(const IND& ind);
-
-// The other spouse of a marriage as a chart draws it: the wife when sex is "M", the husband
-// otherwise.
-int spouse_by_sex(const IND& ind, const MAR& mar);
 
 }  // namespace kledg

@@ -68,6 +68,7 @@ std::string rin_field(int rin) {
 // What the chart shows of a live individual. A large family reaches the same people along
 // many lines, so each is read and its texts are made once.
 struct Person {
+  int rin = 0;
   IND ind;
   std::string line_start;  // name, RIN and birth date: "Mary JONES-  24 (05 MAY 1820"
   std::string as_spouse;   // name and RIN: "Mary JONES-  24"
@@ -127,6 +128,7 @@ class DescendantsChart {
       slot = kNone;
       if (read_live(app_, rin, &ind)) {
         Person& p = people_.emplace_back();
+        p.rin = rin;
         p.ind = ind;
         p.as_spouse = report_name(ind.NAME) + "-" + rin_field(rin);
         p.line_start = p.as_spouse + " (" + ind.BIRTHDATE.str();
@@ -158,7 +160,7 @@ class DescendantsChart {
     if (mar == nullptr) {
       line_ += ')';
     } else {
-      const Person* spouse = person_at(spouse_by_sex(person.ind, *mar));
+      const Person* spouse = person_at(other_spouse(*mar, person.rin));
       line_ += ") m. ";
       line_ += spouse != nullptr ? spouse->as_spouse : nobody_;
     }

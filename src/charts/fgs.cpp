@@ -117,7 +117,7 @@ class PlainSheet : public SheetLayout {
   }
 
   std::vector<std::string> child_block(int c, const SheetPerson& child) override {
-    ChildMarriage marriage = first_marriage(app_, child.ind);
+    ChildMarriage marriage = first_marriage(app_, child.ind, child.rin);
     return {
         ReportLine().number(7, 2, c).text(9, ". Name:").text(17, child.with_occupation, 63).str(),
         child_event_line(ReportLine().text(8, child.ind.SEX.view(), 1), shown_birth(child)),

@@ -115,7 +115,7 @@ class LdsSheet : public SheetLayout {
 
   std::vector<std::string> child_block(int c, const SheetPerson& child) override {
     const IND& ind = child.ind;
-    ChildMarriage marriage = first_marriage(app_, ind);
+    ChildMarriage marriage = first_marriage(app_, ind, child.rin);
     LabelledEvent birth = shown_birth(child);
     LabelledEvent death = shown_death(child);
     ReportLine born = event_line(22, birth.label, 28, birth.event);

@@ -54,7 +54,7 @@ std::string numbered_marriage(App& app, int rin, const MarriageEntry& entry) {
   std::string text = std::to_string(entry.index) + ". " + four_digits(entry.mrin) + ":";
   MAR mar;
   if (!app.data->mar.get(entry.mrin, &mar)) return text;
-  const int other = mar.HUSBAND == rin ? mar.WIFE : mar.HUSBAND;
+  const int other = other_spouse(mar, rin);
   IND spouse;
   if (read_live(app, other, &spouse)) text += person_text(spouse, other);
   return text;
@@ -66,12 +66,12 @@ SheetParents parents_of(App& app, const IND& ind) {
   return {sheet_person(app, mar.HUSBAND), sheet_person(app, mar.WIFE)};
 }
 
-ChildMarriage first_marriage(App& app, const IND& ind) {
+ChildMarriage first_marriage(App& app, const IND& ind, int rin) {
   MAR mar;
   if (ind.MRIN[0] == 0 || !app.data->mar.get(ind.MRIN[0], &mar)) return ChildMarriage();
   ChildMarriage m;
   m.marriage = event(app, mar.MARDATE, mar.MARPLACE);
-  const int spouse_rin = spouse_by_sex(ind, mar);
+  const int spouse_rin = other_spouse(mar, rin);
   IND spouse;
   if (read_live(app, spouse_rin, &spouse)) m.spouse = person_text(spouse, spouse_rin);
   return m;

@@ -68,7 +68,7 @@ struct ChildMarriage {
   SheetEvent marriage;
   std::string spouse;
 };
-ChildMarriage first_marriage(App& app, const IND& ind);
+ChildMarriage first_marriage(App& app, const IND& ind, int rin);
 
 // The birth and death a child block shows: the christening or burial standing in when its
 // own date is blank. The label is "Born" or " Chr", "Died" or " Bur".

@@ -145,8 +145,8 @@ std::string marriage_line(const std::string& number, const std::string& spouse,
       .str();
 }
 
-// One line per marriage; the spouse and date only when the sex names which spouse to show.
-std::vector<std::string> marriage_lines(App& app, const IND& ind) {
+// One line per marriage with the other spouse and the date.
+std::vector<std::string> marriage_lines(App& app, const IND& ind, int rin) {
   std::vector<int> mrins = marriages_of(ind);
   if (mrins.empty()) return {marriage_line("", "--none--", "")};
   std::vector<std::string> lines;
@@ -155,7 +155,7 @@ std::vector<std::string> marriage_lines(App& app, const IND& ind) {
     std::string spouse;
     std::string date;
     const bool read = app.data->mar.get(mrins[j], &mar);
-    const int other = ind.SEX == "M" ? mar.WIFE : ind.SEX == "F" ? mar.HUSBAND : 0;
+    const int other = read ? other_spouse(mar, rin) : 0;
     IND partner;
     if (read && read_live(app, other, &partner)) {
       spouse = form_name(partner);
@@ -171,7 +171,7 @@ void write_form(App& app, ReportRun& run, const IND& ind, int rin) {
   std::vector<std::string> lines = page_header(run.basics(), ind, rin);
   append(&lines, vital_lines(app, ind, run.basics().dr));
   append(&lines, parents_lines(app, ind));
-  append(&lines, marriage_lines(app, ind));
+  append(&lines, marriage_lines(app, ind, rin));
   lines.push_back(rule('='));
   lines.push_back(ReportLine().text(7, "NOTES").str());
   for (const std::string& note : note_chain(app, ind)) {

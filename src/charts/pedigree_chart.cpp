@@ -75,20 +75,20 @@ int chart_marriage(App& app, const ChartBlocks& chart, const IND& ind, int k) {
   for (int mrin : marriages_of(ind)) {
     MAR mar;
     if (!app.data->mar.get(mrin, &mar)) continue;
-    if ((male ? mar.WIFE : mar.HUSBAND) == partner) found = mrin;
+    if (other_spouse(mar, chart.rin[k]) == partner) found = mrin;
   }
   return found;
 }
 
 // The subject's first marriage, and the spouse slot from it.
-void set_subject_marriage(App& app, const IND& ind, char line_char, ChartBlocks* chart) {
+void set_subject_marriage(App& app, const IND& ind, int rin, char line_char, ChartBlocks* chart) {
   chart->spouse = empty_name_line(line_char);
   const int mrin = ind.MRIN[0];
   set_marriage_lines(app, mrin, &chart->lines[1]);
   MAR mar;
   if (mrin == 0 || !app.data->mar.get(mrin, &mar)) return;
   IND spouse;
-  const int spouse_rin = spouse_by_sex(ind, mar);
+  const int spouse_rin = other_spouse(mar, rin);
   if (read_live(app, spouse_rin, &spouse)) chart->spouse = name_line(spouse, spouse_rin, line_char);
 }
 
@@ -118,7 +118,7 @@ bool fill_chart(App& app, int begin_rin, char line_char, const std::function<boo
     if (k <= 7) add_parents(app, ind, k, chart);
     set_person_lines(app, ind, chart->rin[k], line_char, &chart->lines[k]);
     if (k == 1) {
-      set_subject_marriage(app, ind, line_char, chart);
+      set_subject_marriage(app, ind, chart->rin[k], line_char, chart);
     } else {
       set_marriage_lines(app, chart_marriage(app, *chart, ind, k), &chart->lines[k]);
     }

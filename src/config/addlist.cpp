@@ -36,16 +36,15 @@ struct AddressRow {
   std::string name;
 };
 
-// The list as the user sees it: the typed text, the key value the page is drawn from, the
-// page and the bar on it.
+// The list as the user sees it: the typed text, the place in the key the page is drawn from,
+// the page and the bar on it.
 struct AddressList {
   App& app;
   Window& window;
   std::string typed;
-  std::string from;  // ANAMEKEY value; empty draws from the first entry
   std::array<AddressRow, kRows> rows;
   int size = 0;   // rows filled from the top
-  int first = 0;  // ANAMEKEY ordinal of row 0
+  int first = 1;  // ANAMEKEY ordinal of row 0
   int bar = 0;
 };
 
@@ -57,10 +56,10 @@ int entries(const AddressList& l) {
   return book(l).key_size(ANAMEKEY);
 }
 
-// Fills the rows from the first entry at or after the key value.
+// Fills the rows from ordinal first on; a first past the end (after a removal) steps back.
 void fill(AddressList& l) {
   const Table<ADD>& t = book(l);
-  l.first = t.key_lower_bound_value(ANAMEKEY, l.from);
+  l.first = std::clamp(l.first, 1, std::max(entries(l), 1));
   l.size = 0;
   for (int o = l.first; o <= entries(l) && l.size < kRows; ++o) {
     AddressRow& row = l.rows[l.size++];
@@ -108,7 +107,8 @@ void draw_typed(AddressList& l) {
 
 // Draws from the typed text, or from the first entry when it is empty.
 void draw_from_typed(AddressList& l) {
-  l.from = l.typed.empty() ? std::string() : search_key_value(l.typed);
+  l.first =
+      l.typed.empty() ? 1 : book(l).key_lower_bound_value(ANAMEKEY, search_key_value(l.typed));
   l.bar = 0;
   fill(l);
 }
@@ -123,7 +123,7 @@ void type_char(AddressList& l, uint8_t ch) {
   l.typed.push_back(static_cast<char>(ch));
   if (book(l).key_lower_bound_value(ANAMEKEY, search_key_value(l.typed)) > entries(l)) {
     l.typed.pop_back();
-    l.from.clear();
+    l.first = 1;
     l.bar = 0;
     fill(l);
     return;
@@ -137,14 +137,12 @@ void backspace(AddressList& l) {
   draw_from_typed(l);
 }
 
-// On past the last row's name: entries that only repeat it, or extend it with letters below
-// "zz", are passed over; typing reaches them. Nothing happens when no entry lies past it.
+// On to the entry after the last row, by place in the key order, so entries of the same name
+// as the last row are shown too. Nothing happens when no entry lies past it.
 void page_down(AddressList& l) {
-  if (l.size == 0) return;
-  std::string past = text_key(l.rows[l.size - 1].stored.clip() + "zz");
-  if (book(l).key_lower_bound_value(ANAMEKEY, past) > entries(l)) return;
+  if (l.size == 0 || l.first + l.size > entries(l)) return;
   l.typed.clear();
-  l.from = past;
+  l.first += l.size;
   l.bar = 0;
   fill(l);
 }
@@ -153,8 +151,7 @@ void page_down(AddressList& l) {
 void page_up(AddressList& l) {
   l.typed.clear();
   l.bar = 0;
-  int o = l.first - kRows;
-  l.from = o >= 1 && o <= entries(l) ? book(l).key_value_at(ANAMEKEY, o) : std::string();
+  l.first = std::max(1, l.first - kRows);
   fill(l);
 }
 

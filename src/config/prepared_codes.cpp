@@ -25,9 +25,16 @@ bool has_dropped_code(const Str<20>& typed) {
 
 }  // namespace
 
+bool names_printer(std::string_view name, const PRT& printer) {
+  const std::string key = text_key(name);
+  return !key.empty() && key == text_key(printer.NAME.sub(1, 20));
+}
+
 int selected_printer(const Table<PRT>& printers, std::string_view name) {
   int ordinal = printers.key_lower_bound_value(PRINTER_KEY, text_key(name));
-  return printers.key_record(PRINTER_KEY, ordinal);
+  if (ordinal > printers.key_size(PRINTER_KEY)) return 0;
+  int n = printers.key_record(PRINTER_KEY, ordinal);
+  return names_printer(name, printers.at(n)) ? n : 0;
 }
 
 std::vector<std::string> prepare_printer_codes(const Table<PRT>& printers, DR* dr) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "config/prepared_codes.h"
 #include "config/printer_delete.h"
 #include "config/printer_setup.h"
 #include "home/dialog_colours.h"
@@ -95,7 +96,13 @@ void edit(PrinterList& l) {
   int ordinal = bar_ordinal(l);
   if (ordinal == 0) return;
   PRT printer = printer_at(l, ordinal);
+  const bool chosen = names_printer(l.app.config.dr.F2.view(), printer);
   if (!edit_printer(l.app, &printer)) return;
+  // The chosen printer keeps being the chosen one under its new name.
+  if (chosen) {
+    l.app.config.dr.F2 = printer.NAME.sub(1, 20);
+    l.app.config.save();
+  }
   Table<PRT>& t = l.book.for_change();
   int n = t.key_record(PRINTER_KEY, ordinal);
   t.put(n, printer);
@@ -123,7 +130,13 @@ void add(PrinterList& l) {
 void remove(PrinterList& l) {
   int ordinal = bar_ordinal(l);
   if (ordinal == 0) return;
-  if (!confirm_delete_printer(l.app, printer_at(l, ordinal).NAME.sub(1, 20))) return;
+  const PRT printer = printer_at(l, ordinal);
+  if (!confirm_delete_printer(l.app, printer.NAME.sub(1, 20))) return;
+  // With the chosen printer gone no printer is chosen, rather than whichever follows it.
+  if (names_printer(l.app.config.dr.F2.view(), printer)) {
+    l.app.config.dr.F2 = std::string();
+    l.app.config.save();
+  }
   Table<PRT>& t = l.book.for_change();
   t.remove(t.key_record(PRINTER_KEY, ordinal));
   keep_in_list(l);

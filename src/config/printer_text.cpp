@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "store/journal.h"
 #include "store/key_index.h"
 #include "store/tables.h"
 
@@ -197,8 +196,7 @@ Status write_printer_file(FileSystem& fs, const std::string& path,
   for (const PRT& p : printers) {
     if (table.add(p) == 0) return Status::Full(path + " cannot hold more than 32767 printers");
   }
-  bool rolled_back = false;
-  return commit_files(fs, path + ".jnl", {&table.file()}, &rolled_back);
+  return table.file().replace_whole(fs);
 }
 
 }  // namespace kledg

@@ -7,7 +7,6 @@
 #include "gedcom/import.h"
 #include "store/config.h"
 #include "store/data_set.h"
-#include "store/journal.h"
 #include "store/lock.h"
 #include "store/startup.h"
 
@@ -73,13 +72,17 @@ void print_import(const ImportResult& r, const std::string& name, std::ostream& 
 
 }  // namespace
 
-Status open_data_set(FileSystem& fs, OpenDataSet* open) {
-  Status s = roll_back_journal(fs, open->config.cwd() + "/" + kJournalName);
+Status open_data_set(FileSystem& fs, OpenDataSet* open, bool write) {
   std::string dir;
-  if (s.ok()) s = find_data_dir(open->config, &dir);
-  if (s.ok()) s = open->lock.acquire(dir);
+  Status s = find_data_dir(open->config, &dir);
+  if (s.ok()) s = write ? open->lock.acquire(dir) : open->lock.acquire_shared(dir);
   if (!s.ok()) return s;
-  open->data = std::make_unique<DataSet>(fs, dir);
+  FileSystem* through = &fs;
+  if (!write) {
+    open->view = std::make_unique<OverlayFileSystem>(fs);
+    through = open->view.get();
+  }
+  open->data = std::make_unique<DataSet>(*through, dir);
   bool created = false;
   return open->data->open(&created);
 }
@@ -106,12 +109,15 @@ int run_import(FileSystem& fs, const std::string& cwd, const std::vector<std::st
     ProgressBar bar(err, progress, "importing");
     result = import_gedcom(fs, bytes, name, *open.data, bar);
   }
-  s = open.data->commit(open.config.files());
+  s = open.data->commit();
+  write_import_log(fs, *open.data, s, &result);
   if (!s.ok()) {
     err << "kledg: import: the data set could not be saved, so it is as it was: " << s.message()
         << "\n";
     return 1;
   }
+  Status config_saved = open.config.commit();
+  if (!config_saved.ok()) err << "kledg: import: " << config_saved.message() << "\n";
   print_import(result, name, out);
   if (!result.full_file.empty()) {
     err << "kledg: import: stopped: " << import_stop_message(result) << "\n";
@@ -127,7 +133,7 @@ int run_export(FileSystem& fs, const std::string& cwd, const std::vector<std::st
   std::string name;
   if (!file_argument("export", args, err, &name)) return 2;
   OpenDataSet open(fs, cwd);
-  Status s = open_data_set(fs, &open);
+  Status s = open_data_set(fs, &open, false);
   if (!s.ok()) {
     err << "kledg: export: " << s.message() << "\n";
     return 1;

@@ -13,6 +13,7 @@
 #include "store/data_set.h"
 #include "store/file_system.h"
 #include "store/lock.h"
+#include "store/overlay_file_system.h"
 
 namespace kledg {
 
@@ -32,10 +33,13 @@ struct OpenDataSet {
   explicit OpenDataSet(FileSystem& fs, const std::string& cwd) : config(fs, cwd) {}
   Config config;
   DirLock lock;
+  std::unique_ptr<OverlayFileSystem> view;  // for reading only: where changes stay
   std::unique_ptr<DataSet> data;
 };
 
-// Rolls back an unfinished save, finds the data directory, locks it and opens its data set.
-Status open_data_set(FileSystem& fs, OpenDataSet* open);
+// Finds the data directory, locks it, then opens its data set, rolling back an unfinished
+// save. With write false the lock is shared and the data set is opened through a view that
+// keeps every change in memory: nothing is written, and it must not be committed.
+Status open_data_set(FileSystem& fs, OpenDataSet* open, bool write = true);
 
 }  // namespace kledg

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gedcom/export_records.h"
+#include "store/replace_file.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -49,8 +50,10 @@ Status export_gedcom(FileSystem& fs, DataSet& data, const std::string& path,
                      ExportResult* result) {
   *result = ExportResult();
   progress.message("Creating GEDCOM file...");
-  // Created first, so a name that cannot be used is reported before any work.
-  Status s = fs.write_file(path, "");
+  // The new file is started first, so a name that cannot be used is reported before any work;
+  // an existing file is replaced only once the new one is whole.
+  if (fs.kind(path) == FileKind::kOther) return not_regular(path);
+  Status s = fs.write_file(replacement_path(path), "");
   if (!s.ok()) return s;
   GedcomWriter w;
   w.reserve(static_cast<size_t>(data.ind.count()) * kBytesPerIndividual);
@@ -61,7 +64,7 @@ Status export_gedcom(FileSystem& fs, DataSet& data, const std::string& path,
   write_individuals(w, data, &families, progress, result);
   write_families(w, data, families, progress, result);
   w.line("0 TRLR");
-  s = fs.write_file(path, w.text());
+  s = replace_file(fs, path, w.text());
   if (!s.ok()) return s;
   progress.fraction(kSteps, kSteps);
   return Status::Ok();

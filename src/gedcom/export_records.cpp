@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "gedcom/gedcom_date.h"
 #include "gedcom/gedcom_text.h"
 #include "gedcom/progress.h"
 #include "screen/cp437.h"
@@ -67,10 +68,16 @@ void write_address(GedcomWriter& w, DataSet& data, int rin, const IND& ind) {
   if (!address.PHONE.blank()) w.line("1 PHON", address.PHONE.clip());
 }
 
+// The DATE line under an event or ordinance, at level.
+void write_date(GedcomWriter& w, const std::string& level, const Str<11>& date) {
+  std::string value = write_gedcom_date(date);
+  if (!value.empty()) w.line(level + " DATE", value);
+}
+
 void write_event(GedcomWriter& w, DataSet& data, const char* tag, const Str<11>& date, int place) {
   if (date.blank() && place <= 0) return;
   w.line(tag);
-  if (!date.blank()) w.line("2 DATE", in_capitals(date.clip()));
+  write_date(w, "2", date);
   std::string name;
   if (place_name(data, place, &name)) w.line("2 PLAC", name);
 }
@@ -80,7 +87,7 @@ void write_ordinance(GedcomWriter& w, const char* tag, const char* level, const 
   if (date.blank() && temple.blank()) return;
   std::string sub(level);
   w.line(std::string(tag));
-  if (!date.blank()) w.line(sub + " DATE", in_capitals(date.clip()));
+  write_date(w, sub, date);
   if (!temple.blank()) w.line(sub + " TEMP", temple.clip());
 }
 
@@ -199,7 +206,7 @@ void write_family(GedcomWriter& w, DataSet& data, int mrin, const MAR& mar) {
   }
   if (!mar.MARDATE.blank() || mar.MARPLACE > 0) {
     w.line("1 MARR");
-    if (!mar.MARDATE.blank()) w.line("2 DATE", mar.MARDATE.clip());
+    write_date(w, "2", mar.MARDATE);
     std::string name;
     if (place_name(data, mar.MARPLACE, &name)) w.line("2 PLAC", name);
   }

@@ -23,6 +23,13 @@ void import_entered(App& app, GedcomScreen& screen) {
   }
   screen.show("Importing GEDCOM file...");
   ImportResult result = import_gedcom(app.fs, bytes, name, *app.data, screen);
+  // Saved at once, so the log written next can say what is on disk.
+  Status saved = app.commit();
+  write_import_log(app.fs, *app.data, saved, &result);
+  if (!saved.ok()) {
+    message_box(app, "Could not save: " + saved.message());
+    return;
+  }
   if (result.full_file.empty()) {
     screen.show(import_final_message(result));
     return;

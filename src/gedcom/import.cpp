@@ -6,6 +6,7 @@
 #include "gedcom/gedcom_lines.h"
 #include "gedcom/import_records.h"
 #include "store/numbering.h"
+#include "store/replace_file.h"
 
 namespace kledg {
 
@@ -26,6 +27,11 @@ class SecondHalf : public GedcomProgress {
  private:
   GedcomProgress& whole_;
 };
+
+// The log's line when the import is not on disk.
+std::string not_saved_text(const std::string& why) {
+  return "Nothing was saved: " + why + ", so the data set is as it was before the import.";
+}
 
 std::string plural(int n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -88,6 +94,9 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
                            DataSet& data, GedcomProgress& progress) {
   ImportResult result;
   ImportLog log;
+  replace_file(
+      fs, data.dir() + kImportLogName,
+      "GEDCOM import of " + name + "\n" + not_saved_text("the import did not finish") + "\n");
   Encoding encoding = detect_encoding(bytes);
   result.encoding = encoding.description;
   // The text as UTF-8: the file's bytes themselves when they are already, else decoded ones.
@@ -127,12 +136,27 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   result.dropped = log.dropped_count();
 
   std::vector<std::string> head = {"GEDCOM import of " + name, "Character set: " + result.encoding,
-                                   "Imported: " + counts_text(result.counts) + ".",
-                                   import_final_message(result)};
-  if (!result.full_file.empty()) head.push_back(import_stop_message(result));
-  std::string path = data.dir() + kImportLogName;
-  if (fs.write_file(path, log.text(head)).ok()) result.log_path = path;
+                                   "Imported: " + counts_text(result.counts) + "."};
+  // An import stopped by a full file did not succeed, whatever its trailer says.
+  head.push_back(result.full_file.empty() ? import_final_message(result)
+                                          : import_stop_message(result));
+  result.log_head = std::move(head);
+  result.log_body = log.text({});
   return result;
+}
+
+void write_import_log(FileSystem& fs, const DataSet& data, const Status& saved,
+                      ImportResult* result) {
+  std::vector<std::string> head = result->log_head;
+  if (!saved.ok()) {
+    // What was read is still listed below, but nothing of it counts as imported.
+    head = {head[0], not_saved_text("the data set could not be written (" + saved.message() + ")"),
+            head[1]};
+  }
+  std::string text;
+  for (const std::string& h : head) text += h + "\n";
+  std::string path = data.dir() + kImportLogName;
+  if (replace_file(fs, path, text + result->log_body).ok()) result->log_path = path;
 }
 
 std::string import_final_message(const ImportResult& result) {

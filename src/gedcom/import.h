@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gedcom/import_apply.h"
 #include "gedcom/progress.h"
@@ -27,15 +28,25 @@ struct ImportResult {
   int unlinked = 0;       // links that named nothing
   int dropped = 0;        // things a record could not hold
   std::string log_path;   // the import log; empty when it could not be written
+  // The import log as write_import_log writes it once the import is saved: its first lines
+  // (the file, the character set, what was imported, the outcome), then the rest.
+  std::vector<std::string> log_head;
+  std::string log_body;
 };
 
 // Reads the file; NotFound or IoError (with the system's reason) when it cannot be read.
 Status read_gedcom_file(FileSystem& fs, const std::string& path, std::string* bytes);
 
-// Imports a file's bytes into data and writes the import log (import.log in data's directory).
-// name is the file's name for the log. Only the data set in memory changes; the caller commits.
+// Imports a file's bytes into data. name is the file's name for the log. Only the data set in
+// memory changes; the caller commits, then calls write_import_log. Until then the import log
+// (import.log in data's directory) says that nothing of this import was saved, which stays
+// true if the program is stopped before the commit.
 ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::string& name,
                            DataSet& data, GedcomProgress& progress);
+// Writes the import log after the commit: what was saved when saved is ok, otherwise that
+// nothing was saved and why. Sets result->log_path when the log was written.
+void write_import_log(FileSystem& fs, const DataSet& data, const Status& saved,
+                      ImportResult* result);
 
 // The screen's last message: "File successfully imported...", or "No TRLR record - possibly
 // bad data" when the file did not end with its trailer.

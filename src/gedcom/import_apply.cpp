@@ -7,6 +7,7 @@
 #include "store/key_index.h"
 #include "store/numbering.h"
 #include "store/record_file.h"
+#include "store/roles.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -66,6 +67,9 @@ class Applier {
   bool collect_note_lines(const ImportIndividual& person);
   int add_notes_chain(int rin);
   void link_family(int index);
+  void put_roles_right(const ImportFamily& family, MAR& mar);
+  void break_cycles();
+  void unlink_child(int rin);
   int find_rin(const XrefLine& ref, const char* tag);
   bool take_marriage(int rin, int mrin);
   void order_marriages(int index);
@@ -124,6 +128,7 @@ ApplyOutcome Applier::run() {
   for (size_t f = 0; f < model_.families.size(); ++f) {
     if (mrin_of_[f] != 0) link_family(static_cast<int>(f));
   }
+  break_cycles();
   for (size_t i = 0; i < model_.individuals.size(); ++i) {
     if (rin_of_[i] == 0) continue;
     order_marriages(static_cast<int>(i));
@@ -366,6 +371,7 @@ void Applier::link_family(int index) {
                                           " already has 8 marriages");
     }
   }
+  put_roles_right(family, mar);
   int slot = 0;
   for (int c = family.children.begin; c < family.children.end; ++c) {
     const ImportChild& child = model_.children[c];
@@ -385,6 +391,67 @@ void Applier::link_family(int index) {
       if (child.seal_temple) ind.SEALTEMP = *child.seal_temple;
     }
   }
+}
+
+void Applier::put_roles_right(const ImportFamily& family, MAR& mar) {
+  Str<1> husband = mar.HUSBAND != 0 ? ind_of(mar.HUSBAND).SEX : Str<1>();
+  Str<1> wife = mar.WIFE != 0 ? ind_of(mar.WIFE).SEX : Str<1>();
+  if (fits_role(husband, Role::kHusband) && fits_role(wife, Role::kWife)) return;
+  // Two spouses of one sex keep the places the file gave them: no swap would fit.
+  if (!fits_role(wife, Role::kHusband) || !fits_role(husband, Role::kWife)) return;
+  std::swap(mar.HUSBAND, mar.WIFE);
+  log_.note("Family " + at_xref(family.xref) +
+            ": its HUSB and WIFE are stored the other way round, as their sexes say.");
+}
+
+// A family line that makes someone their own ancestor cannot stand: each such child link is
+// undone, found by one walk up the ancestors of everyone imported.
+void Applier::break_cycles() {
+  const int n = static_cast<int>(inds_.size());
+  enum State : char { kNew, kOpen, kDone };
+  std::vector<char> state(n, kNew);
+  auto parent = [&](int rin, int which) {
+    int mrin = ind_of(rin).PAR_MRIN;
+    if (mrin < base_mrin_) return 0;
+    const MAR& mar = mar_of(mrin);
+    return static_cast<int>(which == 0 ? mar.HUSBAND : mar.WIFE);
+  };
+  for (int start = 0; start < n; ++start) {
+    if (state[start] != kNew) continue;
+    std::vector<std::pair<int, int>> stack{{base_rin_ + start, 0}};
+    state[start] = kOpen;
+    while (!stack.empty()) {
+      auto& [rin, tried] = stack.back();
+      if (tried == 2) {
+        state[rin - base_rin_] = kDone;
+        stack.pop_back();
+        continue;
+      }
+      int up = parent(rin, tried++);
+      if (up < base_rin_) continue;
+      if (state[up - base_rin_] == kOpen) {
+        unlink_child(rin);  // rin's parents are among its own descendants
+        tried = 2;
+      } else if (state[up - base_rin_] == kNew) {
+        state[up - base_rin_] = kOpen;
+        stack.push_back({up, 0});
+      }
+    }
+  }
+}
+
+void Applier::unlink_child(int rin) {
+  IND& ind = ind_of(rin);
+  MAR& mar = mar_of(ind.PAR_MRIN);
+  auto end = std::remove(mar.CHILD.begin(), mar.CHILD.end(), static_cast<int16_t>(rin));
+  std::fill(end, mar.CHILD.end(), static_cast<int16_t>(0));
+  // Found by a search: this happens at most once a cycle in a damaged file.
+  auto family = std::find(mrin_of_.begin(), mrin_of_.end(), ind.PAR_MRIN) - mrin_of_.begin();
+  auto person = std::find(rin_of_.begin(), rin_of_.end(), rin) - rin_of_.begin();
+  const ImportFamily& f = model_.families[family];
+  log_.dropped(f.line, "CHIL " + at_xref(model_.individuals[person].xref) + " of family " +
+                           at_xref(f.xref) + ": it would be its own ancestor");
+  ind.PAR_MRIN = 0;
 }
 
 void Applier::order_marriages(int index) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "gedcom/gedcom_date.h"
 #include "gedcom/gedcom_text.h"
 #include "store/text.h"
 
@@ -178,7 +179,7 @@ int RecordReader::place_id(std::string_view name) {
 }
 
 Str<11> RecordReader::date(const GedcomLine& line) {
-  return stored_date(field(line, Str<11>::kWidth));
+  return read_gedcom_date(text(line), line.number, log_);
 }
 
 bool RecordReader::pointer(const GedcomLine& line, XrefLine* out) {

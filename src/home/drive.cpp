@@ -2,6 +2,7 @@
 
 #include "home/dialog_colours.h"
 #include "home/helper.h"
+#include "home/message_box.h"
 #include "screen/form.h"
 #include "screen/window.h"
 #include "store/config.h"
@@ -13,8 +14,13 @@ namespace {
 constexpr int kEntryRow = 5;
 constexpr int kMessageRow = 6;
 
+// A message longer than its 30 places (a reason after a path) is shown whole in a box.
 void show_message(App& app, Window& w, const std::string& text) {
-  std::string shown = text.substr(0, 30);
+  if (text.size() > 30) {
+    message_box(app, text);
+    return;
+  }
+  std::string shown = text;
   shown.resize(30, ' ');
   w.put(kMessageRow, 4, shown, kDialogMessageAttr);
   app.term.show(app.screen);

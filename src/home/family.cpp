@@ -1,5 +1,6 @@
 #include "home/family.h"
 
+#include "store/roles.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -9,7 +10,6 @@ namespace {
 void fill_position(App& app, int p, int rin, const IND& ind) {
   std::string surname = surname_of(ind.NAME);
   if (p == kKeyPos) app.key_surname = surname;
-  if ((p == kKeyPos || p == kSpousePos) && ind.SEX == "M") app.family_surname = surname;
   FamilyMember& m = app.family[p];
   m.name = display_name(ind.NAME);
   m.rin = rin;
@@ -31,6 +31,9 @@ void LOADFAMILY(App& app, int rin, int marriage_number) {
   IND key;
   if (!d.ind.get(rin, &key)) return;
   fill_position(app, kKeyPos, rin, key);
+  // The surname of the family on the screen: its husband's, else the key individual's; never
+  // one left from a family shown before.
+  app.family_surname = app.key_surname;
 
   int m = (marriage_number >= 1 && marriage_number <= 8) ? key.MRIN[marriage_number - 1] : 0;
   MAR mar;
@@ -39,7 +42,10 @@ void LOADFAMILY(App& app, int rin, int marriage_number) {
     load_position(app, kMotherPos, mar.WIFE);
   }
   if (m == 0 || !d.mar.get(m, &mar)) return;
-  load_position(app, kSpousePos, key.SEX == "M" ? mar.WIFE : mar.HUSBAND);
+  load_position(app, kSpousePos, other_spouse(mar, rin));
+  IND husband;
+  if (mar.HUSBAND != 0 && d.ind.get(mar.HUSBAND, &husband) && !is_deleted(husband))
+    app.family_surname = surname_of(husband.NAME);
   for (int c = 0; c < 20; ++c) {
     if (mar.CHILD[c] == 0) break;
     load_position(app, kFirstChildPos + c, mar.CHILD[c]);

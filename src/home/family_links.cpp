@@ -3,8 +3,10 @@
 #include "home/message_box.h"
 #include "individual/edit_rin.h"
 #include "linking/delindiv.h"
+#include "linking/marriage.h"
 #include "notes_places/histedit.h"
 #include "store/numbering.h"
+#include "store/roles.h"
 
 namespace kledg {
 
@@ -33,24 +35,51 @@ void add_marriage_slot(App& app, int rin, int mrin) {
   app.data->ind.put(rin, ind);
 }
 
+// Sets a blank sex from the role an individual has just been given.
+void fix_sex(App& app, int rin, Role role) {
+  IND ind;
+  if (!app.data->ind.get(rin, &ind) || !ind.SEX.clip().empty()) return;
+  fix_blank_sex(&ind, role);
+  app.data->ind.put(rin, ind);
+}
+
+// Roles follow the sexes: a key individual of unknown sex takes the role the new spouse's sex
+// leaves, and a blank sex is then set from the role. Two of one sex are not married; the new
+// individual stays, unlinked.
 bool link_spouse(App& app, int spouse) {
   DataSet& d = *app.data;
   IND key;
-  if (!d.ind.get(app.key_rin, &key) || app.marriage < 1 || app.marriage > 8) return false;
-  int mrin = key.MRIN[app.marriage - 1];
+  IND other;
+  if (!d.ind.get(app.key_rin, &key) || !d.ind.get(spouse, &other) || app.marriage < 1 ||
+      app.marriage > 8)
+    return false;
+  // A new marriage goes into the first free slot, so the slots keep no gap.
+  int slot = app.marriage - 1;
+  while (slot > 0 && key.MRIN[slot - 1] == 0) --slot;
+  int mrin = key.MRIN[slot];
   MAR mar;
-  if (mrin == 0 || !d.mar.get(mrin, &mar)) {
+  const bool shown = mrin != 0 && d.mar.get(mrin, &mar);
+  int husband = 0;
+  int wife = 0;
+  bool fits = choose_roles(app.key_rin, key.SEX, spouse, other.SEX, &husband, &wife);
+  if (!fits) {
+    message_box(app, kRoleMismatch);
+    return false;
+  }
+  if (!shown) {
     mrin = make_marriage(app);
     if (mrin == 0) return false;
     d.mar.get(mrin, &mar);
-    key.MRIN[app.marriage - 1] = static_cast<int16_t>(mrin);
+    key.MRIN[slot] = static_cast<int16_t>(mrin);
+    app.marriage = slot + 1;
   }
-  bool key_is_wife = key.SEX == "F";
-  mar.HUSBAND = static_cast<int16_t>(key_is_wife ? spouse : app.key_rin);
-  mar.WIFE = static_cast<int16_t>(key_is_wife ? app.key_rin : spouse);
+  mar.HUSBAND = static_cast<int16_t>(husband);
+  mar.WIFE = static_cast<int16_t>(wife);
+  fix_blank_sex(&key, husband == app.key_rin ? Role::kHusband : Role::kWife);
   d.mar.put(mrin, mar);
   d.ind.put(app.key_rin, key);
   add_marriage_slot(app, spouse, mrin);
+  fix_sex(app, spouse, husband == spouse ? Role::kHusband : Role::kWife);
   return true;
 }
 
@@ -103,6 +132,15 @@ bool link_child(App& app, int child) {
 
 }  // namespace
 
+void clamp_marriage(App& app) {
+  IND key;
+  if (!app.data->ind.get(app.key_rin, &key)) return;
+  int used = 0;
+  while (used < 8 && key.MRIN[used] != 0) ++used;
+  if (app.marriage < 1) app.marriage = 1;
+  if (app.marriage > used) app.marriage = used > 0 ? used : 1;
+}
+
 int current_mrin(App& app) {
   IND key;
   if (!app.data->ind.get(app.key_rin, &key) || app.marriage < 1 || app.marriage > 8) return 0;
@@ -113,6 +151,33 @@ void delete_at_position(App& app) {
   int p = app.position;
   if (p <= kKeyPos || app.family[p].rin <= 1) return;
   DELINDIV(app, app.family[p].rin, app.family[p].name.clip());
+}
+
+// The index (1-8) of mrin among an individual's marriages; 1 when it is not there.
+int slot_of(App& app, int rin, int mrin) {
+  IND ind;
+  if (mrin != 0 && app.data->ind.get(rin, &ind)) {
+    for (int c = 0; c < 8; ++c) {
+      if (ind.MRIN[c] == mrin) return c + 1;
+    }
+  }
+  return 1;
+}
+
+void edit_marriage_at_position(App& app) {
+  const int p = app.position;
+  const int rin = app.family[p].rin;
+  if (rin == 0 || app.family[p].sex == "?") return;
+  int slot = 1;
+  if (p == kKeyPos) {
+    slot = app.marriage;
+  } else if (p == kSpousePos) {
+    slot = slot_of(app, rin, current_mrin(app));
+  } else if (p == kFatherPos || p == kMotherPos) {
+    IND key;
+    if (app.data->ind.get(app.key_rin, &key)) slot = slot_of(app, rin, key.PAR_MRIN);
+  }
+  MARRIAGE(app, rin, slot);
 }
 
 void edit_notes_at_position(App& app) {

@@ -16,12 +16,21 @@ bool link_new_individual(App& app, int pos, int rin);
 // the marriage already holds 20 children.
 void insert_child(App& app, int pos);
 
+// Keeps the current marriage number on a slot the key individual holds: past the last
+// marriage it becomes the last one (1 without marriages).
+void clamp_marriage(App& app);
+
 // The MRIN of the key individual's current marriage; 0 when there is none.
 int current_mrin(App& app);
 
 // Deletes the individual at the current position, after asking; never the key individual
 // (position 1) nor RIN 1.
 void delete_at_position(App& app);
+
+// The marriage editor for the individual at the current position, on the marriage of the
+// family on the screen: the shown one for the key individual and the spouse, the parents' one
+// for the father and mother, a child's first. Nothing for an empty position or sex "?".
+void edit_marriage_at_position(App& app);
 
 // Opens the notes of the individual at the current position; an empty position does nothing.
 void edit_notes_at_position(App& app);

@@ -87,12 +87,6 @@ void run_menus(App& app, HomeState& state, Key key) {
   if (app.key_rin != 0) redraw_after_menu(app, state, &before);
 }
 
-void edit_marriage(App& app) {
-  int p = app.position;
-  if (app.family[p].sex == "?") return;
-  MARRIAGE(app, app.family[p].rin, p == kKeyPos ? app.marriage : 1);
-}
-
 // Runs the command for a key.
 void run_command(App& app, HomeState& state, Key key) {
   if (key.is(KeyCode::kEnter)) {
@@ -102,7 +96,7 @@ void run_command(App& app, HomeState& state, Key key) {
   } else if (key.is(KeyCode::kDel)) {
     delete_at_position(app);
   } else if (key.is_ctrl('M')) {
-    edit_marriage(app);
+    edit_marriage_at_position(app);
   } else if (key.is_ctrl('N')) {
     edit_notes_at_position(app);
   } else if (key.is_fn(1)) {
@@ -163,6 +157,7 @@ void MAIN(App& app) {
       app.marriage = state.prev_marriage;
     }
     if (app.marriage == 0) app.marriage = state.prev_marriage;
+    clamp_marriage(app);
   }
 }
 

@@ -70,7 +70,7 @@ After run_choice(App& app, MenuAction action, std::string* command) {
       (*command)[0] = '1';
       return After::kLeave;
     case MenuAction::kEditMarriage:
-      MARRIAGE(app, app.family[p].rin, p == kKeyPos ? app.marriage : 1);
+      edit_marriage_at_position(app);
       return After::kStay;
     case MenuAction::kEditNotes:
       edit_notes_at_position(app);

@@ -1,6 +1,7 @@
 #include "home/message_box.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "home/dialog_colours.h"
 #include "screen/window.h"
@@ -9,12 +10,37 @@ namespace kledg {
 
 namespace {
 
+constexpr size_t kLineWidth = 70;
+constexpr size_t kMostLines = 8;
+
+// The text in lines of at most 70 characters, broken at blanks where there is one, so the end
+// of a long message (the reason after a path) is shown too.
+std::vector<std::string> wrapped(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < text.size() && lines.size() < kMostLines) {
+    size_t len = std::min(kLineWidth, text.size() - at);
+    if (at + len < text.size()) {
+      size_t blank = text.rfind(' ', at + len);
+      if (blank != std::string::npos && blank > at) len = blank - at;
+    }
+    lines.push_back(text.substr(at, len));
+    at += len;
+    while (at < text.size() && text[at] == ' ') ++at;
+  }
+  if (lines.empty()) lines.emplace_back();
+  return lines;
+}
+
 void box(App& app, const std::string& text, uint8_t box_attr) {
-  std::string shown = text.substr(0, 70);
-  int width = std::max(static_cast<int>(shown.size()) + 5, 20);
-  Position at = Window::centred(4, width);
-  Window w(app.screen, at.row, at.col, 4, width, Frame::kSingle, box_attr);
-  w.put(2, 4, shown);
+  std::vector<std::string> lines = wrapped(text);
+  size_t longest = 0;
+  for (const std::string& l : lines) longest = std::max(longest, l.size());
+  int width = std::max(static_cast<int>(longest) + 5, 20);
+  int height = static_cast<int>(lines.size()) + 3;
+  Position at = Window::centred(height, width);
+  Window w(app.screen, at.row, at.col, height, width, Frame::kSingle, box_attr);
+  for (size_t i = 0; i < lines.size(); ++i) w.put(2 + static_cast<int>(i), 4, lines[i]);
   app.screen.hide_cursor();
   app.term.read_key(app.screen);
 }

@@ -48,6 +48,7 @@ bool finish_entry(IndividualForm& f, int entry, bool completed) {
     return finish_sex_entry(f);
   }
   if ((entry == kSurnameEntry || entry == kGivenEntry) && !names_fit(f)) return false;
+  if (is_date_entry(entry)) return finish_date_entry(f, entry, completed);
   if (is_place_entry(entry)) resolve_place_entry(f, entry);
   if (is_flag_entry(entry)) f.form.set_value(entry, flag_value(f.form.value(entry)));
   return true;
@@ -57,13 +58,8 @@ void pick_place(IndividualForm& f, int entry, int mode) {
   std::string former = f.form.value(entry);
   f.form.set_value(entry, "");
   f.form.draw(f.app.screen);
-  std::string name = PLACE_NAME(f.app, former, mode);
   int ref = 0;
-  if (!name.empty()) {
-    PLA probe;
-    probe.NAME = name;
-    ref = f.app.data->pla.key_find(PLACE_KEY, probe);
-  }
+  PLACE_NAME(f.app, former, mode, &ref);
   show_place(f, entry, ref);
 }
 

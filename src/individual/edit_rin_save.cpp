@@ -1,9 +1,8 @@
 // Leaving the individual editor: the entries go into the record, and a confirmed change of sex
-// turns round every marriage of the individual.
-
-#include <utility>
+// turns round the marriages it reaches.
 
 #include "individual/individual_form.h"
+#include "individual/sex_change.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -30,23 +29,6 @@ void store_entries(IndividualForm& f) {
   r.BIRTHDAY = static_cast<int16_t>(day_of_year(r.BIRTHDATE.view()));
 }
 
-// Each spouse takes the individual's former sex, and husband and wife change places.
-void swap_marriages(App& app, int rin, const IND& ind, const std::string& former_sex) {
-  for (int16_t mrin : ind.MRIN) {
-    if (mrin == 0) break;
-    MAR mar;
-    if (!app.data->mar.get(mrin, &mar)) continue;
-    int spouse = ind.SEX == "F" ? mar.WIFE : mar.HUSBAND;
-    IND other;
-    if (spouse != 0 && spouse != rin && app.data->ind.get(spouse, &other)) {
-      other.SEX = former_sex;
-      app.data->ind.put(spouse, other);
-    }
-    std::swap(mar.HUSBAND, mar.WIFE);
-    app.data->mar.put(mrin, mar);
-  }
-}
-
 }  // namespace
 
 void save_individual(IndividualForm& f) {
@@ -56,7 +38,8 @@ void save_individual(IndividualForm& f) {
                      attr(kWhite, kRed));
     return;
   }
-  if (f.sex_change) swap_marriages(f.app, f.rin, f.ind, f.opening_sex);
+  if (f.sex_change)
+    apply_sex_change(*f.app.data, plan_sex_change(*f.app.data, f.rin, f.ind, f.ind.SEX.clip()));
 }
 
 }  // namespace kledg

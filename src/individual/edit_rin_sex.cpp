@@ -1,18 +1,16 @@
 // The sex entry of the individual editor: a married individual's sex changes only after the
-// question, and "?" is only for an individual without marriages.
+// question whenever it turns a marriage round, and "?" is only for an individual without
+// marriages.
 
 #include "home/dialog_colours.h"
 #include "home/message_box.h"
 #include "individual/individual_form.h"
+#include "individual/sex_change.h"
 #include "screen/cp437.h"
 
 namespace kledg {
 
 namespace {
-
-bool opposite_sexes(const std::string& a, const std::string& b) {
-  return (a == "M" && b == "F") || (a == "F" && b == "M");
-}
 
 // The sex-change question; true on Y or y.
 bool confirm_sex_change(App& app) {
@@ -28,6 +26,20 @@ bool confirm_sex_change(App& app) {
   return cp437_upper(static_cast<uint8_t>(answer[0])) == 'Y';
 }
 
+constexpr const char* kSexChangeRefused = "Changing the sex would give a spouse both sexes.";
+
+// A married individual's new sex may turn marriages round: the question first, or a refusal
+// when the marriages around it cannot all turn. False keeps the sex the form opened with.
+bool sex_change_allowed(IndividualForm& f, const std::string& sex) {
+  SexChange change = plan_sex_change(*f.app.data, f.rin, f.ind, sex);
+  if (change.marriages.empty()) return true;
+  if (!change.fits) {
+    message_box(f.app, kSexChangeRefused);
+    return false;
+  }
+  return confirm_sex_change(f.app);
+}
+
 }  // namespace
 
 bool finish_sex_entry(IndividualForm& f) {
@@ -35,8 +47,8 @@ bool finish_sex_entry(IndividualForm& f) {
   if (sex == "m") sex = "M";
   if (sex == "f") sex = "F";
   const bool married = f.ind.MRIN[0] != 0;
-  if (married && opposite_sexes(f.opening_sex, sex)) {
-    f.sex_change = confirm_sex_change(f.app);
+  if (married && sex != f.opening_sex && (sex == "M" || sex == "F")) {
+    f.sex_change = sex_change_allowed(f, sex);
     if (!f.sex_change) sex = f.opening_sex;
   }
   if (sex == f.opening_sex) f.sex_change = false;

@@ -68,6 +68,12 @@ int16_t& place_ref(IND& ind, int slot);
 
 bool is_flag_entry(int entry);
 
+// The date entries: the four events and the three LDS ordinances.
+bool is_date_entry(int entry);
+// Lays the date out (edit_rin_date.cpp). Leaving with Tab or Esc stops once on an entry that
+// lost something, so what was dropped is seen before the editor moves on.
+bool finish_date_entry(IndividualForm& f, int entry, bool completed);
+
 // The help topic F1 shows on an entry.
 int entry_help_topic(int entry);
 // Where Tab goes from an entry: the first entry of the next group of dates and places,

@@ -176,7 +176,8 @@ bool move(PlaceList& l, Key key) {
 
 }  // namespace
 
-std::string PLACE_NAME(App& app, const std::string& text, int mode) {
+std::string PLACE_NAME(App& app, const std::string& text, int mode, int* picked) {
+  if (picked != nullptr) *picked = 0;
   Window w(app.screen, 7, 45, 17, 35, Frame::kDouble, kPickerAttr);
   w.put(2, 10, "SELECT PLACE NAME");
   w.separator(3);
@@ -193,7 +194,10 @@ std::string PLACE_NAME(App& app, const std::string& text, int mode) {
     show_typed(w, l);
     Key key = app.term.read_key(app.screen);
     if (move(l, key)) continue;
-    return key.is(KeyCode::kEnter) ? chosen_name(l) : "";
+    if (!key.is(KeyCode::kEnter)) return "";
+    std::string name = chosen_name(l);
+    if (picked != nullptr && !name.empty()) *picked = l.record_on(l.bar);
+    return name;
   }
 }
 

@@ -8,8 +8,9 @@
 namespace kledg {
 
 // Lists place names (mode 1 alphabetically from the typed text, mode 2 by record number) and
-// returns the chosen name, or "" when nothing was chosen.
-std::string PLACE_NAME(App& app, const std::string& text, int mode);
+// returns the chosen name, or "" when nothing was chosen. *picked (when given) receives the
+// chosen record's number, 0 for none: places may share a name, so callers link the record.
+std::string PLACE_NAME(App& app, const std::string& text, int mode, int* picked = nullptr);
 
 // The place reference for a typed place entry: a record number that names a place, a name
 // that exists (exact, through the place key), or a new place. 0 for a blank entry or an

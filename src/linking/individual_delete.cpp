@@ -39,6 +39,17 @@ void release_notes(Table<HIS>& his, int first) {
   }
 }
 
+// The address book forgets the individual: the next new individual takes its RIN and must not
+// inherit its addresses.
+void untie_addresses(Table<ADD>& add, int rin) {
+  for (int n = 1; n <= add.count(); ++n) {
+    ADD entry;
+    if (!add.get(n, &entry) || entry.RIN != rin) continue;
+    entry.RIN = 0;
+    add.put(n, entry);
+  }
+}
+
 }  // namespace
 
 bool delete_individual(DataSet& data, int rin) {
@@ -47,6 +58,7 @@ bool delete_individual(DataSet& data, int rin) {
   for (int16_t mrin : person.MRIN) leave_marriage(data, rin, mrin);
   leave_parents(data, rin, person.PAR_MRIN);
   release_notes(data.his, person.HISTORY);
+  untie_addresses(data.add, rin);
   // The chain's first line now ends it, so the record's own release goes no further.
   delete_individual_record(data.ind, data.his, rin);
   return true;

@@ -6,6 +6,7 @@
 #include "home/dialog_colours.h"
 #include "home/helper.h"
 #include "home/message_box.h"
+#include "individual/date_entry.h"
 #include "individual/place_name.h"
 #include "linking/marriage_create.h"
 #include "screen/form.h"
@@ -27,6 +28,9 @@ constexpr int kPlaceField = 1;
 constexpr int kSealDateField = 2;
 constexpr int kTempleField = 3;
 
+// The divider above the legend, where a date entry shows what it dropped.
+constexpr int kNoteRow = 10;
+
 // Help topics by field.
 constexpr int kDateHelp = 3;
 constexpr int kPlaceHelp = 4;
@@ -42,6 +46,7 @@ struct Editor {
   Form& form;
   int mrin = 0;
   MAR marriage;
+  std::string place_shown;  // what the place field showed when its place was last linked
 };
 
 std::string number(int value) {
@@ -98,7 +103,8 @@ void add_fields(Editor& e) {
   f.add_field(9, 14, 11, FieldKind::kText, kDialogFieldAttr);
   f.add_field(9, 34, 3, FieldKind::kText, kDialogFieldAttr);
   f.set_value(kDateField, e.marriage.MARDATE.clip());
-  f.set_value(kPlaceField, place_text(e.app, e.marriage.MARPLACE));
+  e.place_shown = place_text(e.app, e.marriage.MARPLACE);
+  f.set_value(kPlaceField, e.place_shown);
   f.set_value(kSealDateField, e.marriage.SEALDATE.clip());
   f.set_value(kTempleField, e.marriage.SEALPLACE.clip());
   f.set_ending_keys({Key::of(KeyCode::kEsc), Key::fn(1), Key::fn(3), Key::fn(4)});
@@ -113,12 +119,16 @@ int help_topic(int field) {
 
 void link_place(Editor& e, int place) {
   e.marriage.MARPLACE = static_cast<int16_t>(place);
-  e.form.set_value(kPlaceField, place_text(e.app, place));
+  e.place_shown = place_text(e.app, place);
+  e.form.set_value(kPlaceField, e.place_shown);
 }
 
 // A typed place: a number that names a place, a known name, or a new name. A number that
 // names no place links none. When a new name finds place.dat full the link stays as it was.
+// A field still showing its linked place keeps that record, which may share its name with
+// another.
 void resolve_typed_place(Editor& e) {
+  if (!e.place_shown.empty() && e.form.value(kPlaceField) == e.place_shown) return;
   bool full = false;
   int place = place_reference(e.app, e.form.value(kPlaceField), &full);
   if (full) {
@@ -128,15 +138,14 @@ void resolve_typed_place(Editor& e) {
   link_place(e, place);
 }
 
-// F3 or F4: the picker starts from the text in the field, which is emptied; a chosen name is
-// linked by name, so a place whose name begins with a digit is not taken for a number.
+// F3 or F4: the picker starts from the text in the field, which is emptied; the chosen record
+// is linked, so neither a place whose name begins with a digit nor one of two places of the
+// same name is taken for another.
 void pick_place(Editor& e, int mode) {
   std::string kept = e.form.value(kPlaceField);
   e.form.set_value(kPlaceField, "");
-  std::string chosen = PLACE_NAME(e.app, kept, mode);
-  PLA probe;
-  probe.NAME = chosen;
-  int place = chosen.empty() ? 0 : e.app.data->pla.key_find(PLACE_KEY, probe);
+  int place = 0;
+  std::string chosen = PLACE_NAME(e.app, kept, mode, &place);
   e.form.set_value(kPlaceField, chosen);
   if (place != 0) {
     link_place(e, place);
@@ -154,13 +163,28 @@ void save(Editor& e) {
   e.app.data->mar.put(e.mrin, m);
 }
 
+// A date entry is laid out when it is completed or left with Esc.
+bool finishes_date(const FormEvent& event) {
+  bool date = event.field == kDateField || event.field == kSealDateField;
+  return date && (event.kind == FormEvent::kFieldDone || event.key.is(KeyCode::kEsc));
+}
+
+// Lays the date out; false when Esc is to wait, once, so what was dropped is seen first.
+bool complete_date(Editor& e, const FormEvent& event) {
+  std::string dropped = complete_date_entry(e.form, event.field, {e.window, kNoteRow, kLineAttr});
+  return event.kind == FormEvent::kFieldDone || dropped.empty();
+}
+
 // Runs the form until Esc, which saves.
 void edit(Editor& e) {
   for (;;) {
     FormEvent event = e.form.next_event(e.app.term, e.app.screen);
     const bool in_place = event.field == kPlaceField;
+    if (finishes_date(event) && !complete_date(e, event)) continue;
     if (event.kind == FormEvent::kEndKey) {
       if (event.key.is(KeyCode::kEsc)) {
+        // A place typed and not yet completed is kept, as the individual editor keeps it.
+        if (in_place) resolve_typed_place(e);
         save(e);
         return;
       }

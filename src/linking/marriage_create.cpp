@@ -6,6 +6,7 @@
 #include "individual/edit_rin.h"
 #include "store/numbering.h"
 #include "store/record_file.h"
+#include "store/roles.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -25,10 +26,12 @@ std::string opposite_sex(const IND& person) {
   return "";
 }
 
-// Puts mrin into the first free slot; a record without a free slot is written unchanged.
-void link_marriage(Table<IND>& ind, int rin, int mrin) {
+// Puts mrin into the first free slot and sets a blank sex from the role; a record without a
+// free slot is written without the link.
+void link_marriage(Table<IND>& ind, int rin, int mrin, Role role) {
   IND person;
   if (!ind.get(rin, &person)) return;
+  fix_blank_sex(&person, role);
   for (int16_t& slot : person.MRIN) {
     if (slot == 0) {
       slot = static_cast<int16_t>(mrin);
@@ -46,7 +49,8 @@ void file_full(App& app) {
 
 int create_marriage(App& app, int rin) {
   IND person;
-  if (!app.data->ind.get(rin, &person)) return 0;
+  // "?" is the sex of an individual without marriages.
+  if (!app.data->ind.get(rin, &person) || person.SEX == "?") return 0;
   // Checked before the spouse is made, so a full file leaves nothing half done.
   if (app.data->mar.count() >= kMaxRecords) {
     file_full(app);
@@ -60,17 +64,27 @@ int create_marriage(App& app, int rin) {
   app.position = position;
   if (spouse == 0 || !app.data->ind.get(rin, &person)) return 0;
 
+  IND other;
+  int husband = 0;
+  int wife = 0;
+  // Where the sexes leave it open the individual is the wife unless male.
+  const bool first = person.SEX == "M";
+  if (!app.data->ind.get(spouse, &other) ||
+      !choose_roles(first ? rin : spouse, first ? person.SEX : other.SEX, first ? spouse : rin,
+                    first ? other.SEX : person.SEX, &husband, &wife)) {
+    message_box(app, kRoleMismatch);
+    return 0;
+  }
   MAR marriage;
-  const bool husband = person.SEX == "M";
-  marriage.HUSBAND = static_cast<int16_t>(husband ? rin : spouse);
-  marriage.WIFE = static_cast<int16_t>(husband ? spouse : rin);
+  marriage.HUSBAND = static_cast<int16_t>(husband);
+  marriage.WIFE = static_cast<int16_t>(wife);
   int mrin = app.data->mar.add(marriage);
   if (mrin == 0) {
     file_full(app);
     return 0;
   }
-  link_marriage(app.data->ind, marriage.HUSBAND, mrin);
-  link_marriage(app.data->ind, marriage.WIFE, mrin);
+  link_marriage(app.data->ind, husband, mrin, Role::kHusband);
+  link_marriage(app.data->ind, wife, mrin, Role::kWife);
   return mrin;
 }
 

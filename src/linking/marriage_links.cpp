@@ -4,6 +4,7 @@
 #include <array>
 
 #include "linking/slot_lists.h"
+#include "store/roles.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -32,6 +33,16 @@ int16_t* first_free(std::array<int16_t, N>& slots) {
   return nullptr;
 }
 
+// A new parent of the marriage's children must be none of them nor below any of them.
+LinkResult parent_fits_children(DataSet& data, const MAR& marriage, int rin) {
+  for (int16_t child : marriage.CHILD) {
+    if (child == 0) break;
+    if (child == rin) return LinkResult::kOwnChild;
+    if (is_ancestor_or_self(data, child, rin)) return LinkResult::kOwnAncestor;
+  }
+  return LinkResult::kLinked;
+}
+
 }  // namespace
 
 LinkResult link_parent(DataSet& data, int mrin, Parent parent, int rin) {
@@ -41,9 +52,15 @@ LinkResult link_parent(DataSet& data, int mrin, Parent parent, int rin) {
   IND person;
   LinkResult readable = read_linkable(data.ind, rin, &person);
   if (readable != LinkResult::kLinked) return readable;
+  const Role role = parent == Parent::kFather ? Role::kHusband : Role::kWife;
+  if (role_in(marriage, rin) != Role::kNone) return LinkResult::kBothSpouses;
+  if (!fits_role(person.SEX, role)) return LinkResult::kWrongSex;
+  LinkResult family = parent_fits_children(data, marriage, rin);
+  if (family != LinkResult::kLinked) return family;
   int16_t* slot = first_free(person.MRIN);
   if (slot == nullptr) return LinkResult::kMarriagesFull;
 
+  fix_blank_sex(&person, role);
   *slot = static_cast<int16_t>(mrin);
   spouse_field(marriage, parent) = static_cast<int16_t>(rin);
   data.ind.put(rin, person);
@@ -58,6 +75,10 @@ LinkResult link_child(DataSet& data, int mrin, int rin) {
   LinkResult readable = read_linkable(data.ind, rin, &child);
   if (readable != LinkResult::kLinked) return readable;
   if (child.PAR_MRIN != 0) return LinkResult::kHasParents;
+  if (role_in(marriage, rin) != Role::kNone) return LinkResult::kOwnChild;
+  for (int spouse : {static_cast<int>(marriage.HUSBAND), static_cast<int>(marriage.WIFE)}) {
+    if (is_ancestor_or_self(data, rin, spouse)) return LinkResult::kOwnAncestor;
+  }
   int16_t* slot = first_free(marriage.CHILD);
   if (slot == nullptr) return LinkResult::kChildrenFull;
 
@@ -108,6 +129,14 @@ std::string link_message(LinkResult result) {
       return "This person already has 8 marriages.";
     case LinkResult::kChildrenFull:
       return "This marriage already has 20 children.";
+    case LinkResult::kBothSpouses:
+      return "This person is already the other spouse.";
+    case LinkResult::kWrongSex:
+      return kRoleMismatch;
+    case LinkResult::kOwnChild:
+      return "No one can be a child of their own marriage.";
+    case LinkResult::kOwnAncestor:
+      return "No one can be their own ancestor.";
     default:
       return "";
   }

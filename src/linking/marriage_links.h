@@ -20,14 +20,21 @@ enum class LinkResult {
   kMarriagesFull,  // the spouse already has eight marriages
   kHasParents,     // the child already has a parent marriage
   kChildrenFull,   // the marriage already has twenty children
+  kBothSpouses,    // the individual is already the marriage's other spouse
+  kWrongSex,       // a female husband or a male wife
+  kOwnChild,       // the individual would be a child of its own marriage
+  kOwnAncestor,    // the individual would be its own ancestor
 };
 
 enum class Parent { kFather, kMother };
 
 // Makes rin the husband (father) or wife (mother) of marriage mrin and puts mrin into the
-// individual's first free marriage slot. The individual's sex is not tested.
+// individual's first free marriage slot. A husband must not be female nor a wife male; a blank
+// sex is set from the role. No one becomes both spouses, a parent of itself or its own
+// ancestor.
 LinkResult link_parent(DataSet& data, int mrin, Parent parent, int rin);
-// Puts rin into the first free child slot of marriage mrin and makes mrin its parent marriage.
+// Puts rin into the first free child slot of marriage mrin and makes mrin its parent marriage;
+// refused when rin is a spouse of mrin or an ancestor of one.
 LinkResult link_child(DataSet& data, int mrin, int rin);
 
 // Sets the husband (or wife) of marriage mrin to 0 and takes mrin out of that individual's

@@ -45,7 +45,7 @@ void draw_frame(Window& w) {
 std::string slot_text(MarriageList& l, int s) {
   if (s < l.used) {
     int mrin = l.person.MRIN[s];
-    SpouseRow spouse = spouse_row(*l.app.data, l.person, mrin);
+    SpouseRow spouse = spouse_row(*l.app.data, l.rin, mrin);
     return right_number(mrin, 5) + " " + right_number(spouse.rin, 5) + " " +
            fitted(spouse.name, kNameWidth);
   }

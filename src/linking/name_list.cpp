@@ -105,8 +105,7 @@ NamePage first_name_page(const Table<IND>& ind) {
 
 int page_down_ordinal(const Table<IND>& ind, const NamePage& page) {
   if (page.size == 0) return 0;
-  std::string past = page.rows[page.size - 1].stored.clip() + "zz";
-  int o = listed_from(ind, ind.key_lower_bound_value(NAME_KEY, text_key(past)));
+  int o = listed_from(ind, page.rows[page.size - 1].ordinal + 1);
   return o <= ind.key_size(NAME_KEY) ? o : 0;
 }
 

@@ -51,8 +51,8 @@ NamePage fill_name_page(const Table<IND>& ind, int ordinal);
 // The first page.
 NamePage first_name_page(const Table<IND>& ind);
 
-// Where PgDn goes: the first listed individual at or after the last row's name followed by
-// "zz"; 0 when there is none (or the page is empty).
+// Where PgDn goes: the first listed individual after the last row in key order, so one of
+// the same name is not passed over; 0 when there is none (or the page is empty).
 int page_down_ordinal(const Table<IND>& ind, const NamePage& page);
 // Where PgUp goes: the tenth listed individual before the first row; the first page's
 // ordinal when fewer than ten precede it.

@@ -21,13 +21,13 @@ constexpr int kHeight = 17;
 constexpr int kWidth = 50;
 constexpr int kErrorWidth = 29;
 
-void draw(App& app, Window& w, const IND& person, const std::vector<int>& mrins) {
+void draw(App& app, Window& w, int rin, const IND& person, const std::vector<int>& mrins) {
   w.put(2, 8, "Enter proper order of marriages for", kDialogTitleAttr);
   w.put(3, 8, fitted(display_name(person.NAME), 34));
   w.put(5, 8, "MRIN  RIN    Name");
   for (size_t i = 0; i < mrins.size(); ++i) {
     const int r = kFirstRow + static_cast<int>(i);
-    SpouseRow spouse = spouse_row(*app.data, person, mrins[i]);
+    SpouseRow spouse = spouse_row(*app.data, rin, mrins[i]);
     w.put(r, 7, right_number(mrins[i], 5));
     w.put(r, 13, right_number(spouse.rin, 5));
     w.put(r, 19, fitted(spouse.name, 30));
@@ -42,7 +42,7 @@ void ORDERMAR(App& app, int rin) {
   if (rin <= 0 || !app.data->ind.get(rin, &person)) return;
   std::vector<int> mrins(person.MRIN.begin(), person.MRIN.begin() + used_marriage_slots(person));
   Window w(app.screen, 6, 9, kHeight, kWidth, Frame::kDouble, kDialogAttr);
-  draw(app, w, person, mrins);
+  draw(app, w, rin, person, mrins);
   OrderEditorLayout layout;
   layout.first_row = kFirstRow;
   layout.input_col = 4;

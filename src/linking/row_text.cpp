@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "store/roles.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -17,10 +18,10 @@ std::string fitted(std::string text, int width) {
   return text;
 }
 
-SpouseRow spouse_row(DataSet& data, const IND& person, int mrin) {
+SpouseRow spouse_row(DataSet& data, int rin, int mrin) {
   SpouseRow row;
   MAR marriage;
-  if (data.mar.get(mrin, &marriage)) row.rin = person.SEX == "M" ? marriage.WIFE : marriage.HUSBAND;
+  if (data.mar.get(mrin, &marriage)) row.rin = other_spouse(marriage, rin);
   IND spouse;
   if (row.rin == 0) {
     row.name = kNoSpouseMarriage;

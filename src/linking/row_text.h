@@ -22,6 +22,6 @@ struct SpouseRow {
   int rin = 0;       // 0 when there is none (or the marriage cannot be read)
   std::string name;  // display name; kNoSpouseMarriage for RIN 0; blank when unreadable
 };
-SpouseRow spouse_row(DataSet& data, const IND& person, int mrin);
+SpouseRow spouse_row(DataSet& data, int rin, int mrin);
 
 }  // namespace kledg

@@ -36,13 +36,10 @@ void show_line(PlaceSearch& s, int line, std::string text) {
   s.window.put(kFirstResultRow + line - 1, 4, text);
 }
 
-// F6: a name chosen in the picker is looked up by name; nothing chosen keeps the choice.
+// F6: the record chosen in the picker is searched for; nothing chosen keeps the choice.
 void select_place(PlaceSearch& s) {
-  std::string name = PLACE_NAME(s.app, "", kAlphabetic);
-  if (name.empty()) return;
-  PLA probe;
-  probe.NAME = name;
-  int n = s.app.data->pla.key_find(PLACE_KEY, probe);
+  int n = 0;
+  std::string name = PLACE_NAME(s.app, "", kAlphabetic, &n);
   if (n == 0) return;
   s.place = n;
   name.resize(40, ' ');

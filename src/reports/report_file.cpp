@@ -1,5 +1,8 @@
 #include "reports/report_file.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "reports/report_text.h"
 
 namespace kledg {
@@ -53,7 +56,14 @@ Status ReportReader::open(const std::string& path) {
   if (!s.ok()) return s;
   std::string summary;
   s = file_.read_at(0, kReportLineWidth, &summary);
-  if (s.ok()) parse_summary(summary, &lines_, &pages_);
+  if (!s.ok()) return s;
+  parse_summary(summary, &lines_, &pages_);
+  // A damaged summary is believed no further than the file goes: every line after the
+  // summary record takes kRecordBytes, and every page holds at least one line.
+  uint64_t held = file_.size() / kRecordBytes;
+  int real_lines = held > 0 ? static_cast<int>(std::min<uint64_t>(held - 1, INT32_MAX)) : 0;
+  lines_ = std::clamp(lines_, 0, real_lines);
+  pages_ = std::clamp(pages_, 0, std::max(lines_, 0));
   return s;
 }
 

@@ -132,8 +132,14 @@ InFile::~InFile() {
 Status InFile::open(const std::string& path) {
   close();
   path_ = path;
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, so a FIFO in a report's place is refused instead of blocking.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0) return io_error(path, errno);
+  struct stat st;
+  if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close();
+    return Status::Invalid(file_name_of(path) + ": not a regular file");
+  }
   return Status::Ok();
 }
 
@@ -154,6 +160,11 @@ Status InFile::read_at(uint64_t offset, size_t n, std::string* out) const {
   }
   out->resize(got);
   return Status::Ok();
+}
+
+uint64_t InFile::size() const {
+  struct stat st;
+  return ::fstat(fd_, &st) == 0 ? static_cast<uint64_t>(st.st_size) : 0;
 }
 
 Status InFile::read_all(std::string* out) const {

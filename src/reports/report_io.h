@@ -66,7 +66,10 @@ class InFile {
   InFile(const InFile&) = delete;
   InFile& operator=(const InFile&) = delete;
 
+  // Opens a regular file for reading; anything else (a FIFO, a directory) is refused.
   Status open(const std::string& path);
+  // The file's length in bytes now.
+  uint64_t size() const;
   // Reads up to n bytes at offset; fewer (or none) at the end of the file.
   Status read_at(uint64_t offset, size_t n, std::string* out) const;
   // Reads the whole file.

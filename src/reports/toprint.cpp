@@ -23,7 +23,6 @@ constexpr int kNarrow = 80;
 constexpr int kWide = 132;
 constexpr int kCounterRow = 4;
 constexpr const char* kNoReport = "NO REPORT AVAILABLE TO VIEW!";
-constexpr size_t kMessageWidth = 70;  // what a message box shows
 
 std::string pad(std::string_view s, size_t width) {
   std::string out(s.substr(0, width));
@@ -85,12 +84,8 @@ Status print_lines(App& app, Window& w, const ReportReader& report, PrinterPort&
 
 // Where the report went, for the message at the end: "Printed 75 lines to /data/LPT1.PRN".
 std::string printed_message(int lines, const PrinterDestination& d) {
-  std::string lead = "Printed " + std::to_string(lines) + (lines == 1 ? " line to " : " lines to ");
-  std::string where = (d.command ? "|" : "") + d.target;
-  if (lead.size() + where.size() > kMessageWidth) {
-    where = "..." + where.substr(where.size() - (kMessageWidth - lead.size() - 3));
-  }
-  return lead + where;
+  return "Printed " + std::to_string(lines) + (lines == 1 ? " line to " : " lines to ") +
+         (d.command ? "|" : "") + d.target;
 }
 
 }  // namespace

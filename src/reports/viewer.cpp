@@ -29,9 +29,10 @@ int window_row(int r) {
   return r + 1;
 }
 
+// Kept to its three places whatever a damaged report claims.
 std::string three_digits(int n) {
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%3d", n);
+  std::snprintf(buf, sizeof buf, "%3d", std::clamp(n, 0, 999));
   return buf;
 }
 

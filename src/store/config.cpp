@@ -49,6 +49,12 @@ void Config::save() {
   }
 }
 
+Status Config::commit() {
+  Status s = dr_table_.file().replace_whole(fs_);
+  if (s.ok()) s = printers.file().replace_whole(fs_);
+  return s;
+}
+
 std::string stored_dir(const std::string& absolute_dir, const std::string& cwd) {
   std::string dir = absolute_dir;
   if (dir.empty() || dir.back() != '/') dir += '/';

@@ -22,11 +22,12 @@ class Config {
   Status load();
   // Stores the configuration record; it reaches the disk at the next commit.
   void save();
-  // The files a commit writes beside the data set.
-  std::vector<RecordFile*> files() { return {&dr_table_.file(), &printers.file()}; }
+  // Writes oft.cfg and PRINTERS.DAT when they changed, each replaced as a whole in one step
+  // (they are not in the data directory, so the data set's journal does not cover them).
+  Status commit();
 
   const std::string& cwd() const { return cwd_; }
-  DR dr;             // record 1 of oft.cfg, as last read or saved
+  DR dr;  // record 1 of oft.cfg, as last read or saved
   Table<PRT> printers;
 
  private:

@@ -4,7 +4,9 @@
 
 namespace kledg {
 
-std::string journal_path(const std::string& dir) { return dir + kJournalName; }
+std::string journal_path(const std::string& dir) {
+  return dir + kJournalName;
+}
 
 DataSet::DataSet(FileSystem& fs, const std::string& dir)
     : ind(make_ind_table(dir + kIndFile)),
@@ -18,8 +20,7 @@ DataSet::DataSet(FileSystem& fs, const std::string& dir)
       dir_(dir) {}
 
 std::vector<RecordFile*> DataSet::files() {
-  return {&ind.file(), &mar.file(), &pla.file(), &his.file(),
-          &add.file(), &usr.file(), &tl.file()};
+  return {&ind.file(), &mar.file(), &pla.file(), &his.file(), &add.file(), &usr.file(), &tl.file()};
 }
 
 void DataSet::make_new() {
@@ -33,41 +34,60 @@ void DataSet::make_new() {
   tl.start_new();
 }
 
-namespace {
-
-// A data set missing one of its smaller files gets that file new and empty, as a new data set
-// would have it; a damaged file stops the open.
-template <class T>
-Status load_or_new(FileSystem& fs, Table<T>& table) {
-  if (!fs.exists(table.path())) {
-    table.start_new();
-    return Status::Ok();
-  }
-  return table.load(fs);
-}
-
-}  // namespace
-
 Status DataSet::load_all() {
-  Status s = load_or_new(fs_, ind);
-  if (s.ok()) s = load_or_new(fs_, mar);
-  if (s.ok()) s = load_or_new(fs_, pla);
-  if (s.ok()) s = load_or_new(fs_, his);
-  if (s.ok()) s = load_or_new(fs_, add);
-  if (s.ok()) s = load_or_new(fs_, usr);
-  if (s.ok()) s = load_or_new(fs_, tl);
+  Status s = ind.load(fs_);
+  if (s.ok()) s = mar.load(fs_);
+  if (s.ok()) s = pla.load(fs_);
+  if (s.ok()) s = his.load(fs_);
+  if (s.ok()) s = add.load(fs_);
+  if (s.ok()) s = usr.load(fs_);
+  if (s.ok()) s = tl.load(fs_);
   if (s.ok() && usr.count() == 0) usr.add(USR());
   return s;
 }
 
+namespace {
+
+std::string name_of(const std::string& path) {
+  return path.substr(path.find_last_of('/') + 1);
+}
+
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& names) {
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+Status DataSet::recover() {
+  return roll_back_journal(fs_, journal_path(dir_), files(), &discarded_journal_);
+}
+
 Status DataSet::open(bool* created) {
   *created = false;
-  Status s = roll_back_journal(fs_, journal_path(dir_), &discarded_journal_);
+  Status s = recover();
   if (!s.ok()) return s;
-  if (!fs_.exists(ind.path())) {
+  // A new data set is made only where there is none at all: over some of its files it would
+  // write empty files in place of the others' records.
+  std::vector<std::string> missing;
+  for (RecordFile* f : files()) {
+    if (fs_.kind(f->path()) == FileKind::kMissing) missing.push_back(name_of(f->path()));
+  }
+  if (missing.size() == files().size()) {
     make_new();
     *created = true;
     return Status::Ok();
+  }
+  if (!missing.empty()) {
+    return Status::Invalid("the data files in " + (dir_.empty() ? std::string("./") : dir_) +
+                           " are not complete: " + listed(missing) +
+                           (missing.size() == 1 ? " is" : " are") +
+                           " missing; nothing was changed");
   }
   return load_all();
 }

@@ -22,10 +22,16 @@ class DataSet {
   // The full name of a data file: the directory followed by the name.
   std::string file_name(const char* name) const { return dir_ + name; }
 
-  // Rolls back an unfinished commit, then loads the seven files. A directory without
-  // individ.dat gets a new, empty data set (written at the next commit); *created tells.
-  // A damaged file is refused with a message naming it, and nothing is written.
+  // Rolls back an unfinished commit, then loads the seven files. The caller holds the
+  // directory's lock (exclusive, or shared over a file system that keeps writes in memory).
+  // A directory without any of the files gets a new, empty data set (written at the next
+  // commit); *created tells. A directory holding some but not all of them is refused with a
+  // message naming the missing ones, a damaged file with a message naming it, and a journal
+  // that names files other than these with a message of its own; nothing is written then.
   Status open(bool* created);
+  // The first step of open() alone: rolls back an unfinished commit (through a file system
+  // that keeps writes in memory, for a reader that looks at one file).
+  Status recover();
   // True when open() found a journal that was never completely written and discarded it (the
   // commit it began had not touched the data files).
   bool discarded_journal() const { return discarded_journal_; }

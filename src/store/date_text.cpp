@@ -218,6 +218,19 @@ NormalisedDate normalise_date(std::string_view text) {
   return {field, dropped};
 }
 
+NormalisedDate normalise_typed_date(std::string_view text) {
+  NormalisedDate date = normalise_date(text);
+  std::string typed(text);
+  if (typed.size() < date.text.size()) typed.resize(date.text.size(), ' ');
+  bool same = typed.size() == date.text.size();
+  for (size_t i = 0; same && i < typed.size(); ++i) {
+    same = std::toupper(static_cast<unsigned char>(typed[i])) ==
+           std::toupper(static_cast<unsigned char>(date.text[i]));
+  }
+  if (same) return {std::string(text), ""};
+  return date;
+}
+
 bool day_exists(const DateParts& date) {
   if (date.day == 0 || date.month == 0) return true;
   static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

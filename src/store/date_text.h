@@ -37,6 +37,10 @@ struct NormalisedDate {
 // not a date comes back unchanged.
 NormalisedDate normalise_date(std::string_view text);
 
+// As normalise_date, for a date a person typed: one already in the 11-character form keeps
+// its letter case ("05 MAR 1890" stays), since it reads right as it is.
+NormalisedDate normalise_typed_date(std::string_view text);
+
 // The three-letter month as the editors write it ("Feb"), "" for a number outside 1-12.
 std::string month_text(int month);
 

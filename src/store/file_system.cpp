@@ -55,6 +55,14 @@ Status write_all(int fd, uint64_t offset, std::string_view bytes, const std::str
 
 }  // namespace
 
+Status not_regular(const std::string& path) {
+  return Status::Invalid(path + " is not a regular file");
+}
+
+Status too_large(const std::string& path) {
+  return Status::Corruption(path + " is too large");
+}
+
 std::string dir_of(const std::string& path) {
   size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
@@ -62,15 +70,35 @@ std::string dir_of(const std::string& path) {
   return path.substr(0, slash);
 }
 
+Status FileSystem::read_file_at_most(const std::string& path, uint64_t max_size,
+                                     std::string* contents) {
+  Status s = read_file(path, contents);
+  if (s.ok() && contents->size() > max_size) {
+    contents->clear();
+    return too_large(path);
+  }
+  return s;
+}
+
 Status RealFileSystem::read_file(const std::string& path, std::string* contents) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  return read_file_at_most(path, 0, contents);
+}
+
+// max_size 0 reads without a limit.
+Status RealFileSystem::read_file_at_most(const std::string& path, uint64_t max_size,
+                                         std::string* contents) {
+  // Opened without waiting, so a FIFO in a file's place is refused instead of blocking.
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.ok()) {
     if (errno == ENOENT) return Status::NotFound(path + " does not exist");
     return errno_status("cannot open", path);
   }
   contents->clear();
   struct stat st;
-  if (::fstat(fd.get(), &st) == 0 && st.st_size > 0) contents->reserve(st.st_size);
+  if (::fstat(fd.get(), &st) != 0) return errno_status("cannot read", path);
+  if (!S_ISREG(st.st_mode)) return not_regular(path);
+  if (max_size != 0 && static_cast<uint64_t>(st.st_size) > max_size) return too_large(path);
+  if (st.st_size > 0) contents->reserve(st.st_size);
   char buf[1 << 16];
   for (;;) {
     ssize_t n = ::read(fd.get(), buf, sizeof buf);
@@ -80,12 +108,21 @@ Status RealFileSystem::read_file(const std::string& path, std::string* contents)
     }
     if (n == 0) break;
     contents->append(buf, static_cast<size_t>(n));
+    // A file growing while it is read is still held to the limit.
+    if (max_size != 0 && contents->size() > max_size) return too_large(path);
   }
   return Status::Ok();
 }
 
 bool RealFileSystem::exists(const std::string& path) {
   return ::access(path.c_str(), F_OK) == 0;
+}
+
+FileKind RealFileSystem::kind(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return FileKind::kMissing;
+  if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) return FileKind::kOther;
+  return S_ISREG(st.st_mode) ? FileKind::kRegular : FileKind::kOther;
 }
 
 Status RealFileSystem::write_at(const std::string& path, uint64_t offset, std::string_view bytes) {
@@ -125,7 +162,50 @@ Status RealFileSystem::remove(const std::string& path) {
   return Status::Ok();
 }
 
+Status RealFileSystem::rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0)
+    return errno_status("cannot rename " + from + " to", to);
+  return Status::Ok();
+}
+
+void MemFileSystem::track(const std::string& path) {
+  if (!tracked_.insert(path).second) return;
+  auto it = files_.find(path);
+  if (it == files_.end()) return;
+  int node = next_node_++;
+  live_node_[path] = node;
+  disk_node_[path] = node;
+  synced_[node] = it->second;
+}
+
+int MemFileSystem::node_at(const std::string& path) {
+  track(path);
+  auto it = live_node_.find(path);
+  if (it != live_node_.end()) return it->second;
+  int node = next_node_++;
+  live_node_[path] = node;
+  synced_[node] = std::string();  // a new file is empty on the disk until it is flushed
+  return node;
+}
+
+void MemFileSystem::crash(bool removals_on_disk) {
+  for (const std::string& path : tracked_) {
+    auto it = disk_node_.find(path);
+    if (removals_on_disk && it != disk_node_.end() && live_node_.count(path) == 0) {
+      disk_node_.erase(it);
+      it = disk_node_.end();
+    }
+    if (it == disk_node_.end()) {
+      files_.erase(path);
+    } else {
+      files_[path] = synced_[it->second];
+    }
+  }
+  live_node_ = disk_node_;
+}
+
 Status MemFileSystem::read_file(const std::string& path, std::string* contents) {
+  if (others_.count(path) != 0) return not_regular(path);
   auto it = files_.find(path);
   if (it == files_.end()) return Status::NotFound(path + " does not exist");
   *contents = it->second;
@@ -133,10 +213,16 @@ Status MemFileSystem::read_file(const std::string& path, std::string* contents) 
 }
 
 bool MemFileSystem::exists(const std::string& path) {
-  return files_.count(path) != 0;
+  return files_.count(path) != 0 || others_.count(path) != 0;
+}
+
+FileKind MemFileSystem::kind(const std::string& path) {
+  if (others_.count(path) != 0) return FileKind::kOther;
+  return files_.count(path) != 0 ? FileKind::kRegular : FileKind::kMissing;
 }
 
 Status MemFileSystem::write_at(const std::string& path, uint64_t offset, std::string_view bytes) {
+  node_at(path);
   std::string& f = files_[path];
   if (f.size() < offset + bytes.size()) f.resize(offset + bytes.size(), '\0');
   f.replace(offset, bytes.size(), bytes);
@@ -146,24 +232,53 @@ Status MemFileSystem::write_at(const std::string& path, uint64_t offset, std::st
 Status MemFileSystem::truncate(const std::string& path, uint64_t size) {
   auto it = files_.find(path);
   if (it == files_.end()) return Status::IoError("cannot resize " + path + ": no such file");
+  node_at(path);
   it->second.resize(size, '\0');
   return Status::Ok();
 }
 
 Status MemFileSystem::write_file(const std::string& path, std::string_view bytes) {
+  node_at(path);
   files_[path] = std::string(bytes);
   return Status::Ok();
 }
 
-Status MemFileSystem::sync(const std::string&) {
+Status MemFileSystem::sync(const std::string& path) {
+  auto it = files_.find(path);
+  if (it == files_.end()) return Status::IoError("cannot open " + path + ": no such file");
+  synced_[node_at(path)] = it->second;
   return Status::Ok();
 }
-Status MemFileSystem::sync_dir(const std::string&) {
+
+Status MemFileSystem::sync_dir(const std::string& dir) {
+  for (const std::string& path : tracked_) {
+    if (dir_of(path) != dir) continue;
+    auto it = live_node_.find(path);
+    if (it == live_node_.end()) {
+      disk_node_.erase(path);
+    } else {
+      disk_node_[path] = it->second;
+    }
+  }
   return Status::Ok();
 }
 
 Status MemFileSystem::remove(const std::string& path) {
+  track(path);
   files_.erase(path);
+  live_node_.erase(path);
+  return Status::Ok();
+}
+
+Status MemFileSystem::rename(const std::string& from, const std::string& to) {
+  auto it = files_.find(from);
+  if (it == files_.end()) return Status::IoError("cannot rename " + from + ": no such file");
+  int node = node_at(from);
+  track(to);
+  files_[to] = std::move(it->second);
+  files_.erase(from);
+  live_node_.erase(from);
+  live_node_[to] = node;
   return Status::Ok();
 }
 
@@ -180,8 +295,17 @@ Status FaultFileSystem::read_file(const std::string& path, std::string* contents
   return base_.read_file(path, contents);
 }
 
+Status FaultFileSystem::read_file_at_most(const std::string& path, uint64_t max_size,
+                                          std::string* contents) {
+  return base_.read_file_at_most(path, max_size, contents);
+}
+
 bool FaultFileSystem::exists(const std::string& path) {
   return base_.exists(path);
+}
+
+FileKind FaultFileSystem::kind(const std::string& path) {
+  return base_.kind(path);
 }
 
 Status FaultFileSystem::write_at(const std::string& path, uint64_t offset, std::string_view bytes) {
@@ -219,6 +343,11 @@ Status FaultFileSystem::sync_dir(const std::string& dir) {
 Status FaultFileSystem::remove(const std::string& path) {
   if (hit()) return Status::IoError("injected remove failure on " + path);
   return base_.remove(path);
+}
+
+Status FaultFileSystem::rename(const std::string& from, const std::string& to) {
+  if (hit()) return Status::IoError("injected rename failure on " + to);
+  return base_.rename(from, to);
 }
 
 }  // namespace kledg

@@ -1,8 +1,8 @@
 #include "store/journal.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace kledg {
 
@@ -24,15 +24,23 @@ uint32_t checksum(std::string_view bytes) {
   return h;
 }
 
-// Journal layout: magic, file count; per file: path length, path, former count (-1 when the
-// file did not exist), record length, number of saved records, then each saved record's
-// number and its former status byte and bytes; then a checksum of all that and a trailer.
+// The name a journal gives a file: its name within the journal's own directory.
+std::string name_in_dir(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Journal layout: magic, file count; per file: name length, name (within the journal's
+// directory), former count (-1 when the file did not exist), record length, number of saved
+// records, then each saved record's number and its former status byte and bytes; then a
+// checksum of all that and a trailer.
 std::string build_journal(const std::vector<RecordFile*>& files) {
   std::string j(kMagic, 4);
   put_u32(&j, static_cast<uint32_t>(files.size()));
   for (const RecordFile* f : files) {
-    put_u32(&j, static_cast<uint32_t>(f->path().size()));
-    j += f->path();
+    std::string name = name_in_dir(f->path());
+    put_u32(&j, static_cast<uint32_t>(name.size()));
+    j += name;
     put_u32(&j, static_cast<uint32_t>(f->committed_count()));
     put_u32(&j, static_cast<uint32_t>(f->record_length()));
     put_u32(&j, static_cast<uint32_t>(f->former_records().size()));
@@ -79,37 +87,99 @@ bool journal_complete(std::string_view j) {
   return r.u32(&sum) && sum == checksum(body);
 }
 
-Status restore_file(FileSystem& fs, Reader& r, std::vector<std::string>* touched) {
-  uint32_t path_len, former_count, length, saved;
-  std::string_view path_bytes;
-  if (!r.u32(&path_len) || !r.bytes(path_len, &path_bytes) || !r.u32(&former_count) ||
-      !r.u32(&length) || !r.u32(&saved)) {
-    return Status::Corruption("journal is damaged");
+// One file's part of a journal, read and checked before anything is written.
+struct Entry {
+  std::string path;
+  int32_t former_count = -1;
+  uint32_t length = 0;
+  std::vector<std::pair<uint32_t, std::string_view>> records;
+};
+
+Status not_this_data_sets(const std::string& journal_path, const std::string& why) {
+  return Status::Corruption(journal_path + " was not applied: " + why +
+                            "; nothing was changed (move it away to open the data files)");
+}
+
+// Reads every entry and checks it against the files a journal of this directory may name:
+// their names in the journal's own directory, with their record lengths. An entry naming any
+// other file (an absolute path, another directory, a stranger) refuses the whole journal.
+Status read_entries(std::string_view body, const std::string& journal_path,
+                    const std::vector<RecordFile*>& own, std::vector<Entry>* entries) {
+  Reader r(body);
+  uint32_t files = 0;
+  if (!r.u32(&files)) return Status::Corruption(journal_path + " is damaged");
+  const std::string dir = dir_of(journal_path);
+  for (uint32_t i = 0; i < files; ++i) {
+    uint32_t name_len, former_count, length, saved;
+    std::string_view name;
+    if (!r.u32(&name_len) || !r.bytes(name_len, &name) || !r.u32(&former_count) ||
+        !r.u32(&length) || !r.u32(&saved)) {
+      return Status::Corruption(journal_path + " is damaged");
+    }
+    const RecordFile* file = nullptr;
+    for (const RecordFile* f : own) {
+      if (dir_of(f->path()) == dir && name_in_dir(f->path()) == name) file = f;
+    }
+    std::string shown(name.substr(0, 80));
+    for (char& c : shown) {
+      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
+    }
+    if (file == nullptr || name.find('/') != std::string_view::npos) {
+      return not_this_data_sets(journal_path,
+                                "it names \"" + shown + "\", not a file of this data set");
+    }
+    for (const Entry& e : *entries) {
+      if (name_in_dir(e.path) == name) {
+        return not_this_data_sets(journal_path, "it names " + shown + " twice");
+      }
+    }
+    Entry e;
+    e.path = file->path();
+    e.former_count = static_cast<int32_t>(former_count);
+    e.length = length;
+    if (static_cast<int>(length) != file->record_length() || e.former_count < -1 ||
+        e.former_count > kMaxRecords || (e.former_count < 0 && saved != 0)) {
+      return not_this_data_sets(journal_path, "its entry for " + shown + " does not fit the file");
+    }
+    for (uint32_t k = 0; k < saved; ++k) {
+      uint32_t n;
+      std::string_view rec;
+      if (!r.u32(&n) || !r.bytes(length + 1, &rec)) {
+        return Status::Corruption(journal_path + " is damaged");
+      }
+      if (n < 1 || n > static_cast<uint32_t>(e.former_count)) {
+        return not_this_data_sets(journal_path, "it names record " + std::to_string(n) + " of " +
+                                                    shown + ", which the file never held");
+      }
+      e.records.emplace_back(n, rec);
+    }
+    entries->push_back(std::move(e));
   }
-  std::string path(path_bytes);
-  touched->push_back(path);
-  if (static_cast<int32_t>(former_count) < 0) return fs.remove(path);
-  for (uint32_t i = 0; i < saved; ++i) {
-    uint32_t n;
-    std::string_view rec;
-    if (!r.u32(&n) || !r.bytes(length + 1, &rec)) return Status::Corruption("journal is damaged");
-    uint64_t at = kHeaderSize + static_cast<uint64_t>(n - 1) * (length + 1);
-    Status s = fs.write_at(path, at, rec);
+  return Status::Ok();
+}
+
+Status restore_file(FileSystem& fs, const Entry& e) {
+  if (e.former_count < 0) return fs.remove(e.path);
+  for (const auto& [n, rec] : e.records) {
+    uint64_t at = kHeaderSize + static_cast<uint64_t>(n - 1) * (e.length + 1);
+    Status s = fs.write_at(e.path, at, rec);
     if (!s.ok()) return s;
   }
   // The header is never changed for a file that existed; the length comes back as it was.
-  if (!fs.exists(path)) {
-    Status s = fs.write_file(path, RecordFile::header(static_cast<int>(length)));
+  if (!fs.exists(e.path)) {
+    Status s = fs.write_file(e.path, RecordFile::header(static_cast<int>(e.length)));
     if (!s.ok()) return s;
   }
-  Status s = fs.truncate(path, kHeaderSize + static_cast<uint64_t>(former_count) * (length + 1));
+  Status s =
+      fs.truncate(e.path, kHeaderSize + static_cast<uint64_t>(e.former_count) * (e.length + 1));
   if (!s.ok()) return s;
-  return fs.sync(path);
+  return fs.sync(e.path);
 }
 
 }  // namespace
 
-Status roll_back_journal(FileSystem& fs, const std::string& journal_path, bool* discarded) {
+Status roll_back_journal(FileSystem& fs, const std::string& journal_path,
+                         const std::vector<RecordFile*>& own, bool* discarded) {
   if (discarded) *discarded = false;
   std::string j;
   Status s = fs.read_file(journal_path, &j);
@@ -118,16 +188,16 @@ Status roll_back_journal(FileSystem& fs, const std::string& journal_path, bool* 
   if (!journal_complete(j)) {
     if (discarded) *discarded = true;
   } else {
-    Reader r(std::string_view(j).substr(4, j.size() - 12));
-    uint32_t files = 0;
-    if (!r.u32(&files)) return Status::Corruption(journal_path + " is damaged");
-    std::vector<std::string> touched;
-    for (uint32_t i = 0; i < files; ++i) {
-      s = restore_file(fs, r, &touched);
+    std::vector<Entry> entries;
+    s = read_entries(std::string_view(j).substr(4, j.size() - 12), journal_path, own, &entries);
+    if (!s.ok()) return s;
+    for (const Entry& e : entries) {
+      s = restore_file(fs, e);
       if (!s.ok()) return s;
     }
-    for (const std::string& p : touched) {
-      s = fs.sync_dir(dir_of(p));
+    // Every file named is in the journal's directory: one flush covers removed names.
+    if (!entries.empty()) {
+      s = fs.sync_dir(dir_of(journal_path));
       if (!s.ok()) return s;
     }
   }
@@ -145,7 +215,13 @@ Status commit_files(FileSystem& fs, const std::string& journal_path,
   }
   if (dirty.empty()) return Status::Ok();
 
+  // The journal names files within its own directory, so it can only ever act there.
   const std::string jdir = dir_of(journal_path);
+  for (RecordFile* f : dirty) {
+    if (dir_of(f->path()) != jdir) {
+      return Status::Invalid(f->path() + " is not in the directory of " + journal_path);
+    }
+  }
   Status s = fs.write_file(journal_path, build_journal(dirty));
   if (s.ok()) s = fs.sync(journal_path);
   if (s.ok()) s = fs.sync_dir(jdir);
@@ -154,20 +230,17 @@ Status commit_files(FileSystem& fs, const std::string& journal_path,
     fs.remove(journal_path);
     return s;
   }
-  // The names of new files must be on disk before the journal goes; one flush of each
-  // directory they are in covers them all.
-  std::vector<std::string> new_dirs;
+  // The names of new files must be on disk before the journal goes: one flush of the
+  // directory covers them all.
+  bool new_files = false;
   for (RecordFile* f : dirty) {
     s = f->write_changes(fs);
     if (!s.ok()) break;
-    std::string dir = dir_of(f->path());
-    if (f->committed_count() < 0 &&
-        std::find(new_dirs.begin(), new_dirs.end(), dir) == new_dirs.end())
-      new_dirs.push_back(dir);
+    if (f->committed_count() < 0) new_files = true;
   }
   // Every file is written before the first flush, so the disk takes them all at once.
   for (size_t i = 0; s.ok() && i < dirty.size(); ++i) s = dirty[i]->flush(fs);
-  for (size_t i = 0; s.ok() && i < new_dirs.size(); ++i) s = fs.sync_dir(new_dirs[i]);
+  if (s.ok() && new_files) s = fs.sync_dir(jdir);
   if (s.ok()) s = fs.remove(journal_path);
   if (s.ok()) {
     // The commit is done once the journal is gone. Should the name come back after a crash
@@ -177,7 +250,7 @@ Status commit_files(FileSystem& fs, const std::string& journal_path,
     return s;
   }
   // Put every file back as it was; if even that fails, the journal stays for the next open.
-  *rolled_back = roll_back_journal(fs, journal_path).ok();
+  *rolled_back = roll_back_journal(fs, journal_path, files).ok();
   return s;
 }
 

@@ -16,16 +16,20 @@ namespace kledg {
 
 constexpr const char* kJournalName = "kledg.jnl";
 
-// Writes the changes of every dirty file in one atomic step. On failure the files on disk are
-// rolled back when possible; *rolled_back tells whether disk now holds the state before the
+// Writes the changes of every dirty file in one atomic step. Every file must be in the
+// journal's directory (Invalid, and nothing written, otherwise). On failure the files on disk
+// are rolled back when possible; *rolled_back tells whether disk now holds the state before the
 // commit (the caller should then reload), and the journal stays on disk when it does not.
 Status commit_files(FileSystem& fs, const std::string& journal_path,
                     const std::vector<RecordFile*>& files, bool* rolled_back);
 
-// Rolls back the journal at journal_path if there is one, then removes it. A journal that was
-// not completely written is discarded: the data files were not yet touched; *discarded (when
-// given) tells the caller so it can say so.
+// Rolls back the journal at journal_path if there is one, then removes it. own are the files a
+// journal there may name: the journal names them within its own directory, with their record
+// lengths. A journal naming anything else (another directory, an absolute path, a file not in
+// own, a record the file never held) is refused with a Corruption status, and nothing is
+// written. A journal that was not completely written is discarded: the data files were not yet
+// touched; *discarded (when given) tells the caller so it can say so.
 Status roll_back_journal(FileSystem& fs, const std::string& journal_path,
-                         bool* discarded = nullptr);
+                         const std::vector<RecordFile*>& own, bool* discarded = nullptr);
 
 }  // namespace kledg

@@ -1,6 +1,7 @@
 #pragma once
-// One program at a time per data directory: an exclusive lock on kledg.lck in it, held for as
-// long as this object lives.
+// One program at a time writes to a data directory: an exclusive lock on kledg.lck in it, held
+// for as long as this object lives. Programs that only read take a shared lock, so they may run
+// together but never beside a writer.
 
 #include <string>
 
@@ -27,6 +28,10 @@ class DirLock {
   // Takes the lock of dir (which ends with "/"); Locked with kInUseMessage when another program
   // holds it, IoError when the lock file cannot be made. Releases any lock held before.
   Status acquire(const std::string& dir);
+  // Takes a shared lock of dir, for reading only; Locked with kInUseMessage while a writer
+  // holds the lock. In a directory where the lock file cannot be made (read-only media) no
+  // writer can be at work either, so that is not an error: nothing is held then.
+  Status acquire_shared(const std::string& dir);
   void release();
   bool held() const { return fd_ >= 0; }
 

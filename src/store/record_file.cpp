@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "store/replace_file.h"
+
 namespace kledg {
 
 namespace {
@@ -31,7 +33,11 @@ std::string RecordFile::header(int record_length) {
 
 Status RecordFile::load(FileSystem& fs) {
   std::string contents;
-  Status s = fs.read_file(path_, &contents);
+  // A file longer than the most records it may hold is refused before it is read.
+  Status s = fs.read_file_at_most(path_, offset(kMaxRecords + 1), &contents);
+  if (s.code() == Status::Code::kCorruption) {
+    return Status::Corruption(path_ + " holds more than 32767 records");
+  }
   if (!s.ok()) return s;
   if (contents.size() < kHeaderSize || std::memcmp(contents.data(), kMagic, 4) != 0 ||
       read_u16(contents, 4) != kFormatVersion || read_u16(contents, 6) != length_) {
@@ -44,6 +50,13 @@ Status RecordFile::load(FileSystem& fs) {
   size_t n = body / (length_ + 1);
   if (n > static_cast<size_t>(kMaxRecords)) {
     return Status::Corruption(path_ + " holds more than 32767 records");
+  }
+  for (size_t r = 1; r <= n; ++r) {
+    unsigned char status = static_cast<unsigned char>(contents[offset(static_cast<int>(r))]);
+    if (status > 1) {
+      return Status::Corruption(path_ + " is damaged: record " + std::to_string(r) +
+                                " has status byte " + std::to_string(status) + ", not 0 or 1");
+    }
   }
   image_ = std::move(contents);
   count_ = static_cast<int>(n);
@@ -152,6 +165,13 @@ Status RecordFile::write_run(FileSystem& fs, int first, int last) const {
   size_t from = offset(first);
   size_t to = offset(last) + length_ + 1;
   return fs.write_at(path_, from, std::string_view(image_).substr(from, to - from));
+}
+
+Status RecordFile::replace_whole(FileSystem& fs) {
+  if (!dirty_) return Status::Ok();
+  Status s = replace_file(fs, path_, image_);
+  if (s.ok()) mark_committed();
+  return s;
 }
 
 void RecordFile::mark_committed() {

@@ -61,6 +61,9 @@ class RecordFile {
   Status flush(FileSystem& fs) const { return fs.sync(path_); }
   // Forgets the tracked changes once they are on disk.
   void mark_committed();
+  // For a small file kept outside any journal: writes it anew as a whole, replacing the old
+  // one in one step (replace_file), and marks it committed. Does nothing when it is not dirty.
+  Status replace_whole(FileSystem& fs);
 
   // The file image for a brand-new file of this record length.
   static std::string header(int record_length);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "store/check_roles.h"
+#include "store/repair_dates.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -218,11 +220,13 @@ void mend_back_links(DataSet& d, Changes* out) {
 
 std::vector<std::string> repair_data_set(DataSet& data) {
   Changes out;
+  normalise_stored_dates(data, &out);
   // Dropping dead references first leaves gaps that packing then closes, and the back links
   // go into the first free slot of a packed list.
   mend_individuals(data, &out);
   mend_marriages(data, &out);
   mend_back_links(data, &out);
+  repair_roles(data, &out);
   return out;
 }
 

@@ -218,4 +218,10 @@ std::string finding_line(const DateFinding& f) {
          ": " + f.reason;
 }
 
+int print_impossible_dates(const DataSet& data, std::ostream& out) {
+  std::vector<DateFinding> findings = find_impossible_dates(data);
+  for (const DateFinding& f : findings) out << finding_line(f) << "\n";
+  return findings.empty() ? 0 : 1;
+}
+
 }  // namespace kledg

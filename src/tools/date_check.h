@@ -3,6 +3,7 @@
 // the birth, a child born before a parent was 12, a day that does not exist, ...), one finding
 // per reason. It is advice for the researcher, not a broken link: the data set stays sound.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ std::vector<DateFinding> find_impossible_dates(const DataSet& data);
 
 // "RIN 12 John SMITH: death before birth" / "MRIN 3 John SMITH & Mary JONES: ...".
 std::string finding_line(const DateFinding& finding);
+
+// kledg check --dates: the finding lines on out; 0 when there are none, else 1.
+int print_impossible_dates(const DataSet& data, std::ostream& out);
 
 // The "Date Check" of the Tools menu: the findings as a report through the report dialog.
 void DATECHECK(App& app);

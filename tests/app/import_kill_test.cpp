@@ -35,8 +35,8 @@ std::string make_gedcom() {
   for (int i = 1; i <= kIndividuals; ++i) {
     g += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME Given" + std::to_string(i) + " /Surname" +
          std::to_string(i % 500) + "/\n1 SEX " + (i % 2 ? "M" : "F") + "\n1 BIRT\n2 DATE " +
-         std::to_string(1 + i % 28) + " MAR " + std::to_string(1700 + i % 250) +
-         "\n2 PLAC Town " + std::to_string(i % 3000) + "\n";
+         std::to_string(1 + i % 28) + " MAR " + std::to_string(1700 + i % 250) + "\n2 PLAC Town " +
+         std::to_string(i % 3000) + "\n";
     int fam = (i + 2) / 3;
     if (fam <= kFamilies && i % 3 == 0) g += "1 FAMC @F" + std::to_string(fam) + "@\n";
     if (fam <= kFamilies && i % 3 != 0) g += "1 FAMS @F" + std::to_string(fam) + "@\n";
@@ -49,7 +49,7 @@ std::string make_gedcom() {
   return g + "0 TRLR\n";
 }
 
-const char* const kDataFiles[] = {"individ.dat", "marriage.dat", "place.dat", "history.dat",
+const char* const kDataFiles[] = {"individ.dat", "marriage.dat", "place.dat",   "history.dat",
                                   "address.dat", "userid.dat",   "timeline.dat"};
 
 std::vector<std::string> snapshot(const std::string& dir) {
@@ -90,15 +90,16 @@ TEST(ImportKillTest, KilledImportLeavesTheDataSetBeforeOrWhole) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the import itself failed";
   std::vector<std::string> whole = snapshot(whole_dir.path());
   ASSERT_NE(before, whole);
-  int span_ms = static_cast<int>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
+  int span_ms =
+      static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
 
   std::mt19937 random(20261222);
   int killed_midway = 0;
   for (int round = 0; round < 50; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     TempDir dir;
-    for (size_t i = 0; i < before.size(); ++i) testing::write_file(dir.path() + kDataFiles[i], before[i]);
+    for (size_t i = 0; i < before.size(); ++i)
+      testing::write_file(dir.path() + kDataFiles[i], before[i]);
     std::filesystem::copy_file(empty_dir.path() + "oft.cfg", dir.path() + "oft.cfg");
     pid_t child = start_import(dir.path(), gedcom);
     int delay = static_cast<int>(random() % static_cast<unsigned>(span_ms + 1));
@@ -115,6 +116,12 @@ TEST(ImportKillTest, KilledImportLeavesTheDataSetBeforeOrWhole) {
     std::vector<std::string> now = snapshot(dir.path());
     EXPECT_TRUE(now == before || now == whole)
         << "individuals on disk: " << d.ind.count() << " (before 0, whole " << kIndividuals << ")";
+    // A log left by an import that was not saved must not say it was.
+    std::string log = read_file(dir.path() + "import.log");
+    if (now == before && !log.empty()) {
+      EXPECT_EQ(log.find("File successfully imported"), std::string::npos) << log;
+      EXPECT_NE(log.find("Nothing was saved"), std::string::npos) << log;
+    }
   }
   // Most kills must land while the import runs, or the test proves little.
   EXPECT_GE(killed_midway, 25);

@@ -43,8 +43,7 @@ TEST(StartupTest, MissingDataDirectoryFallsBackToTheCurrentOneAndSavesIt) {
     ASSERT_OK(c.load());
     c.dr.F1 = "/no/such/directory/";
     c.save();
-    bool rolled_back;
-    ASSERT_OK(commit_files(fs, dir.path() + "kledg.jnl", c.files(), &rolled_back));
+    ASSERT_OK(c.commit());
   }
   auto r = run_kledg(dir.path(), "");
   ASSERT_EQ(r.status, 0) << r.err;

@@ -126,9 +126,9 @@ TEST_F(IndividualFormTest, FormsOfTheSlotsUpToTheFirstEmptyOne) {
   EXPECT_EQ(from(t[43], 7), std::string(70, '='));
   EXPECT_EQ(t.size(), static_cast<size_t>(kHeader + kBody + 3 + 2 + 10 + 2));
 
-  // Rose, her sex never given: her marriage shows only its number, "." and "Marr:".
+  // Rose, her sex never given: her marriage still shows the other spouse, found by role.
   const std::vector<std::string>& r = pages[1];
-  EXPECT_EQ(from(r[6 + 22], 7), pad("1.", 37) + "Marr:");
+  EXPECT_EQ(from(r[6 + 22], 7), pad("1. Thomas ASHBY", 37) + "Marr: ABT 1941");
   // Lone: parents' captions only, "--none--", and the notes heading closed at once.
   const std::vector<std::string>& l = pages[2];
   EXPECT_EQ(from(l[21], 10), pad("FATHER:", 42) + "Birth:");

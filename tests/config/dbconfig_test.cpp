@@ -226,7 +226,9 @@ TEST_F(DbconfigTest, EachCountrySelectsItsCodeAfterReset) {
   EXPECT_EQ(s->app->config.dr.F6.clip(), "\x1b@");
 }
 
-TEST_F(DbconfigTest, NameWithoutExactMatchUsesTheNextPrinterInNameOrder) {
+// The codes are those of the printer the configuration names, or none: never those of a
+// printer whose name is not the one shown.
+TEST_F(DbconfigTest, OnlyThePrinterNamedGivesItsCodes) {
   printers = {make_printer("Brother", {{1, "<1>"}}),
               make_printer("Epson LQ-2550 24-pin wide", {{1, "<2>"}}),
               make_printer("Epson LQ-570", {{1, "<3>"}})};
@@ -236,9 +238,10 @@ TEST_F(DbconfigTest, NameWithoutExactMatchUsesTheNextPrinterInNameOrder) {
   } cases[] = {
       {"Epson LQ-2550 24-pin", "\x02"},  // the 25-character name as the 20 the record keeps
       {"epson lq-570", "\x03"},          // the key ignores case
-      {"C", "\x02"},                     // between Brother and Epson: the next one
-      {"", "\x01"},                      // blank: the first printer
-      {"Zz", ""},                        // after every printer: blank codes
+      {"C", ""},                         // between Brother and Epson: none
+      {"Epson", ""},                     // the start of a name is not the name
+      {"", ""},                          // none chosen
+      {"Zz", ""},                        // after every printer
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.configured);

@@ -140,7 +140,7 @@ TEST(ExportTest, AnIndividualWithEveryField) {
                 "1 BURI",
                 "2 PLAC Leeds",
                 "1 BAPL",
-                "2 DATE 01 FEB 1910",
+                "2 DATE 1 FEB 1910",
                 "2 TEMP SLC",
                 "1 ENDL",
                 "2 TEMP LOG",
@@ -182,8 +182,8 @@ TEST(ExportTest, FamiliesComeOnceAfterEveryIndividualInMrinOrder) {
   // The marriage date as stored; the sealing dates in capitals.
   EXPECT_EQ(record(text, "0 @F00002@ FAM"),
             (V{"0 @F00002@ FAM", "1 HUSB @I00001@", "1 WIFE @I00002@", "1 CHIL @I00004@", "2 SLGC",
-               "3 DATE 02 MAR 1950", "3 TEMP SLC", "1 CHIL @I00005@", "1 CHIL @I00006@", "1 MARR",
-               "2 DATE 15 mar 1920", "2 PLAC York", "1 SLGS", "2 DATE 16 MAR 1921", "2 TEMP LOG"}));
+               "3 DATE 2 MAR 1950", "3 TEMP SLC", "1 CHIL @I00005@", "1 CHIL @I00006@", "1 MARR",
+               "2 DATE 15 MAR 1920", "2 PLAC York", "1 SLGS", "2 DATE 16 MAR 1921", "2 TEMP LOG"}));
 }
 
 TEST(ExportTest, AFamilyWithoutHusbandStartsWithItsWife) {

@@ -49,7 +49,7 @@ TEST(SharedFilesTest, MixedLineEndsAndDeepLevels) {
   import_text(d, shared_file("Issue_80.ged"));
   IND jeff = d.data.ind.at(1);
   EXPECT_EQ(jeff.NAME.clip(), "Jefferson^Jeff");
-  EXPECT_EQ(jeff.BIRTHDATE.clip(), "1 JAN 1900");
+  EXPECT_EQ(jeff.BIRTHDATE.clip(), "01 Jan 1900");  // laid into the 11-character form
   EXPECT_EQ(d.data.pla.at(jeff.BIRTHPLACE).NAME.clip(), "Suffolk, VA");
   EXPECT_NE(import_log(d).find("INDI.BIRT.PLAC.MAP: 3 lines"), std::string::npos);
   MemDataSet deep;

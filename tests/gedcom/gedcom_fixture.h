@@ -79,9 +79,9 @@ inline FullFixture build_full_fixture(DataSet& data) {
   john.OCCUP = "Blacksmith @ the forge";
   john.FLAG1 = "Y";
   john.BIRTHPLACE = static_cast<int16_t>(leeds);
-  john.CHRDATE = "ABT 1850";
+  john.CHRDATE = "ABT    1850";  // dates as the editors lay them out
   john.CHRPLACE = static_cast<int16_t>(leeds);
-  john.DEATHDATE = "5 JAN 1920";
+  john.DEATHDATE = "05 Jan 1920";
   john.DEATHPLACE = static_cast<int16_t>(york);
   john.BURPLACE = static_cast<int16_t>(york);
   john.BAPDATE = "01 Feb 1860";
@@ -100,7 +100,7 @@ inline FullFixture build_full_fixture(DataSet& data) {
   mary.BIRTHPLACE = static_cast<int16_t>(bradford);
   data.ind.put(f.mary, mary);
   const int ann = b.person("BROWN", "Ann", "F");
-  f.clara = b.person("M\x9ALLER", "Clara Jos\x82", "F", "ABT 1860");
+  f.clara = b.person("M\x9ALLER", "Clara Jos\x82", "F", "ABT    1860");
   fixture_address(data, f.clara, "Bahnhofstrasse 1", "", "", "");
   delete_individual_record(data.ind, data.his, b.person("GONE", "Late", "F"));
 
@@ -135,7 +135,7 @@ inline FullFixture build_full_fixture(DataSet& data) {
   new_marriage(data.mar);  // an empty marriage: no husband, wife or children
   const int c = b.marry(f.john, ann, {peter});
   MAR mc = data.mar.at(c);
-  mc.MARDATE = "ABT 1880";
+  mc.MARDATE = "ABT    1880";
   data.mar.put(c, mc);
   const int d = b.marry(f.john, f.clara);
   b.marry(0, f.lonely, {orphan});

@@ -52,6 +52,7 @@ inline std::vector<std::string> lines_of(std::string_view text) {
 inline ImportResult import_text(MemDataSet& d, std::string_view text) {
   GedcomProgress quiet;
   ImportResult r = import_gedcom(d.fs, text, "test.ged", d.data, quiet);
+  write_import_log(d.fs, d.data, d.data.commit(), &r);
   std::vector<std::string> problems = check_data_set(d.data);
   std::string all;
   for (const std::string& p : problems) all += p + "\n";

@@ -55,9 +55,9 @@ TEST(ImportTest, IndividualFieldsEventsAndOrdinances) {
   EXPECT_EQ(ind.OCCUP.clip(), "Blacksmith");
   EXPECT_EQ(ind.BIRTHDATE.clip(), "12 Jan 1900");
   EXPECT_EQ(ind.BIRTHDAY, 112);
-  EXPECT_EQ(ind.CHRDATE.clip(), "ABT 1900");
-  // A one-digit day has no month in characters 4-6: stored as written.
-  EXPECT_EQ(ind.DEATHDATE.clip(), "5 JAN 1950");
+  // Dates are laid into the 11-character form the reports read.
+  EXPECT_EQ(ind.CHRDATE.clip(), "ABT    1900");
+  EXPECT_EQ(ind.DEATHDATE.clip(), "05 Jan 1950");
   EXPECT_EQ(place_of(d.data, ind.BIRTHPLACE), "Leeds, Yorkshire");
   EXPECT_EQ(place_of(d.data, ind.DEATHPLACE), "York");
   EXPECT_EQ(ind.BURPLACE, ind.BIRTHPLACE);  // one record per distinct name
@@ -74,7 +74,7 @@ TEST(ImportTest, IndividualFieldsEventsAndOrdinances) {
 
 TEST(ImportTest, BirthdayValueFollowsTheStoredDate) {
   for (auto [date, value] : std::vector<std::pair<const char*, int>>{
-           {"12 JAN 1900", 112}, {"5 JAN 1900", 0}, {"ABT 1900", 0}, {"31 FEB 1900", 231}}) {
+           {"12 JAN 1900", 112}, {"5 JAN 1900", 105}, {"ABT 1900", 0}, {"31 FEB 1900", 231}}) {
     MemDataSet d;
     import_text(d, gedcom({"0 @I1@ INDI", "1 NAME A /B/", "1 BIRT", std::string("2 DATE ") + date,
                            "0 TRLR"}));
@@ -544,8 +544,11 @@ TEST(ImportTest, LinesNotReadAreCountedByTheirPath) {
 
 TEST(ImportTest, OnlyTheLogIsWrittenAndNoWorkFiles) {
   MemDataSet d;
-  import_text(d, gedcom({"0 @I1@ INDI", "1 NAME A /B/", "1 FAMS @F1@", "0 @F1@ FAM", "1 HUSB @I1@",
-                         "0 TRLR"}));
+  GedcomProgress quiet;
+  import_gedcom(
+      d.fs,
+      gedcom({"0 @I1@ INDI", "1 NAME A /B/", "1 FAMS @F1@", "0 @F1@ FAM", "1 HUSB @I1@", "0 TRLR"}),
+      "test.ged", d.data, quiet);
   // The data set reaches the disk at the next commit; the import itself writes only its log.
   ASSERT_EQ(d.fs.files().size(), 1u);
   EXPECT_EQ(d.fs.files().begin()->first, std::string(testing::kMemDir) + "import.log");

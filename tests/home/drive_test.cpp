@@ -1,10 +1,11 @@
 // Choosing the data directory and emptying the data set, on the script terminal.
 
+#include "home/drive.h"
+
 #include <gtest/gtest.h>
 
 #include "app/app.h"
 #include "app/openfiles.h"
-#include "home/drive.h"
 #include "screen/script_terminal.h"
 #include "store/numbering.h"
 #include "store/text.h"
@@ -77,9 +78,12 @@ TEST(DriveTest, DirectoryInUseByAnotherProgramIsRefused) {
   if (other.path().size() > 30) GTEST_SKIP() << "temporary directory name too long";
   DirLock held;
   ASSERT_OK(held.acquire(other.path()));
-  Session s(dir.path(), other.path() + "{F9}{Esc}");
+  TempDir out;
+  Session s(dir.path(), other.path() + "{F9}{Enter}{Esc}",
+            ScriptOutputs{"", out.path() + "screens.txt", ""});
   EXPECT_EQ(DRIVE(*s.app, "00000"), 0);
-  EXPECT_NE(s.screen().find("data files are in use by anoth"), std::string::npos) << s.screen();
+  std::string screens = testing::read_file(out.path() + "screens.txt");
+  EXPECT_NE(screens.find("data files are in use by another program"), std::string::npos) << screens;
   EXPECT_EQ(s.app->data_dir, dir.path());
 }
 
@@ -124,8 +128,7 @@ TEST(DataFileTest, YEmptiesEveryFileAndLeavesOneBlankUserRecord) {
   EXPECT_TRUE(usr.RTITLE.blank());
   // And the home screen then shows an empty header and "--Add Individual--".
   auto r = testing::run_kledg(dir.path(), "");
-  EXPECT_EQ(testing::screen_line(r.screen, 10).substr(0, 32),
-            " Key Indiv:   --Add Individual--");
+  EXPECT_EQ(testing::screen_line(r.screen, 10).substr(0, 32), " Key Indiv:   --Add Individual--");
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 #include "individual/edit_rin.h"
 #include "individual/individual_test_util.h"
-#include "support/fixture.h"
+#include "store/check.h"
+#include "support//fixture.h"
 #include "support/run_kledg.h"
 #include "support/session.h"
 #include "support/test_util.h"
@@ -99,7 +100,8 @@ TEST(EditRinSexTest, AnswerDecidesWhetherEveryMarriageTurnsRound) {
   }
 }
 
-TEST(EditRinSexTest, MarriedWomanBecomingAManTurnsOnlyHerMarriages) {
+TEST(EditRinSexTest, MarriedWomanBecomingAManTurnsEveryMarriageTheChangeReaches) {
+  // John, now a woman, is the wife of his other marriage too, and Ann its husband.
   TempDir dir;
   two_marriages(dir.path());
   Session s(dir.path(), "{Up}My{Esc}");
@@ -107,10 +109,12 @@ TEST(EditRinSexTest, MarriedWomanBecomingAManTurnsOnlyHerMarriages) {
   EDIT_RIN(*s.app, kMary, "Edit Individual", "M");
   EXPECT_EQ(sex(s, kMary), "M");
   EXPECT_EQ(sex(s, kJohn), "F");
+  EXPECT_EQ(sex(s, kAnn), "M");
   EXPECT_EQ(couple(s, 1).husband, kMary);
   EXPECT_EQ(couple(s, 1).wife, kJohn);
-  EXPECT_EQ(couple(s, 2).husband, kJohn);
-  EXPECT_EQ(couple(s, 2).wife, kAnn);
+  EXPECT_EQ(couple(s, 2).husband, kAnn);
+  EXPECT_EQ(couple(s, 2).wife, kJohn);
+  EXPECT_EQ(check_data_set(*s.app->data), std::vector<std::string>());
 }
 
 TEST(EditRinSexTest, ChangingBackBeforeLeavingTurnsNothing) {

@@ -213,11 +213,17 @@ TEST(EditRinTest, ExistingSexKeepsItsValueExceptForFatherAndMother) {
 }
 
 TEST(EditRinTest, TypedEntriesAreStoredWithTheBirthdayValue) {
+  // Dates are laid into the 11-character form as their entry is completed.
   struct Case {
     const char* birth;
+    const char* stored;
     int birthday;
   };
-  const Case cases[] = {{"05 MAR 1890", 305}, {"5 MAR 1890", 0}, {"31 feb 1900", 231}, {"", 0}};
+  const Case cases[] = {{"05 MAR 1890", "05 MAR 1890", 305},
+                        {"5 MAR 1890", "05 Mar 1890", 305},
+                        {"31 feb 1900", "31 feb 1900", 231},
+                        {"Mar 1890", "   Mar 1890", 0},
+                        {"", "", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.birth);
     TempDir dir;
@@ -231,7 +237,7 @@ TEST(EditRinTest, TypedEntriesAreStoredWithTheBirthdayValue) {
     EXPECT_EQ(ind.NAME, "Smith^John Henry");
     EXPECT_EQ(ind.SEX, "M");
     EXPECT_EQ(ind.OCCUP, "Farmer");
-    EXPECT_EQ(ind.BIRTHDATE, c.birth);
+    EXPECT_EQ(ind.BIRTHDATE, c.stored);
     EXPECT_EQ(ind.BIRTHDAY, c.birthday);
     EXPECT_EQ(ind.CHRDATE, "12 JAN 1891");
   }

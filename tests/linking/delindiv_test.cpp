@@ -216,14 +216,13 @@ TEST(DeleteIndividualTest, FullChildListClosesUpToItsLastSlot) {
 }
 
 TEST(DeleteIndividualTest, SpouseIsFoundByRinWhateverTheSex) {
-  // A woman linked as the husband (the linkage editor does not test a typed RIN's sex) and a
-  // man of unknown sex linked as the wife: both leave the role they hold.
+  // Two of unknown sex linked as husband and wife: each leaves the role it holds.
   TempDir dir;
   DiskDataSet disk(dir.path());
   DataSet& d = disk.data();
   FamilyBuilder b(d);
   int root = b.person("ROOT", "Ray", "M");
-  int pat = b.person("DOE", "Pat", "F");
+  int pat = b.person("DOE", "Pat", "?");
   int kim = b.person("DOE", "Kim", "?");
   int m = b.marry(pat, kim);
   ASSERT_EQ(check_data_set(d), std::vector<std::string>());

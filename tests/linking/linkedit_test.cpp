@@ -154,8 +154,7 @@ TEST(MarriageLinksTest, ParentIsLinkedBothWaysInTheFirstFreeSlot) {
       {"mother without marriages", Parent::kMother, &Family::ann, 1},
       {"father with one marriage", Parent::kFather, &Family::john, 2},
       {"mother with three marriages", Parent::kMother, &Family::mary, 4},
-      {"father of no sex (not tested)", Parent::kFather, &Family::kid, 1},
-      {"mother who is male (not tested)", Parent::kMother, &Family::tom, 1},
+      {"father of no sex, who takes the husband's", Parent::kFather, &Family::kid, 1},
       {"the last record as father", Parent::kFather, &Family::last, 1},
   };
   for (const auto& c : cases) {
@@ -168,6 +167,7 @@ TEST(MarriageLinksTest, ParentIsLinkedBothWaysInTheFirstFreeSlot) {
     expected.person(rin).MRIN[c.slot - 1] = static_cast<int16_t>(f.empty);
     MAR& m = expected.marriage(f.empty);
     (c.parent == Parent::kFather ? m.HUSBAND : m.WIFE) = static_cast<int16_t>(rin);
+    if (expected.person(rin).SEX.clip().empty()) expected.person(rin).SEX = "M";
 
     EXPECT_EQ(link_parent(d.data(), f.empty, c.parent, rin), LinkResult::kLinked);
     expect_records(d.data(), expected);
@@ -212,6 +212,10 @@ TEST(MarriageLinksTest, RefusalsChangeNothing) {
       {"second father", kFather, 2, 6, LinkResult::kOccupied},
       {"second mother", kMother, 2, 7, LinkResult::kOccupied},
       {"marriage that does not exist", kFather, 999, 6, LinkResult::kNoMarriage},
+      {"mother who is male", kMother, 0, 6, LinkResult::kWrongSex},
+      {"father who is female", kFather, 0, 7, LinkResult::kWrongSex},
+      {"husband as a child of his own marriage", kChild, 2, 1, LinkResult::kOwnChild},
+      {"wife as a child of her own marriage", kChild, 2, 2, LinkResult::kOwnChild},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -236,11 +240,37 @@ TEST(MarriageLinksTest, RefusalsChangeNothing) {
   }
 }
 
+// Links that would make someone both spouses, a parent of their own child or their own
+// ancestor, made one step at a time from links that are each sound.
+TEST(MarriageLinksTest, ImpossibleFamiliesAreRefusedWhateverTheOrder) {
+  TempDir dir;
+  DiskDataSet d(dir.path());
+  Family f = make_family(d.data());
+  DataSet& data = d.data();
+  // Kid (no sex) is the mother of the empty marriage; she cannot be its father too.
+  ASSERT_EQ(link_parent(data, f.empty, Parent::kMother, f.kid), LinkResult::kLinked);
+  EXPECT_EQ(data.ind.at(f.kid).SEX, "F");
+  EXPECT_EQ(link_parent(data, f.empty, Parent::kFather, f.kid), LinkResult::kBothSpouses);
+  // John becomes a child of the empty marriage: Kid is his mother, Bob his son.
+  ASSERT_EQ(link_child(data, f.empty, f.john), LinkResult::kLinked);
+  Records before = records(data);
+  EXPECT_EQ(link_parent(data, f.empty, Parent::kFather, f.bob), LinkResult::kOwnAncestor);
+  EXPECT_EQ(link_parent(data, f.empty, Parent::kFather, f.john), LinkResult::kOwnChild);
+  // Kid as a child of John's marriage would be her own grandchild.
+  EXPECT_EQ(link_child(data, f.first, f.kid), LinkResult::kOwnAncestor);
+  expect_records(data, before);
+  EXPECT_EQ(check_data_set(data), std::vector<std::string>());
+  // A father who is none of these is taken.
+  EXPECT_EQ(link_parent(data, f.empty, Parent::kFather, f.tom), LinkResult::kLinked);
+}
+
 TEST(MarriageLinksTest, RefusalMessages) {
   EXPECT_EQ(link_message(LinkResult::kErased), "This RIN has been erased!");
   EXPECT_EQ(link_message(LinkResult::kHasParents), "This person already has parents.");
   EXPECT_EQ(link_message(LinkResult::kMarriagesFull), "This person already has 8 marriages.");
   EXPECT_EQ(link_message(LinkResult::kChildrenFull), "This marriage already has 20 children.");
+  EXPECT_EQ(link_message(LinkResult::kWrongSex), "A husband must be male, a wife female.");
+  EXPECT_EQ(link_message(LinkResult::kOwnAncestor), "No one can be their own ancestor.");
   // A RIN outside the file is passed over without a word.
   EXPECT_EQ(link_message(LinkResult::kNoIndividual), "");
   EXPECT_EQ(link_message(LinkResult::kLinked), "");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "linking/linking_test_util.h"
+#include "store/check.h"
 #include "store/numbering.h"
 #include "store/record_file.h"
 #include "store/text.h"
@@ -57,8 +58,7 @@ TEST(MarriageCreateTest, NewSpouseIsLinkedBothWaysBySex) {
   } cases[] = {
       {"M", "DOE{Enter}Jane{Esc}", "F", true},  // proposed "F"
       {"F", "DOE{Enter}Jim{Esc}", "M", false},  // proposed "M"
-      {"?", "MDOE{Enter}Jim{Esc}", "M", false},
-      {"", "FDOE{Enter}Jo{Esc}", "F", false},  // no proposal; blank is never the husband
+      {"", "MDOE{Enter}Jo{Esc}", "M", false},   // no proposal; blank is the wife of a man
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("sex '") + c.sex + "'");
@@ -80,6 +80,39 @@ TEST(MarriageCreateTest, NewSpouseIsLinkedBothWaysBySex) {
     EXPECT_EQ(individual(s, rin).MRIN, (std::array<int16_t, 8>{1, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(individual(s, spouse).MRIN, (std::array<int16_t, 8>{1, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_FALSE(s.term->exhausted());
+  }
+}
+
+TEST(MarriageCreateTest, RolesFollowTheSexesAndNoneFitsNoMarriage) {
+  const struct {
+    const char* sex;          // of the individual
+    const char* spouse_keys;  // in the individual editor
+    int marriages;            // made
+    bool individual_is_husband;
+    const char* individual_sex;  // afterwards
+  } cases[] = {
+      {"?", "MDOE{Enter}Jim{Esc}", 0, false, "?"},      // "?" is for the unmarried
+      {"", "MDOE{Enter}Jim{Esc}", 1, false, "F"},       // a blank sex takes the role's
+      {"", "FDOE{Enter}Jo{Esc}", 1, true, "M"},         // whichever the spouse's sex leaves
+      {"M", "{Up}MDOE{Enter}Jim{Esc}", 0, false, "M"},  // the same sex is refused
+      {"F", "{Up}FDOE{Enter}Jo{Esc}", 0, false, "F"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("sex '") + c.sex + "', spouse " + c.spouse_keys);
+    TempDir dir;
+    DiskDataSet d(dir.path());
+    int rin = d.build().person("SMITH", "Pat", c.sex);
+    d.save();
+    Session s(dir.path(), std::string(c.spouse_keys) + "{Enter}{Esc}");
+    MARRIAGE(*s.app, rin, 1);
+    ASSERT_EQ(s.app->data->mar.count(), c.marriages);
+    EXPECT_EQ(individual(s, rin).SEX.str(), c.individual_sex);
+    if (c.marriages == 1) {
+      EXPECT_EQ(marriage(s, 1).WIFE, c.individual_is_husband ? 2 : rin);
+    } else {
+      EXPECT_EQ(individual(s, rin).MRIN[0], 0);
+    }
+    EXPECT_EQ(check_data_set(*s.app->data), std::vector<std::string>());
   }
 }
 
@@ -211,9 +244,11 @@ TEST(MarriageEditorTest, DatesAndTempleAreStoredOnEsc) {
       {"25 Dec 1890{Esc}", "25 Dec 1890", 1225, "02 JUL 1876", "SLC"},
       {"05 MAR 1890{Esc}", "05 MAR 1890", 305, "02 JUL 1876", "SLC"},
       {"31 FEB 1900{Esc}", "31 FEB 1900", 231, "02 JUL 1876", "SLC"},
-      {"5 MAR 1890{Esc}", "5 MAR 1890", 0, "02 JUL 1876", "SLC"},
-      {"ABT 1850{Esc}", "ABT 1850", 0, "02 JUL 1876", "SLC"},
-      {"1850{Esc}", "1850", 0, "02 JUL 1876", "SLC"},
+      // Dates are laid into the 11-character form; one already in it keeps its case.
+      {"5 MAR 1890{Esc}", "05 Mar 1890", 305, "02 JUL 1876", "SLC"},
+      {"ABT 1850{Esc}", "ABT    1850", 0, "02 JUL 1876", "SLC"},
+      {"1850{Esc}", "       1850", 0, "02 JUL 1876", "SLC"},
+      {"{Enter}{Enter}1876{Esc}", "01 JUN 1875", 601, "       1876", "SLC"},
       {" {Esc}", "", 0, "02 JUL 1876", "SLC"},
       {"{Esc}", "01 JUN 1875", 601, "02 JUL 1876", "SLC"},
       {"{Enter}{Enter}03 AUG 1877{Enter}MTI{Esc}", "01 JUN 1875", 601, "03 AUG 1877", "MTI"},
@@ -254,7 +289,7 @@ TEST(MarriageEditorTest, PlaceIsResolvedWhenItsStepEnds) {
       {"{Enter}Springfield{Enter}", 2, "Springfield", 12},  // reuses the freed record
       {"{Enter} {Enter}", 0, "", 12},
       {"{Enter}Salem{Up}", 12, "Salem", 12},
-      {"{Enter}Springfield", 1, "Springfield", 12},  // Esc in the field: as it was
+      {"{Enter}Springfield", 2, "Springfield", 12},  // Esc in the field keeps the typed place
       {"{Enter}{F3}{Esc}", 0, "", 12},               // the picker left with Esc
       {"{Enter}Sal{F3}{Enter}", 12, "Salem", 12},
       // A chosen name is linked by name, even when it starts with a digit.

@@ -168,12 +168,12 @@ TEST_F(MultmarScreenTest, WifeListShowsTheHusbands) {
   EXPECT_EQ(list_cols(screen, 4, 4, 37), "            --Add Marriage--         ");
 }
 
-TEST(MultmarSpouseTest, SpouseColumnFollowsTheSex) {
-  // Pat is the wife of Sam; the list shows the wife for a man and the husband otherwise.
+TEST(MultmarSpouseTest, SpouseColumnShowsTheOtherSpouseWhateverTheSex) {
+  // Pat is the wife of Sam; Pat's list shows Sam, never Pat, even when Pat is a man.
   const struct {
     const char* sex;
     const char* spouse;
-  } cases[] = {{"M", "    2 Pat DOE"},
+  } cases[] = {{"M", "    1 Sam DOE"},
                {"F", "    1 Sam DOE"},
                {"?", "    1 Sam DOE"},
                {"", "    1 Sam DOE"}};

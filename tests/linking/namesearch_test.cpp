@@ -290,15 +290,15 @@ TEST(NameSearchTest, SecondPageScreen) {
   testing::expect_golden("linking/namesearch_second_page.txt", s.screen());
 }
 
-// PgDn goes on after the last row's name followed by "zz": names that repeat it or extend it
-// are passed over, and typing reaches them.
-TEST(NameSearchTest, PageDownPassesOverNamesThatExtendTheLastRow) {
+// PgDn goes on from the row after the last one in key order: a second individual of the
+// last row's name, and names that extend it, are shown, not passed over.
+TEST(NameSearchTest, PageDownShowsNamesThatRepeatOrExtendTheLastRow) {
   TempDir dir;
   DiskDataSet d(dir.path());
   auto& b = d.build();
   for (int n = 1; n <= 9; ++n) b.person("A0" + std::to_string(n), "X", "M");
   int john = b.person("SMITH", "John", "M");
-  b.person("SMITH", "John", "M");
+  int john2 = b.person("SMITH", "John", "M");
   int johnny = b.person("SMITH", "Johnny", "M");
   int karl = b.person("SMITH", "Karl", "M");
   d.save();
@@ -307,9 +307,11 @@ TEST(NameSearchTest, PageDownPassesOverNamesThatExtendTheLastRow) {
     int rin;
   } cases[] = {
       {"{End}{Enter}", john},  // the tenth row of the first page
-      {"{PgDn}{Enter}", karl},
-      {"smith, johnn{Enter}", johnny},
-      {"{PgDn}{PgUp}{Enter}", 3},  // ten records back, the passed-over ones counted
+      {"{PgDn}{Enter}", john2},
+      {"{PgDn}{Down}{Enter}", johnny},
+      {"{PgDn}{Down}{Down}{Enter}", karl},
+      {"{PgDn}{PgDn}{Enter}", john2},  // nothing past the last page
+      {"{PgDn}{PgUp}{Enter}", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -43,6 +43,9 @@ TEST(HostileDataTest, DamagedDataFileIsRefusedWithItsNameAndNothingWritten) {
        "individ.dat is not a data file of this program (wrong header)"},
       {"empty", [](std::string& f) { f.clear(); },
        "individ.dat is not a data file of this program (wrong header)"},
+      {"a status byte neither live nor removed",
+       [](std::string& f) { f[kHeaderSize + 2 * (1 + IND::kLength)] = 7; },
+       "individ.dat is damaged: record 3 has status byte 7, not 0 or 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -22,7 +22,9 @@ namespace {
 constexpr int kLen = 8;
 const std::string kJournal = "/d/kledg.jnl";
 
-std::string rec(char c) { return std::string(kLen, c); }
+std::string rec(char c) {
+  return std::string(kLen, c);
+}
 
 // The files of the test data set before the command.
 void make_before(MemFileSystem& fs) {
@@ -56,7 +58,27 @@ void apply_command(FileSystem& fs, Command* cmd) {
   cmd->c.append(rec('n'));
 }
 
-void sweep(bool crash) {
+// How the commit is stopped at its Nth changing call: that call fails and the disk works
+// again; every call from the Nth on fails (a full disk); or the power goes off there, losing
+// what was not flushed, with unflushed removals either lost or kept.
+enum class Fault { kFailing, kDiskFull, kPowerLoss, kPowerLossRemovalsKept };
+
+const char* fault_name(Fault f) {
+  switch (f) {
+    case Fault::kFailing:
+      return "failing";
+    case Fault::kDiskFull:
+      return "disk full";
+    case Fault::kPowerLoss:
+      return "power loss";
+    case Fault::kPowerLossRemovalsKept:
+      return "power loss, removals kept";
+  }
+  return "";
+}
+
+void sweep(Fault fault) {
+  const bool power_loss = fault == Fault::kPowerLoss || fault == Fault::kPowerLossRemovalsKept;
   MemFileSystem before;
   make_before(before);
   MemFileSystem after = before;
@@ -69,28 +91,49 @@ void sweep(bool crash) {
   ASSERT_NE(before.files(), after.files());
   bool reached_end = false;
   for (int n = 1; n <= 60 && !reached_end; ++n) {
-    SCOPED_TRACE("failing changing call " + std::to_string(n) + (crash ? " (crash)" : ""));
+    SCOPED_TRACE("changing call " + std::to_string(n) + ": " + fault_name(fault));
     MemFileSystem disk = before;
     FaultFileSystem faulty(disk);
     Command cmd;
     apply_command(disk, &cmd);
-    faulty.fail_at(n, crash);
+    faulty.fail_at(n, fault != Fault::kFailing);
     bool rolled_back = false;
     Status s = commit_files(faulty, kJournal, cmd.files(), &rolled_back);
     reached_end = !faulty.failed();
+    // The power goes off after the commit stopped (or ended): only what was flushed is left.
+    if (power_loss) disk.crash(fault == Fault::kPowerLossRemovalsKept);
     // Reopening: roll back whatever journal is left, on a disk that works again.
-    ASSERT_OK(roll_back_journal(disk, kJournal));
-    EXPECT_EQ(disk.files(), s.ok() ? after.files() : before.files());
-    if (!s.ok() && !crash) {
-      EXPECT_TRUE(rolled_back);
+    Command reopen;
+    ASSERT_OK(roll_back_journal(disk, kJournal, reopen.files()));
+    if (!power_loss) {
+      EXPECT_EQ(disk.files(), s.ok() ? after.files() : before.files());
+      if (!s.ok() && fault == Fault::kFailing) {
+        EXPECT_TRUE(rolled_back);
+      }
+    } else if (reached_end) {
+      EXPECT_EQ(disk.files(), after.files()) << "a finished commit did not survive the power loss";
+    } else {
+      EXPECT_TRUE(disk.files() == before.files() || disk.files() == after.files())
+          << "the power loss left a state that is neither before nor after the commit";
     }
   }
   EXPECT_TRUE(reached_end) << "the sweep never got past the last write of the commit";
 }
 
-TEST(JournalTest, FailureAtEveryWriteStepLeavesStateBefore) { sweep(false); }
+TEST(JournalTest, FailureAtEveryWriteStepLeavesStateBefore) {
+  sweep(Fault::kFailing);
+}
 
-TEST(JournalTest, CrashAtEveryWriteStepRollsBackOnReopen) { sweep(true); }
+TEST(JournalTest, CrashAtEveryWriteStepRollsBackOnReopen) {
+  sweep(Fault::kDiskFull);
+}
+
+// Every flush the commit makes is needed: without any one of them some power loss leaves a
+// mixture of old and new records, or loses a commit that had finished.
+TEST(JournalTest, PowerLossAtEveryStepLeavesTheStateBeforeOrAfter) {
+  sweep(Fault::kPowerLoss);
+  sweep(Fault::kPowerLossRemovalsKept);
+}
 
 TEST(JournalTest, IncompleteJournalIsDiscardedAndDataKept) {
   MemFileSystem disk;
@@ -104,7 +147,8 @@ TEST(JournalTest, IncompleteJournalIsDiscardedAndDataKept) {
   EXPECT_FALSE(commit_files(faulty, kJournal, cmd.files(), &rolled_back).ok());
   // A torn journal left behind by a crash, as if the remove had not happened either.
   disk.files()[kJournal] = std::string("KLJN\x01\x00", 6);
-  ASSERT_OK(roll_back_journal(disk, kJournal));
+  Command reopen;
+  ASSERT_OK(roll_back_journal(disk, kJournal, reopen.files()));
   EXPECT_EQ(disk.files(), before.files());
 }
 
@@ -170,7 +214,9 @@ class StoppingFileSystem : public RealFileSystem {
 // After reopening, all records of all files carry one generation; returns it.
 int reopened_generation(const std::string& dir) {
   RealFileSystem fs;
-  EXPECT_OK(roll_back_journal(fs, dir + kJournalName));
+  std::vector<RecordFile> own;
+  for (const std::string& p : big_paths(dir)) own.emplace_back(p, kBigLen);
+  EXPECT_OK(roll_back_journal(fs, dir + kJournalName, {&own[0], &own[1], &own[2]}));
   EXPECT_FALSE(fs.exists(dir + kJournalName));
   int generation = -1;
   for (const std::string& p : big_paths(dir)) {
@@ -182,7 +228,8 @@ int reopened_generation(const std::string& dir) {
       std::memcpy(&g, f.bytes(n).data(), sizeof g);
       if (generation < 0) generation = g;
       if (g != generation) {
-        ADD_FAILURE() << p << " record " << n << " holds generation " << g << ", not " << generation;
+        ADD_FAILURE() << p << " record " << n << " holds generation " << g << ", not "
+                      << generation;
         return -1;
       }
     }

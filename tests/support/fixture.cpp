@@ -87,7 +87,8 @@ void DiskDataSet::save() {
   ASSERT_TRUE(config.load().ok());
   config.dr.F1 = "./";
   config.save();
-  Status s = data_.commit(config.files());
+  Status s = data_.commit();
+  if (s.ok()) s = config.commit();
   ASSERT_TRUE(s.ok()) << s.message();
 }
 

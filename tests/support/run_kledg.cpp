@@ -26,6 +26,8 @@ int run_kledg_args(const std::vector<std::string>& args, std::string* out, std::
     ::dup2(o, 1);
     ::dup2(e, 2);
     if (!in_dir.empty() && ::chdir(in_dir.c_str()) != 0) ::_exit(126);
+    // A program that waits forever (on a FIFO, say) is stopped, and shows as not exited.
+    ::alarm(120);
     std::vector<char*> argv;
     std::string binary = KLEDG_BINARY;
     argv.push_back(binary.data());

@@ -1,0 +1,35 @@
+// The individual editor's date entries as they are completed.
+
+#include "individual/date_entry.h"
+#include "individual/individual_form.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr int kNoteRow = 18;  // the divider above the legend
+
+}  // namespace
+
+bool is_date_entry(int entry) {
+  switch (entry) {
+    case kBirthDateEntry:
+    case kChrDateEntry:
+    case kDeathDateEntry:
+    case kBurialDateEntry:
+    case kBapDateEntry:
+    case kEndDateEntry:
+    case kSealDateEntry:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool finish_date_entry(IndividualForm& f, int entry, bool completed) {
+  std::string dropped =
+      complete_date_entry(f.form, entry, {f.window, kNoteRow, kIndividualFormAttr});
+  return completed || dropped.empty();
+}
+
+}  // namespace kledg

@@ -1,0 +1,73 @@
+// The import log says what was saved: it is written after the commit, an import stopped by a
+// full file does not call itself successful, and a save that failed says nothing was saved.
+
+#include <gtest/gtest.h>
+
+#include "gedcom/gedcom_test_util.h"
+
+namespace kledg {
+namespace {
+
+using testing::gedcom;
+using testing::MemDataSet;
+
+const std::string kThree =
+    gedcom({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Ann /Lee/", "0 @I2@ INDI",
+            "1 NAME Tom /Lee/", "0 @I3@ INDI", "1 NAME Kit /Lee/", "0 TRLR"});
+
+std::string log_of(MemDataSet& d) {
+  std::string text;
+  d.fs.read_file(std::string(testing::kMemDir) + kImportLogName, &text);
+  return text;
+}
+
+TEST(ImportLogTruthTest, AnImportStoppedByAFullFileIsNotCalledSuccessful) {
+  MemDataSet d;
+  while (d.data.ind.count() < kMaxRecords - 1) d.data.ind.add(IND());
+  GedcomProgress quiet;
+  ImportResult r = import_gedcom(d.fs, kThree, "three.ged", d.data, quiet);
+  ASSERT_FALSE(r.full_file.empty());
+  write_import_log(d.fs, d.data, d.data.commit(), &r);
+  std::string log = log_of(d);
+  EXPECT_EQ(log.find("File successfully imported"), std::string::npos) << log;
+  EXPECT_NE(log.find(import_stop_message(r)), std::string::npos) << log;
+}
+
+TEST(ImportLogTruthTest, UntilTheImportIsSavedTheLogSaysNothingWasSaved) {
+  MemDataSet d;
+  GedcomProgress quiet;
+  ImportResult r = import_gedcom(d.fs, kThree, "three.ged", d.data, quiet);
+  // The program stopped here, before its commit: this is the log it leaves.
+  std::string before_commit = log_of(d);
+  EXPECT_EQ(before_commit.find("File successfully imported"), std::string::npos);
+  EXPECT_NE(before_commit.find("Nothing was saved: the import did not finish"), std::string::npos)
+      << before_commit;
+  Status saved = d.data.commit();
+  ASSERT_OK(saved);
+  write_import_log(d.fs, d.data, saved, &r);
+  std::string log = log_of(d);
+  EXPECT_NE(log.find("File successfully imported..."), std::string::npos) << log;
+  EXPECT_EQ(log.find("Nothing was saved"), std::string::npos) << log;
+}
+
+TEST(ImportLogTruthTest, ASaveThatFailedIsLoggedAsNothingSavedWithItsReason) {
+  MemDataSet d;
+  FaultFileSystem faulty(d.fs);
+  DataSet data(faulty, testing::kMemDir);
+  data.make_new();
+  GedcomProgress quiet;
+  ImportResult r = import_gedcom(d.fs, kThree, "three.ged", data, quiet);
+  faulty.fail_at(1);
+  Status saved = data.commit();
+  ASSERT_FALSE(saved.ok());
+  write_import_log(d.fs, data, saved, &r);
+  std::string log = log_of(d);
+  EXPECT_EQ(log.find("File successfully imported"), std::string::npos) << log;
+  EXPECT_NE(log.find("Nothing was saved: the data set could not be written (" + saved.message()),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.rfind("GEDCOM import of three.ged\n", 0), 0u) << log;
+}
+
+}  // namespace
+}  // namespace kledg
