@@ -84,8 +84,8 @@ TEST(SecondProgramTest, WhatASecondProgramDoesNeverUndoesTheWritersSave) {
   }
   testing::write_file(dir.path() + "writer.ged", people(kWriterPeople, "WRITER"));
   testing::write_file(dir.path() + "second.ged", people(1, "SECOND"));
-  const std::vector<std::vector<std::string>> seconds = {{"import", "second.ged"},
-                                                         {"export", "out.ged"},
+  const std::vector<std::vector<std::string>> seconds = {{"import", dir.path() + "second.ged"},
+                                                         {"export", dir.path() + "out.ged"},
                                                          {"check"},
                                                          {"dump", "individ"},
                                                          {"--keys", ""}};
@@ -102,7 +102,7 @@ TEST(SecondProgramTest, WhatASecondProgramDoesNeverUndoesTheWritersSave) {
   for (int round = 0; round < rounds; ++round) {
     const std::vector<std::string>& second = seconds[round % seconds.size()];
     SCOPED_TRACE("round " + std::to_string(round) + ": second program " + second[0]);
-    pid_t writer = start({"-C", dir.path(), "import", "writer.ged"});
+    pid_t writer = start({"-C", dir.path(), "import", dir.path() + "writer.ged"});
     int writer_status = -1;
     // The second program starts once the writer holds the data set.
     while (!write_locked(lock_inode) && (writer_status = ended(writer, false)) < 0) ::sched_yield();
