@@ -117,6 +117,17 @@ void ReportView::draw_status() {
   window_.put(window_row(rows_ + 1), kTextCol, status);
 }
 
+ReportView::Position ReportView::position() const {
+  return {top_, step_, page_, adjust_};
+}
+
+void ReportView::resume(const Position& at) {
+  top_ = std::clamp(at.top, 1, last_top_);
+  step_ = std::clamp(at.step, 1, max_step());
+  page_ = at.page;
+  adjust_ = at.adjust;
+}
+
 bool ReportView::page_down() {
   if (adjust_ == 1) {
     page_ += 1;
@@ -194,29 +205,37 @@ bool ReportView::scroll(Key key) {
   return moved;
 }
 
-void VIEWER(App& app, const std::string& title) {
+namespace {
+
+// The terminal's size, at least 80 x 25.
+int viewer_rows(App& app) {
+  return std::max(app.term.rows(), Screen::kRows);
+}
+int viewer_cols(App& app) {
+  return std::max(app.term.cols(), Screen::kCols);
+}
+
+// Runs the viewer at the terminal's present size from *at; false on Esc, true (with *at
+// where the view stood) when the terminal's size changed, to run again at the new size.
+bool view_at_size(App& app, const std::string& title, const ReportReader& report,
+                  ReportView::Position* at) {
   // On a larger terminal the viewer draws on a screen of the terminal's size, with the
   // program's 80 x 25 in its top-left corner, and fills it below row 1.
-  const int rows = std::max(app.term.rows(), Screen::kRows);
-  const int cols = std::max(app.term.cols(), Screen::kCols);
+  const int rows = viewer_rows(app);
+  const int cols = viewer_cols(app);
   const bool large = rows > Screen::kRows || cols > Screen::kCols;
   Screen wide(rows, cols);
   wide.paste(app.screen);
   Screen& screen = large ? wide : app.screen;
   Window w(screen, 2, 1, rows - 1, cols, Frame::kDouble, kDialogAttr);
   screen.hide_cursor();
-  ReportReader report;
-  if (!set_report_file(app, title) || !report.open(app.report_file).ok()) {
-    w.put(window_row(10), kTextCol, kNoReport);
-    app.term.read_key(screen);
-    return;
-  }
   ReportView view(w, report, title, kTextRows + rows - Screen::kRows,
                   kTextWidth + cols - Screen::kCols);
+  view.resume(*at);
   view.draw(Key::of(KeyCode::kNone));
   for (;;) {
     Key key = app.term.read_key(screen);
-    if (key.is(KeyCode::kEsc)) return;
+    if (key.is(KeyCode::kEsc)) return false;
     if (key.is_fn(1)) {
       HELPER(app, kHelpTopic);
     } else if (key.is_fn(8)) {
@@ -224,6 +243,27 @@ void VIEWER(App& app, const std::string& title) {
     } else if (!view.scroll(key)) {
       app.term.beep();
     }
+    if (viewer_rows(app) != rows || viewer_cols(app) != cols) {
+      *at = view.position();
+      return true;
+    }
+  }
+}
+
+}  // namespace
+
+void VIEWER(App& app, const std::string& title) {
+  ReportReader report;
+  if (!set_report_file(app, title) || !report.open(app.report_file).ok()) {
+    Window w(app.screen, 2, 1, 24, 80, Frame::kDouble, kDialogAttr);
+    app.screen.hide_cursor();
+    w.put(window_row(10), kTextCol, kNoReport);
+    app.term.read_key(app.screen);
+    return;
+  }
+  // A terminal resized while the report is shown lays the viewer out again at the next key.
+  ReportView::Position at;
+  while (view_at_size(app, title, report, &at)) {
   }
 }
 

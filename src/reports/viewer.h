@@ -32,6 +32,17 @@ class ReportView {
   // when the view was at its limit and nothing changed (the caller beeps).
   bool scroll(Key key);
 
+  // Where the view stands, to carry it over when the terminal's size changes.
+  struct Position {
+    int top = 1;
+    int step = 1;
+    int page = 1;
+    int adjust = 0;
+  };
+  Position position() const;
+  // Takes a position over (kept within this view's limits); draw() shows it.
+  void resume(const Position& at);
+
   int top() const { return top_; }    // the report line in the first text row
   int step() const { return step_; }  // 1-7: the view starts at column (step - 1) * 10 + 1
   // The last step: 7 at 77 characters (columns 61-137), fewer on a wider window, 1 when the

@@ -1,6 +1,7 @@
 #include "screen/curses_terminal.h"
 
 #include <langinfo.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -135,12 +136,32 @@ CursesTerminal::~CursesTerminal() {
   delscreen(term_);
 }
 
+namespace {
+
+// The terminal's size as the kernel has it now: curses learns of a resize only when it next
+// reads a key, and a key typed at once after a resize may come first.
+bool tty_size(int* rows, int* cols) {
+  struct winsize ws {};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) {
+    return false;
+  }
+  *rows = ws.ws_row;
+  *cols = ws.ws_col;
+  return true;
+}
+
+}  // namespace
+
 int CursesTerminal::rows() const {
-  return getmaxy(stdscr);
+  int rows = 0;
+  int cols = 0;
+  return tty_size(&rows, &cols) ? rows : getmaxy(stdscr);
 }
 
 int CursesTerminal::cols() const {
-  return getmaxx(stdscr);
+  int rows = 0;
+  int cols = 0;
+  return tty_size(&rows, &cols) ? cols : getmaxx(stdscr);
 }
 
 bool CursesTerminal::large_enough() const {

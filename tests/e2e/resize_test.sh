@@ -84,6 +84,16 @@ send F7
 wait_row 38 "REPORT: PEDIGREE" || fail "the viewer's status row is not on row 38 of 40"
 row_shows 39 "╚" || fail "the viewer's frame does not reach row 39"
 wait_for "Chart No:" || fail "the chart's right-hand columns are not shown at 140 columns"
+# Back to 80 x 25 while viewing: the next key lays the viewer out at the new size. (A key
+# that reaches the program before the terminal's new size does is taken at the old one, so
+# the check presses a scroll key until the program has it.)
+key_then_row() { send "$1" && row_shows "$2" "$3"; }
+resize 80 25
+poll key_then_row Down 23 "REPORT: PEDIGREE" ||
+  fail "after shrinking to 80 x 25 the status row is not on row 23"
+resize 140 40
+poll key_then_row Up 38 "REPORT: PEDIGREE" ||
+  fail "after growing again the status row is not on row 38"
 send Escape
 wait_gone "REPORT: PEDIGREE" || fail "Esc did not close the viewer"
 send Escape Escape

@@ -141,6 +141,25 @@ TEST_F(ViewerTest, LargerTerminalShowsTheWholeWidthAndMoreRows) {
   }
 }
 
+// A terminal that grows while the report is shown: the next key lays the viewer out at the
+// new size, from the line it had reached.
+TEST_F(ViewerTest, TerminalResizedWhileViewingIsFilledAtTheNextKey) {
+  write(report_lines(100, {50, 100}));
+  Session s(dir_.path(), "{Down}{Down}");
+  App* app = s.app.get();
+  int waits = 0;
+  s.term->set_before_wait([&] {
+    app->commit_before_wait();
+    if (++waits == 2) s.term->set_size(40, 140);
+  });
+  VIEWER(*app, kTitle);
+  const Screen& shown = s.term->last_screen();
+  ASSERT_EQ(shown.rows(), 40);
+  ASSERT_EQ(shown.cols(), 140);
+  EXPECT_EQ(shown.row_text(3).substr(2, 8), "line 003");
+  EXPECT_EQ(shown.row_text(37).substr(2, 8), "line 037");
+}
+
 TEST_F(ViewerTest, FormFeedInTheMiddleOfALineIsAPageEnd) {
   std::vector<std::string> lines = report_lines(12, {12});
   lines[4] = "before the page end \f after it";
