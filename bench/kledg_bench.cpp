@@ -30,6 +30,7 @@
 #include "lists/lists.h"
 #include "notes_places/place_merge.h"
 #include "notes_places/word_search.h"
+#include "pictures/chart_cli.h"
 #include "reports/catalogue.h"
 #include "reports/report_file.h"
 #include "reports/viewer.h"
@@ -534,6 +535,44 @@ void BM_GedcomExport(benchmark::State& state) {
   state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 BENCHMARK(BM_GedcomExport)->Unit(benchmark::kMillisecond);
+
+// Drawn charts of the full data set written as PDF: a pedigree of six generations from the
+// last individual, whose ancestry fills all 100 continuation charts, and the descendants of
+// RIN 9 over 14 generations (about 190 000 lines in the descendants report), cut into pages.
+void draw_chart_pdf(benchmark::State& state, kledg::ChartKind kind, int rin, int generations) {
+  kledg::RealFileSystem fs;
+  kledg::DataSet data(fs, data_dir());
+  bool created = false;
+  kledg::Status s = data.open(&created);
+  if (!s.ok()) {
+    state.SkipWithError(s.message().c_str());
+    return;
+  }
+  kledg::ChartOptions o;
+  o.kind = kind;
+  o.rin = rin;
+  o.generations = generations;
+  o.file = data_dir() + "bench-chart.pdf";
+  kledg::ChartResult result;
+  for (auto _ : state) {
+    result = kledg::ChartResult();
+    s = kledg::make_chart(data, o, &result);
+    if (!s.ok()) state.SkipWithError(s.message().c_str());
+  }
+  // No peak_rss_MB here: the process has grown through every benchmark before, so its peak
+  // says nothing of the chart's own; `kledg chart` on the full data set is measured alone.
+  state.counters["pages"] = result.pages;
+}
+
+void BM_DrawPedigree6Generations(benchmark::State& state) {
+  draw_chart_pdf(state, kledg::ChartKind::kPedigree, 32767, 6);
+}
+BENCHMARK(BM_DrawPedigree6Generations)->Unit(benchmark::kMillisecond);
+
+void BM_DrawDescendants14Generations(benchmark::State& state) {
+  draw_chart_pdf(state, kledg::ChartKind::kDescendants, 9, 14);
+}
+BENCHMARK(BM_DrawDescendants14Generations)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

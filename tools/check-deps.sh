@@ -11,6 +11,14 @@ have_file /usr/include/gtest/gtest.h || missing+=(libgtest-dev)
 have_file /usr/include/ncursesw/curses.h || missing+=(libncurses-dev)
 have_file /usr/include/benchmark/benchmark.h || missing+=(libbenchmark-dev)
 have_cmd tmux || missing+=(tmux)
+have_cmd pkg-config || missing+=(pkg-config)
+# The drawn charts: cairo and pango, the DejaVu fonts they set text in, and the tools the tests
+# read the files back with.
+pkg-config --exists pangocairo 2>/dev/null || missing+=(libpango1.0-dev)
+pkg-config --exists cairo-pdf cairo-svg cairo-png 2>/dev/null || missing+=(libcairo2-dev)
+have_file /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf || missing+=(fonts-dejavu-core)
+have_cmd pdftotext || missing+=(poppler-utils)
+have_cmd xmllint || missing+=(libxml2-utils)
 perl -MGedcom -e1 >/dev/null 2>&1 || missing+=(libgedcom-perl)
 # make fuzz and the short fuzz test: clang with its libFuzzer runtime. Without them the fuzz
 # test is skipped, so a failed install of these only warns.

@@ -22,7 +22,7 @@ struct CommandLine {
   std::string screen_out;
   std::string screens_out;
   std::string attrs_out;
-  std::string command;            // "", "dump", "check", "import", "export" or "report"
+  std::string command;            // "", "dump", "check", "import", "export", "report" or "chart"
   std::vector<std::string> args;  // the command's arguments
 };
 
@@ -36,6 +36,7 @@ constexpr const char* kUsage =
     "       kledg [-C DIR] import FILE.ged | export FILE.ged\n"
     "       kledg [-C DIR] check [--repair | --dates]\n"
     "       kledg [-C DIR] report NAME [--utf8]\n"
+    "       kledg [-C DIR] chart pedigree|descendants|family RIN [options] -o FILE\n"
     "       kledg [-C DIR] --sample\n"
     "       kledg --keytest\n"
     "       kledg --help | --version\n"
@@ -60,6 +61,10 @@ constexpr const char* kUsage =
     "  export FILE.ged    write the data set as a GEDCOM file\n"
     "  report NAME        print a report file made by the program (pedigree, statist,\n"
     "                     ...) as text; --utf8 for UTF-8 whatever the locale says\n"
+    "  chart KIND RIN     draw a pedigree, descendants or family chart into FILE\n"
+    "                     (-o FILE) as PDF, SVG or PNG; options --generations N\n"
+    "                     --format pdf|svg|png --paper a4|letter|poster --landscape\n"
+    "                     --marriage N --dpi N\n"
     "  --sample           load the sample family (40 people) into an empty data set\n"
     "                     (-C DIR is created when missing)\n";
 

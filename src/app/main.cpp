@@ -19,6 +19,7 @@
 #include "app/report_cli.h"
 #include "app/sample.h"
 #include "gedcom/cli.h"
+#include "pictures/chart_cli.h"
 #include "screen/curses_terminal.h"
 #include "screen/script_terminal.h"
 
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
   }
   if (cl.command == "check") return kledg::run_check(fs, cwd, cl.args, std::cout, std::cerr);
   if (cl.command == "report") return kledg::run_report(fs, cwd, cl.args, std::cout, std::cerr);
+  if (cl.command == "chart") return kledg::run_chart(fs, cwd, cl.args, std::cout, std::cerr);
   if (cl.sample) return kledg::run_sample(fs, cwd, std::cout, std::cerr, progress);
 
   std::unique_ptr<kledg::Terminal> terminal = make_terminal(cl, &error);

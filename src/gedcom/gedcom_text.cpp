@@ -1,6 +1,5 @@
 #include "gedcom/gedcom_text.h"
 
-#include "screen/cp437.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -69,23 +68,6 @@ Str<32> stored_name_of(std::string_view value, std::string* full) {
     full->append(given);
   }
   return Str<32>(*full);
-}
-
-Str<11> stored_date(std::string_view value) {
-  Str<11> date(value.substr(0, 11));
-  if (month_of(date.view()) != 0) {
-    for (int i = 4; i <= 5; ++i) {
-      char& c = date[i];
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
-  return date;
-}
-
-std::string in_capitals(std::string_view cp437) {
-  std::string out(cp437);
-  for (char& c : out) c = static_cast<char>(cp437_upper(static_cast<uint8_t>(c)));
-  return out;
 }
 
 std::string gedcom_file_name(std::string_view entered) {

@@ -1,5 +1,5 @@
 #pragma once
-// The conversions of names, dates and file names between stored records and GEDCOM.
+// The conversions of names and file names between stored records and GEDCOM.
 
 #include <string>
 #include <string_view>
@@ -20,14 +20,6 @@ std::string gedcom_name(const Str<32>& stored);
 // value without slashes is all given names; a blank or empty one gives "?^". *full receives the
 // text before it was cut to 32 characters.
 Str<32> stored_name_of(std::string_view value, std::string* full);
-
-// The stored date of a GEDCOM date: its first 11 characters, with the month's second and third
-// letters in lower case when characters 4-6 name a month (12 JAN 1900 -> 12 Jan 1900).
-Str<11> stored_date(std::string_view value);
-
-// The text in capitals (ASCII and the accented letters that have capitals), as the export
-// writes dates.
-std::string in_capitals(std::string_view cp437);
 
 // The GEDCOM file name of an entered name: without a "." in its file name, ".ged" is appended;
 // otherwise everything from the file name's first "." is replaced by ".ged". Trailing blanks

@@ -2,6 +2,7 @@
 // here, naming the procedure the choice runs; the menu comes back after it, like the others.
 
 #include "home/menus.h"
+#include "pictures/draw_chart.h"
 #include "tools/date_check.h"
 
 namespace kledg {
@@ -19,6 +20,7 @@ const Menu& tools_menu() {
                             -1,
                             {
                                 tool("Date Check", DATECHECK),
+                                tool("Draw Chart", DRAWCHART),
                             }};
   return menu;
 }

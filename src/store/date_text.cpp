@@ -95,7 +95,9 @@ void add_dropped(DateParts* date, std::string_view piece) {
 bool read_year(std::string_view word, DateParts* date) {
   size_t slash = word.find('/');
   std::string_view digits = word.substr(0, slash);
-  if (digits.size() < 3 || digits.size() > 4 || !all_digits(digits)) return false;
+  if (digits.size() < 3 || digits.size() > 4 || !all_digits(digits) || number(digits) == 0) {
+    return false;
+  }
   if (slash != std::string_view::npos) {
     if (!all_digits(word.substr(slash + 1))) return false;
     add_dropped(date, word.substr(slash));

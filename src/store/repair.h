@@ -1,10 +1,9 @@
 #pragma once
 // Mends what the checker finds, as far as that can be done without losing anything a user
 // typed: dates are laid into their 11-character form, derived values are recomputed, slot gaps
-// closed, references to records that do not
-// exist dropped, and back links added where the other side is unambiguous. Everything else
-// (a deleted individual with fields left, a broken notes chain, a link that two records claim)
-// is left for a person to judge.
+// closed, references to records that do not exist dropped, and back links added where the
+// other side is unambiguous. Everything else (a deleted individual with fields left, a broken
+// notes chain, a link that two records claim) is left for a person to judge.
 
 #include <string>
 #include <vector>

@@ -47,6 +47,7 @@ Span span_of(const DateParts& d) {
 // The dates of one individual the check compares, read once.
 struct LifeDates {
   Span birth, chr, death, burial;
+  int parents = 0;  // PAR_MRIN
   bool live = false;
   // The latest the person can have been born, and the earliest.
   int born_by() const { return birth.known() ? birth.high : chr.high; }
@@ -97,7 +98,8 @@ class Checker {
     if (!day_exists(d))
       add(marriage, number, name, std::string("no such day: ") + f.what + " " + text);
     if (d.year != 0 && !year_in_range(d.year)) {
-      add(marriage, number, name, std::string("year outside 1000-3000: ") + f.what + " " + text);
+      add(marriage, number, name,
+          std::string(f.what) + " year " + std::to_string(d.year) + " outside 1000-3000");
     }
   }
 
@@ -107,6 +109,7 @@ class Checker {
     if (is_deleted(ind)) return;
     LifeDates& life = lives_[rin];
     life.live = true;
+    life.parents = ind.PAR_MRIN;
     std::string name = report_name(ind.NAME);
     const NamedDate fields[] = {{"birth", &ind.BIRTHDATE}, {"christening", &ind.CHRDATE},
                                 {"death", &ind.DEATHDATE}, {"burial", &ind.BURDATE},
@@ -141,7 +144,7 @@ class Checker {
   void check_parents(int rin) {
     const LifeDates* child = life_of(rin);
     if (child == nullptr) return;
-    int16_t par = data_.ind.at(rin).PAR_MRIN;
+    const int par = child->parents;
     if (par <= 0 || !data_.mar.live(par)) return;
     MAR mar = data_.mar.at(par);
     const LifeDates* father = life_of(mar.HUSBAND);
@@ -165,7 +168,7 @@ class Checker {
     }
     if (father != nullptr && father->dead_by() != kUnknownHigh &&
         child->born_from() > father->dead_by() + kYear) {
-      report("born more than a year after father's death");
+      report("born over a year after father's death");
     }
   }
 

@@ -36,7 +36,7 @@ std::vector<std::string> page_header(const ReportBasics& b) {
       ReportLine().text(28, "DATES THAT CANNOT ALL BE TRUE").str(),
       std::string(),
       ReportLine().text(9, "Date:").text(15, b.date).str(),
-      ReportLine().text(3, "RIN/MRIN  Name                            Reason").str(),
+      ReportLine().text(3, "RIN/MRIN Name").text(40, "Reason").str(),
       ReportLine().repeat(3, 76, '=').str(),
   };
 }
@@ -51,8 +51,8 @@ std::vector<std::string> page_footer(const ReportBasics& b, int page) {
 
 std::string finding_row(const DateFinding& f) {
   ReportLine line;
-  line.text(3, f.marriage ? "M" : "I").number(5, 5, f.number).text(13, f.name, 31);
-  line.text(45, f.reason);
+  line.text(3, f.marriage ? "M" : "I").number(5, 5, f.number).text(12, f.name, 27);
+  line.text(40, f.reason, 41);
   return line.str();
 }
 
@@ -67,7 +67,7 @@ void create_report(App& app) {
     if (run.stopped()) break;
     pages.detail({finding_row(f)});
   }
-  if (findings.empty()) pages.detail({ReportLine().text(13, "No impossible dates found.").str()});
+  if (findings.empty()) pages.detail({ReportLine().text(12, "No impossible dates found.").str()});
   pages.finish();
   run.complete();
 }

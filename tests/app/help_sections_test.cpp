@@ -68,6 +68,7 @@ const HelpCase kCases[] = {
     {"name search", "N{F1}", ".34 "},
     {"family tree", "T{F1}", ".35 "},
     {"child selection", "C{F1}", ".32 "},
+    {"draw chart", "{F8}{Down}{Enter}{F1}", ".13 "},
 };
 
 class HelpSectionsTest : public ::testing::Test {

@@ -168,7 +168,7 @@ TEST(DateFormsImportTest, TheDateCheckFindsWhatIsPlantedInTheFile) {
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "RIN 13 P13 F3: death before birth",
                        "RIN 55 P55 F11: born after mother's death",
-                       "RIN 55 P55 F11: born more than a year after father's death",
+                       "RIN 55 P55 F11: born over a year after father's death",
                        "MRIN 7 P31 F7 & P32 F7: no such day: marriage 30 Feb 1780",
                    }));
 }

@@ -88,25 +88,6 @@ TEST(GedcomNameTest, ExportedNamesComeBackAsStored) {
   }
 }
 
-TEST(GedcomDateTest, MonthsTakeTheEditorsForm) {
-  struct Case {
-    const char* value;
-    const char* stored;
-  };
-  const std::vector<Case> cases = {
-      {"12 JAN 1900", "12 Jan 1900"},
-      {"05 DEC 2001", "05 Dec 2001"},
-      {"5 JAN 1900", "5 JAN 1900"},
-      {"ABT 1900", "ABT 1900"},
-      {"12 jan 1900", "12 jan 1900"},
-      {"BET 1900 AND 1910", "BET 1900 AN"},
-      {"", ""},
-      {" 1 MAR 1850", " 1 Mar 1850"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(stored_date(c.value).clip(), c.stored) << c.value;
-  EXPECT_EQ(in_capitals("12 Jan 1900 \x82t\x82"), "12 JAN 1900 \x90T\x90");
-}
-
 TEST(GedcomFileNameTest, TheExtensionIsAlwaysGed) {
   struct Case {
     const char* entered;

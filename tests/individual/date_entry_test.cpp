@@ -70,17 +70,25 @@ TEST(IndividualDateEntryTest, CompletedDatesAreLaidOutAndWhatIsLostIsShown) {
   }
 }
 
-TEST(IndividualDateEntryTest, EscStopsOnlyWhenSomethingWasLost) {
+TEST(IndividualDateEntryTest, EscAndTabStopOnceWhenSomethingWasLost) {
   TempDir dir;
   one_couple(dir.path());
-  // One Esc after a loss leaves the editor open: the key after it is still read.
-  Session s(dir.path(), "{Tab}abt 12 May{Esc}");
-  s.app->position = kKeyPos;
-  EDIT_RIN(*s.app, 1, "Edit Individual", "");
-  EXPECT_NE(screen_line(s.screen(), kIndividualNoteRow).find("Not kept in the date: ABT"),
-            std::string::npos)
-      << s.screen();
-  EXPECT_EQ(s.app->data->ind.at(1).BIRTHDATE.clip(), "12 May");
+  {
+    // One Esc after a loss leaves the editor open, showing what went.
+    Session s(dir.path(), "{Tab}abt 12 May{Esc}");
+    s.app->position = kKeyPos;
+    EDIT_RIN(*s.app, 1, "Edit Individual", "");
+    EXPECT_NE(screen_line(s.screen(), kIndividualNoteRow).find("Not kept in the date: ABT"),
+              std::string::npos)
+        << s.screen();
+    EXPECT_EQ(s.app->data->ind.at(1).BIRTHDATE.clip(), "12 May");
+  }
+  // Tab stops there once too; the second Tab jumps on to the flags.
+  Session t(dir.path(), "{Tab}abt 12 May{Tab}{Tab}Y{Esc}");
+  t.app->position = kKeyPos;
+  EDIT_RIN(*t.app, 1, "Edit Individual", "");
+  EXPECT_EQ(t.app->data->ind.at(1).FLAG1, "Y");
+  EXPECT_TRUE(t.app->data->ind.at(1).BAPDATE.blank());
 }
 
 TEST(MarriageDateEntryTest, CompletedDatesAreLaidOutAndWhatIsLostIsShown) {

@@ -80,6 +80,7 @@ TEST(NormaliseDateTest, LaysEachFormIntoElevenCharacters) {
       {"Mar", "Mar", ""},
       {"3/2/1870", "3/2/1870", ""},
       {"@#DJULIAN", "@#DJULIAN", ""},
+      {"15 Mar 0000", "15 Mar 0000", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.given);

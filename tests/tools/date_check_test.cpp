@@ -96,7 +96,7 @@ TEST(DateCheckTest, EachPlantedFaultIsFoundOnItsRecord) {
        false, &Family::kid2, "born after mother's death"},
       {"long after father's death",
        [](Family& f) { f.edit(f.kid2, [](IND& i) { i.BIRTHDATE = "   Jan 1882"; }); }, false,
-       &Family::kid2, "born more than a year after father's death"},
+       &Family::kid2, "born over a year after father's death"},
       {"marriage of a child bride", [](Family& f) { f.marriage_date("       1834"); }, true,
        &Family::m, "marriage before wife was 12"},
       {"marriage after death", [](Family& f) { f.marriage_date("02 May 1885"); }, true, &Family::m,
@@ -108,7 +108,7 @@ TEST(DateCheckTest, EachPlantedFaultIsFoundOnItsRecord) {
        [](Family& f) { f.edit(f.kid1, [](IND& i) { i.DEATHDATE = "29 Feb 1900"; }); }, false,
        &Family::kid1, "no such day: death 29 Feb 1900"},
       {"year out of range", [](Family& f) { f.marriage_date("02 May 0844"); }, true, &Family::m,
-       "year outside 1000-3000: marriage 02 May 0844"},
+       "marriage year 844 outside 1000-3000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,0 +1,62 @@
+#include "pictures/chart_cli.h"
+
+#include "gedcom/cli.h"
+#include "gedcom/gedcom_text.h"
+#include "pictures/draw_picture.h"
+#include "pictures/layouts.h"
+
+namespace kledg {
+
+Status make_chart(const DataSet& d, const ChartOptions& o, ChartResult* result) {
+  Status s = check_chart_options(o);
+  if (!s.ok()) return s;
+  Picture picture;
+  s = layout_chart(d, o, &picture);
+  if (!s.ok()) return s;
+  result->pages = static_cast<int>(picture.pages.size());
+  return draw_picture(picture, o.format, o.dpi, o.file, &result->files);
+}
+
+void name_files_from(const std::string& cwd, ChartResult* result) {
+  const std::string prefix = cwd + "/";
+  for (std::string& f : result->files) {
+    if (f.compare(0, prefix.size(), prefix) == 0) f.erase(0, prefix.size());
+  }
+}
+
+std::string written_message(const ChartResult& result) {
+  const std::vector<std::string>& files = result.files;
+  if (files.empty()) return "";  // a chart that was drawn has at least one page
+  const int pages = result.pages;
+  std::string pages_text = pages == 1 ? "1 page" : std::to_string(pages) + " pages";
+  if (files.size() == 1) return "Wrote " + files[0] + " (" + pages_text + ").";
+  return "Wrote " + files.front() + " to " + files.back() + " (" + pages_text + ").";
+}
+
+int run_chart(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
+              std::ostream& out, std::ostream& err) {
+  ChartOptions o;
+  Status s = parse_chart_args(args, &o);
+  if (!s.ok()) {
+    err << "kledg: chart: " << s.message() << "\n" << kChartUsage;
+    return 2;
+  }
+  o.file = path_in(cwd, o.file);
+  OpenDataSet open(fs, cwd);
+  s = open_data_set(fs, &open);
+  if (!s.ok()) {
+    err << "kledg: chart: " << s.message() << "\n";
+    return 1;
+  }
+  ChartResult result;
+  s = make_chart(*open.data, o, &result);
+  if (!s.ok()) {
+    err << "kledg: chart: " << s.message() << "\n";
+    return 1;
+  }
+  name_files_from(cwd, &result);
+  out << written_message(result) << "\n";
+  return 0;
+}
+
+}  // namespace kledg

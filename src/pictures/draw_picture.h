@@ -1,0 +1,26 @@
+#pragma once
+// Draws a picture into files through cairo, with pango setting the text: one drawing path for
+// PDF, SVG and PNG.
+
+#include <string>
+#include <vector>
+
+#include "pictures/chart_options.h"
+#include "pictures/picture.h"
+#include "store/status.h"
+
+namespace kledg {
+
+// The file of page `page` (from 1) of `pages`: the file itself for a single page, else the name
+// with "-N" before its extension (tree.svg gives tree-1.svg, tree-2.svg, ...).
+std::string page_file_name(const std::string& file, int page, int pages);
+
+// The largest PNG side cairo can make, in pixels.
+inline constexpr int kMaxPngPixels = 32767;
+
+// Writes the pages: a PDF holds them all in one file; SVG and PNG are one file a page, named by
+// page_file_name. PNG pages are dpi pixels to the inch. *files gets every file written.
+Status draw_picture(const Picture& picture, PictureFormat format, int dpi, const std::string& file,
+                    std::vector<std::string>* files);
+
+}  // namespace kledg

@@ -1,0 +1,127 @@
+#include "pictures/person_lines.h"
+
+#include "pictures/picture.h"
+#include "screen/cp437.h"
+#include "store/text.h"
+
+namespace kledg {
+
+namespace {
+
+std::string trimmed(std::string_view s) {
+  size_t from = s.find_first_not_of(' ');
+  if (from == std::string_view::npos) return "";
+  size_t to = s.find_last_not_of(' ');
+  return cp437_to_utf8(s.substr(from, to - from + 1));
+}
+
+// One event as "b. 12 Mar 1850" and its place name.
+struct Event {
+  std::string label;
+  std::string date;
+  std::string place;
+  bool empty() const { return date.empty() && place.empty(); }
+};
+
+Event birth(const DataSet& d, const IND& ind) {
+  bool chr = ind.BIRTHDATE.blank() && !ind.CHRDATE.blank();
+  return chr ? Event{"c.", trimmed(ind.CHRDATE.view()), place_text(d, ind.CHRPLACE)}
+             : Event{"b.", trimmed(ind.BIRTHDATE.view()), place_text(d, ind.BIRTHPLACE)};
+}
+
+Event death(const DataSet& d, const IND& ind) {
+  bool bur = ind.DEATHDATE.blank() && !ind.BURDATE.blank();
+  return bur ? Event{"bur.", trimmed(ind.BURDATE.view()), place_text(d, ind.BURPLACE)}
+             : Event{"d.", trimmed(ind.DEATHDATE.view()), place_text(d, ind.DEATHPLACE)};
+}
+
+// The year of a date when it has one, else the date as written.
+std::string year_text(const Str<11>& date) {
+  int year = known_year(date.view());
+  return year != 0 ? std::to_string(year) : trimmed(date.view());
+}
+
+void add_full(const Event& e, std::vector<std::string>* lines) {
+  if (e.empty()) return;
+  lines->push_back(e.label + " " + e.date);
+  if (!e.place.empty()) lines->push_back("    " + e.place);
+}
+
+void add_short(const Event& e, std::vector<std::string>* lines) {
+  if (e.empty()) return;
+  std::string line = e.label + " " + e.date;
+  if (!e.place.empty()) line += (e.date.empty() ? "" : ", ") + e.place;
+  lines->push_back(line);
+}
+
+}  // namespace
+
+int detail_lines(Detail detail) {
+  switch (detail) {
+    case Detail::kFull:
+      return 5;
+    case Detail::kShort:
+      return 3;
+    case Detail::kYears:
+      return 2;
+    case Detail::kName:
+      return 1;
+  }
+  return 1;
+}
+
+Detail detail_for_height(double height) {
+  for (Detail d : {Detail::kFull, Detail::kShort, Detail::kYears}) {
+    if (box_height(detail_lines(d)) <= height) return d;
+  }
+  return Detail::kName;
+}
+
+bool is_live_person(const DataSet& d, int rin) {
+  return rin >= 1 && d.ind.live(rin) && !is_deleted(d.ind.at(rin));
+}
+
+std::string person_name(const DataSet& d, int rin) {
+  if (rin == 0) return "";
+  return cp437_to_utf8(display_name(d.ind.at(rin).NAME));
+}
+
+std::string place_text(const DataSet& d, int place) {
+  if (place < 1 || !d.pla.live(place)) return "";
+  PLA pla = d.pla.at(place);
+  if (is_freed_place(pla)) return "";
+  return trimmed(pla.NAME.view());
+}
+
+std::string user_title(const DataSet& d) {
+  if (!d.usr.live(1)) return "";
+  return trimmed(d.usr.at(1).RTITLE.view());
+}
+
+std::vector<std::string> person_lines(const DataSet& d, int rin, Detail detail) {
+  IND ind = d.ind.at(rin);
+  std::vector<std::string> lines{cp437_to_utf8(display_name(ind.NAME))};
+  switch (detail) {
+    case Detail::kFull:
+      add_full(birth(d, ind), &lines);
+      add_full(death(d, ind), &lines);
+      break;
+    case Detail::kShort:
+      add_short(birth(d, ind), &lines);
+      add_short(death(d, ind), &lines);
+      break;
+    case Detail::kYears: {
+      bool chr = ind.BIRTHDATE.blank() && !ind.CHRDATE.blank();
+      bool bur = ind.DEATHDATE.blank() && !ind.BURDATE.blank();
+      std::string from = year_text(chr ? ind.CHRDATE : ind.BIRTHDATE);
+      std::string to = year_text(bur ? ind.BURDATE : ind.DEATHDATE);
+      if (!from.empty() || !to.empty()) lines.push_back(from + "\u2013" + to);
+      break;
+    }
+    case Detail::kName:
+      break;
+  }
+  return lines;
+}
+
+}  // namespace kledg

@@ -1,0 +1,41 @@
+#pragma once
+// The text of a person's box, at the level of detail the room allows.
+
+#include <string>
+#include <vector>
+
+#include "store/data_set.h"
+
+namespace kledg {
+
+enum class Detail {
+  kFull,   // name; birth date; birth place; death date; death place
+  kShort,  // name; birth date and place; death date and place
+  kYears,  // name; the years of birth and death
+  kName,   // the name alone
+};
+
+// The most lines a box of this detail holds.
+int detail_lines(Detail detail);
+
+// The most detailed level whose box is at most `height` points high; kName when none is.
+Detail detail_for_height(double height);
+
+// A live individual: a record of the file that is not deleted.
+bool is_live_person(const DataSet& d, int rin);
+
+// The display name (given names, surname) as UTF-8; "" for RIN 0.
+std::string person_name(const DataSet& d, int rin);
+
+// The lines of the box of a live individual; lines with nothing to show are left out, so there
+// may be fewer than detail_lines. The christening stands in for a blank birth and the burial
+// for a blank death ("c." and "bur.").
+std::vector<std::string> person_lines(const DataSet& d, int rin, Detail detail);
+
+// The user's report title (USR::RTITLE) as UTF-8, "" when blank.
+std::string user_title(const DataSet& d);
+
+// The name of a place record as UTF-8; "" for 0, a freed record or one beyond the file.
+std::string place_text(const DataSet& d, int place);
+
+}  // namespace kledg

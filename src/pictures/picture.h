@@ -1,0 +1,98 @@
+#pragma once
+// A chart as pictures: pages of boxes, the lines that join them and free-standing captions, in
+// PostScript points (1/72 inch) with the origin at a page's top-left corner and y downwards.
+// The layouts fill it without knowing how it is drawn; draw_picture turns it into a file.
+
+#include <string>
+#include <vector>
+
+namespace kledg {
+
+struct Point {
+  double x = 0;
+  double y = 0;
+};
+
+struct Rect {
+  double x = 0;
+  double y = 0;
+  double w = 0;
+  double h = 0;
+  double right() const { return x + w; }
+  double bottom() const { return y + h; }
+};
+
+// True when the rectangles share some area (touching edges do not count).
+bool overlaps(const Rect& a, const Rect& b);
+
+enum class BoxKind {
+  kPerson,  // an individual of the chart's own line
+  kSpouse,  // a spouse beside the individual; stands for the marriage (mrin)
+  kEmpty,   // a position nobody is recorded for
+};
+
+struct Box {
+  Rect r;
+  BoxKind kind = BoxKind::kPerson;
+  int rin = 0;   // the individual shown; 0 for an empty box or an unrecorded spouse
+  int mrin = 0;  // a spouse box: the marriage it stands for
+  // The text, UTF-8, one entry a line; the first line is the name and is drawn bold.
+  std::vector<std::string> lines;
+};
+
+enum class LineKind {
+  kDescent,  // from parents to a child
+  kCouple,   // joins husband and wife
+};
+
+// A line drawn as a polyline through its points. A descent line starts on the edge of a
+// parent's box `from` (or on the couple line between `from` and `from2`) and ends on the edge
+// of the child's box `to`; a couple line runs from the edge of `from` to the edge of `to`.
+struct Connector {
+  LineKind kind = LineKind::kDescent;
+  int from = -1;   // a parent's box on the same page, or -1 when it is on another page
+  int from2 = -1;  // the other parent's box when the line starts between two boxes
+  int to = -1;     // the child's box on the same page, or -1 when it is on another page
+  int mrin = 0;    // a descent line: the marriage whose child it reaches
+  std::vector<Point> points;
+};
+
+enum class Align { kLeft, kCentre, kRight };
+
+// Text outside the boxes: titles, "continued on chart N" markers, page numbers.
+struct Caption {
+  double x = 0;  // left edge (kLeft), centre (kCentre) or right edge (kRight)
+  double y = 0;  // top of the text
+  double size = 8;
+  bool bold = false;
+  bool italic = false;
+  Align align = Align::kLeft;
+  std::string text;  // UTF-8
+};
+
+struct Page {
+  double width = 0;
+  double height = 0;
+  // Where boxes and lines may be drawn; lines that run on to another page are cut at it.
+  Rect content;
+  std::vector<Box> boxes;
+  std::vector<Connector> lines;
+  std::vector<Caption> captions;
+};
+
+struct Picture {
+  std::vector<Page> pages;
+};
+
+// The text size of box lines, and the height each line takes.
+inline constexpr double kBoxTextSize = 7.5;
+inline constexpr double kBoxLineHeight = 9.5;
+// Padding between a box's frame and its text.
+inline constexpr double kBoxPadding = 3;
+
+// The height of a box of n text lines.
+inline double box_height(int lines) {
+  return lines * kBoxLineHeight + 2 * kBoxPadding;
+}
+
+}  // namespace kledg

@@ -1,0 +1,75 @@
+#include "pictures/svg_text.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace kledg {
+
+namespace {
+
+void add_text(double x, double y, double size, const std::string& text, std::string* out) {
+  char pos[96];
+  std::snprintf(pos, sizeof pos, "<text x=\"%.2f\" y=\"%.2f\" font-size=\"%.2f\">", x, y + size,
+                size);
+  *out += pos;
+  *out += xml_escaped(text);
+  *out += "</text>\n";
+}
+
+}  // namespace
+
+std::string xml_escaped(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+Status add_svg_text_layer(const Page& page, const std::string& file) {
+  std::string svg;
+  {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Status::IoError("cannot read back " + file);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    svg = ss.str();
+  }
+  const size_t end = svg.rfind("</svg>");
+  if (end == std::string::npos) return Status::Corruption(file + " is not a whole SVG file");
+  std::string layer = "<g id=\"text\" fill-opacity=\"0\" font-family=\"DejaVu Sans\">\n";
+  for (const Box& box : page.boxes) {
+    for (size_t i = 0; i < box.lines.size(); ++i) {
+      add_text(box.r.x + kBoxPadding,
+               box.r.y + kBoxPadding + static_cast<double>(i) * kBoxLineHeight, kBoxTextSize,
+               box.lines[i], &layer);
+    }
+  }
+  for (const Caption& c : page.captions) add_text(c.x, c.y, c.size, c.text, &layer);
+  layer += "</g>\n";
+  svg.insert(end, layer);
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << svg;
+  out.close();
+  if (!out) return Status::IoError("cannot write " + file);
+  return Status::Ok();
+}
+
+}  // namespace kledg
