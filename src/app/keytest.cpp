@@ -30,7 +30,7 @@ void run_keytest(Terminal& term) {
     int row = 4;
     for (const std::string& name : seen) screen.put(row++, 5, name, kBody);
     Key key = term.read_key(screen);
-    if (key.is_ctrl('X')) return;
+    if (key.is_ctrl('X') || term.hung_up()) return;
     // A typed letter's name is UTF-8; the screen holds code page 437.
     std::string name;
     if (!utf8_to_cp437(key_name(key), &name)) name = "?";

@@ -21,6 +21,7 @@
 #include "gedcom/cli.h"
 #include "pictures/chart_cli.h"
 #include "screen/curses_terminal.h"
+#include "screen/hang_up.h"
 #include "screen/script_terminal.h"
 
 namespace {
@@ -45,11 +46,9 @@ std::unique_ptr<kledg::Terminal> make_terminal(const kledg::CommandLine& cl, std
     return nullptr;
   }
   kledg::ScriptOutputs outputs{cl.screen_out, cl.screens_out, cl.attrs_out};
-  std::unique_ptr<kledg::ScriptTerminal> t =
-      kledg::ScriptTerminal::from_script(script, outputs, error);
-  // A used-up script ends the program: the terminal has committed and written its outputs.
-  if (t) t->set_on_exhausted([] { std::exit(0); });
-  return t;
+  // A used-up script hangs the session up: the windows close as Esc closes them and the
+  // program ends, saving.
+  return kledg::ScriptTerminal::from_script(script, outputs, error);
 }
 
 }  // namespace
@@ -97,6 +96,8 @@ int main(int argc, char** argv) {
   if (cl.command == "chart") return kledg::run_chart(fs, cwd, cl.args, std::cout, std::cerr);
   if (cl.sample) return kledg::run_sample(fs, cwd, std::cout, std::cerr, progress);
 
+  // Closing the terminal or SIGTERM ends the session as the end of a key script does.
+  kledg::catch_hang_up_signals();
   std::unique_ptr<kledg::Terminal> terminal = make_terminal(cl, &error);
   if (!terminal) {
     std::cerr << "kledg: " << error << "\n";

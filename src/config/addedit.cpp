@@ -5,6 +5,7 @@
 #include "config/address_book.h"
 #include "home/dialog_colours.h"
 #include "home/helper.h"
+#include "home/message_box.h"
 #include "linking/namesearch.h"
 #include "screen/form.h"
 #include "screen/window.h"
@@ -59,9 +60,13 @@ void add_entries(Form& form, const ADD& add) {
   }
 }
 
-// The name as entered: surname "^" given names, each without trailing blanks.
+// The name as entered: surname "^" given names, each without trailing blanks (and made safe:
+// only a hang-up stores parts that were not checked).
 void store_entries(const Form& form, ADD* add) {
-  add->NAME = form.value(kSurname) + "^" + form.value(kGiven);
+  std::string surname = form.value(kSurname);
+  std::string given = form.value(kGiven);
+  make_name_safe(&surname, &given);
+  add->NAME = surname + "^" + given;
   add->ADD1 = form.value(kAddress1);
   add->ADD2 = form.value(kAddress2);
   add->ADD3 = form.value(kAddress3);
@@ -79,6 +84,16 @@ void tie_to_individual(App& app, Window& w, Form& form, ADD* add) {
   show_rin(w, rin);
 }
 
+// The name field holds surname, "^" and given names in 32 characters: false, after saying why,
+// when the typed names cannot be stored as they are; the cursor goes to the given names.
+bool names_stored_whole(App& app, Form& form) {
+  std::string why = name_refusal(form.value(kSurname), form.value(kGiven));
+  if (why.empty()) return true;
+  message_box(app, why);
+  form.set_current(kGiven);
+  return false;
+}
+
 }  // namespace
 
 void ADDEDIT(App& app, int record) {
@@ -92,10 +107,15 @@ void ADDEDIT(App& app, int record) {
   add_entries(form, add);
   form.set_current(kSurname);
   form.set_ending_keys({Key::of(KeyCode::kEsc), Key::fn(1), Key::fn(2)});
+  form.set_record_editor([&app, &form, &add, record] {
+    ADD shown = add;
+    store_entries(form, &shown);
+    if (!(app.data->add.at(record) == shown)) app.data->add.put(record, shown);
+  });
   for (;;) {
     FormEvent e = form.next_event(app.term, app.screen);
     if (e.kind != FormEvent::kEndKey) continue;
-    if (e.key.is(KeyCode::kEsc)) break;
+    if (e.key.is(KeyCode::kEsc) && (app.term.hung_up() || names_stored_whole(app, form))) break;
     if (e.key.is_fn(1)) HELPER(app, kHelpTopic);
     if (e.key.is_fn(2)) tie_to_individual(app, w, form, &add);
   }

@@ -53,6 +53,7 @@ Form setup_form(const Window& w, const PRT& printer) {
     form.set_value(f, printer.CODES[i].clip());
   }
   form.set_ending_keys({Key::of(KeyCode::kEsc), Key::fn(1)});
+  form.set_record_editor();
   return form;
 }
 

@@ -49,6 +49,18 @@ Form flags_form(const Window& w, DR& dr) {
   return form;
 }
 
+// The captions and descriptions as the form shows them, saved when they changed.
+void store_flags(App& app, const Form& form) {
+  DR shown = app.config.dr;
+  for (int i = 0; i < 4; ++i) {
+    *captions(shown)[i] = form.value(2 * i);
+    *descriptions(shown)[i] = form.value(2 * i + 1);
+  }
+  if (shown == app.config.dr) return;
+  app.config.dr = shown;
+  app.config.save();
+}
+
 }  // namespace
 
 void set_user_flags(App& app) {
@@ -57,6 +69,8 @@ void set_user_flags(App& app) {
   draw_frame(w);
   DR& dr = app.config.dr;
   Form form = flags_form(w, dr);
+  // Saved at every wait too, so a crash loses no more than the last key.
+  form.set_record_editor([&app, &form] { store_flags(app, form); });
   for (;;) {
     FormEvent e = form.next_event(app.term, app.screen);
     if (e.kind != FormEvent::kEndKey) continue;
@@ -64,11 +78,7 @@ void set_user_flags(App& app) {
       HELPER(app, kHelpTopic);
       continue;
     }
-    for (int i = 0; i < 4; ++i) {
-      *captions(dr)[i] = form.value(2 * i);
-      *descriptions(dr)[i] = form.value(2 * i + 1);
-    }
-    app.config.save();
+    store_flags(app, form);
     return;
   }
 }

@@ -44,7 +44,17 @@ std::string gedcom_name(const Str<32>& stored) {
   return out;
 }
 
-Str<32> stored_name_of(std::string_view value, std::string* full) {
+namespace {
+
+// Most names hold neither a caret nor only "@": they are joined without copies.
+bool needs_making_safe(std::string_view surname, std::string_view suffix, std::string_view given) {
+  auto caret = [](std::string_view v) { return v.find('^') != std::string_view::npos; };
+  return caret(surname) || caret(suffix) || caret(given) || (surname == "@" && given == "@");
+}
+
+}  // namespace
+
+Str<32> stored_name_of(std::string_view value, std::string* full, bool* made_safe) {
   // Views into the value: a name is read for every individual imported.
   size_t a = value.find('/');
   std::string_view given = rtrim_blanks(value.substr(0, a));
@@ -58,15 +68,24 @@ Str<32> stored_name_of(std::string_view value, std::string* full) {
     if (b != std::string_view::npos) suffix = rtrim_blanks(r.substr(b + 1));
   }
   full->clear();
+  bool changed = false;
   if (surname.empty() && suffix.empty() && given.empty()) {
     full->assign("?^");
-  } else {
+  } else if (!needs_making_safe(surname, suffix, given)) {
     full->append(surname);
     if (!suffix.empty() && suffix[0] != ' ') full->push_back(' ');
     full->append(suffix);
     full->push_back('^');
     full->append(given);
+  } else {
+    std::string s(surname);
+    if (!suffix.empty() && suffix[0] != ' ') s.push_back(' ');
+    s.append(suffix);
+    std::string g(given);
+    changed = make_name_safe(&s, &g);
+    full->assign(s + "^" + g);
   }
+  if (made_safe != nullptr) *made_safe = changed;
   return Str<32>(*full);
 }
 

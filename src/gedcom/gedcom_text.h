@@ -18,8 +18,10 @@ std::string gedcom_name(const Str<32>& stored);
 // The stored name of a GEDCOM NAME value (code page 437): the surname between the slashes
 // with any suffix after the closing slash, "^", the given names before the first slash. A
 // value without slashes is all given names; a blank or empty one gives "?^". *full receives the
-// text before it was cut to 32 characters.
-Str<32> stored_name_of(std::string_view value, std::string* full);
+// text before it was cut to 32 characters. The parts are made safe (make_name_safe: a caret in
+// them becomes a blank, "@" "@" is kept apart from the deleted marker); *made_safe, when
+// given, tells whether that changed anything.
+Str<32> stored_name_of(std::string_view value, std::string* full, bool* made_safe = nullptr);
 
 // The GEDCOM file name of an entered name: without a "." in its file name, ".ged" is appended;
 // otherwise everything from the file name's first "." is replaced by ".ged". Trailing blanks

@@ -5,6 +5,7 @@
 
 #include "gedcom/gedcom_date.h"
 #include "gedcom/gedcom_text.h"
+#include "screen/cp437.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -163,7 +164,13 @@ int RecordReader::place(const GedcomLine& line) {
     log_->cut(line.number, line.tag, 32, trimmed);
   }
   std::string_view name = rtrim_blanks(value.substr(0, 32));
-  place.id = name.empty() ? -1 : place_id(name);
+  // That name is the mark of a freed record, which the next new place would take over.
+  const bool freed_mark = is_freed_place_name(name);
+  if (freed_mark) {
+    log_->dropped(line.number, "PLAC \"" + cp437_to_utf8(name) +
+                                   "\" reads as a freed place record: no place stored");
+  }
+  place.id = name.empty() || freed_mark ? -1 : place_id(name);
   int id = place.id;
   places_seen_.add(line.value, std::move(place));
   return id;
@@ -418,8 +425,13 @@ RecordReader::Role RecordReader::individual_fact(const GedcomLine& line) {
   switch (line.id) {
     case Tag::kName:
       if (person.named) return Role::kIgnored;  // only the first NAME names the individual
-      person.ind.NAME = stored_name_of(text(line), &full_name_);
+      person.ind.NAME = stored_name_of(text(line), &full_name_, &name_made_safe_);
       if (full_name_.size() > 32) log_->cut(line.number, line.tag, 32, full_name_);
+      if (name_made_safe_) {
+        log_->dropped(line.number, "NAME stored as \"" + cp437_to_utf8(full_name_) +
+                                       "\": a \"^\" inside a name, or \"@\" \"@\", would "
+                                       "change its meaning");
+      }
       person.named = true;
       return Role::kUsed;
     case Tag::kSex: {

@@ -157,6 +157,7 @@ class RecordReader {
   std::string unescaped_;  // reused by text()
   std::string converted_;  // reused by text()
   std::string full_name_;  // reused for the NAME before it is cut
+  bool name_made_safe_ = false;
   std::vector<Replacement> lost_;
   const Str<32> unnamed_;
   int header_lines_ = 0;

@@ -144,7 +144,8 @@ void MAIN(App& app) {
     refresh(app, state);
     message_box(app, "A damaged, unfinished save was left out; the data is unchanged.");
   }
-  while (!state.exit) {
+  // After a hang-up every window has closed as Esc closes it by the time the bar is back here.
+  while (!state.exit && !app.term.hung_up()) {
     refresh(app, state);
     Key key = app.term.read_key(app.screen);
     if (move_bar(state, key)) continue;

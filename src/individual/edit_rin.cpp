@@ -56,7 +56,10 @@ void edit(IndividualForm& f) {
       continue;
     }
     if (e.key.is(KeyCode::kEsc)) {
-      if (!finish_entry(f, e.field, false)) continue;
+      bool finished = finish_entry(f, e.field, false);
+      // After a hang-up nobody can answer: what the rules let through is saved.
+      if (f.app.term.hung_up()) return;
+      if (!finished) continue;
       bool names_checked = e.field == kSurnameEntry || e.field == kGivenEntry;
       if (names_checked || names_fit(f)) return;
       f.form.set_current(kGivenEntry);

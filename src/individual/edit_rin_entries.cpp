@@ -32,13 +32,9 @@ void resolve_place_entry(IndividualForm& f, int entry) {
 }  // namespace
 
 bool names_fit(IndividualForm& f) {
-  std::string surname(rtrim_blanks(f.form.value(kSurnameEntry)));
-  std::string given(rtrim_blanks(f.form.value(kGivenEntry)));
-  if (surname.size() + 1 + given.size() <= kNameLength) return true;
-  // A surname of the whole 32 without given names (a record made elsewhere) loses only its
-  // caret, and reads the same.
-  if (given.empty() && surname.size() <= kNameLength) return true;
-  message_box(f.app, kNamesTooLongMessage);
+  std::string why = name_refusal(f.form.value(kSurnameEntry), f.form.value(kGivenEntry));
+  if (why.empty()) return true;
+  message_box(f.app, why);
   return false;
 }
 

@@ -139,6 +139,7 @@ IndividualForm::IndividualForm(App& a, int n, const IND& record, const std::stri
   add_entries(form);
   form.set_ending_keys(
       {Key::of(KeyCode::kEsc), Key::of(KeyCode::kTab), Key::fn(1), Key::fn(3), Key::fn(4)});
+  form.set_record_editor([this] { keep_shown_individual(*this); });
   fill_entries(*this);
   form.set_current(opening_sex.empty() ? kSexEntry : kSurnameEntry);
 }

@@ -9,8 +9,8 @@ namespace kledg {
 
 namespace {
 
-void store_entries(IndividualForm& f) {
-  IND& r = f.ind;
+void store_entries(IndividualForm& f, IND* record) {
+  IND& r = *record;
   const Form& form = f.form;
   r.NAME = stored_name(form.value(kSurnameEntry), form.value(kGivenEntry));
   // The entry can only differ from the accepted sex when it was edited and not completed.
@@ -31,8 +31,17 @@ void store_entries(IndividualForm& f) {
 
 }  // namespace
 
+void keep_shown_individual(IndividualForm& f) {
+  IND shown = f.ind;
+  store_entries(f, &shown);
+  // The spouses turn round only when the form is left: until then the sex stays as it was, so
+  // the record and its marriages agree.
+  if (f.sex_change) shown.SEX = f.opening_sex;
+  if (!(f.app.data->ind.at(f.rin) == shown)) f.app.data->ind.put(f.rin, shown);
+}
+
 void save_individual(IndividualForm& f) {
-  store_entries(f);
+  store_entries(f, &f.ind);
   if (!f.app.data->ind.put(f.rin, f.ind)) {
     f.app.screen.put(1, 1, "Cannot write record " + std::to_string(f.rin) + " of " + kIndFile,
                      attr(kWhite, kRed));

@@ -84,12 +84,9 @@ int tab_target(int entry);
 // the rules refuse). completed: the entry was completed rather than left with Tab or Esc; a
 // sex left unchanged is then not checked again.
 bool finish_entry(IndividualForm& f, int entry, bool completed);
-// The record holds surname, "^" and given names in 32 characters: false, after saying so, when
-// the typed names do not fit (they would be cut on saving).
+// The record holds surname, "^" and given names in 32 characters: false, after saying why, when
+// the typed names cannot be stored as they are (too long, a caret, the deleted marker).
 bool names_fit(IndividualForm& f);
-inline constexpr size_t kNameLength = 32;
-inline constexpr const char* kNamesTooLongMessage =
-    "Surname and given names together may hold at most 31 characters";
 // F3 / F4 on a place entry: the picker in mode 1 (alphabetic) or 2 (by number).
 void pick_place(IndividualForm& f, int entry, int mode);
 
@@ -98,5 +95,7 @@ bool finish_sex_entry(IndividualForm& f);
 
 // Esc: stores the entries in the record, the sex change in the marriages.
 void save_individual(IndividualForm& f);
+// Before each wait for a key: the record as the entries show it, so a crash loses no more.
+void keep_shown_individual(IndividualForm& f);
 
 }  // namespace kledg

@@ -1,5 +1,6 @@
 // Reading what was typed in a place entry, and what a place reference shows.
 
+#include "home/message_box.h"
 #include "individual/place_name.h"
 #include "store/numbering.h"
 #include "store/record_file.h"
@@ -45,6 +46,11 @@ int place_reference(App& app, const std::string& typed, bool* full) {
   if (typed.empty()) return 0;
   const unsigned char first = static_cast<unsigned char>(typed[0]);
   if (first >= '1' && first <= '9') return numbered_place(app, typed);
+  // The mark of a freed record names no place; saying so, as the place rename does.
+  if (is_freed_place_name(typed)) {
+    message_box(app, kFreedPlaceNameMessage);
+    return 0;
+  }
   // A text that starts below "!" (a blank or a control code) counts as blank.
   if (first < '!') return 0;
   return named_place(app, typed, full);

@@ -14,8 +14,8 @@ std::string PLACE_NAME(App& app, const std::string& text, int mode, int* picked 
 
 // The place reference for a typed place entry: a record number that names a place, a name
 // that exists (exact, through the place key), or a new place. 0 for a blank entry or an
-// unknown number. When a new place cannot be added because the file is full, *full is set
-// and 0 is returned.
+// unknown number; 0 after a message for the mark of a freed record. When a new place cannot
+// be added because the file is full, *full is set and 0 is returned.
 int place_reference(App& app, const std::string& typed, bool* full);
 
 // The text a place entry shows for a reference: the name, or blank when it does not resolve.

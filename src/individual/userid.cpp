@@ -73,6 +73,11 @@ void USERID(App& app) {
   add_entries(form, usr);
   form.set_current(kName);
   form.set_ending_keys({Key::of(KeyCode::kEsc), Key::fn(1)});
+  form.set_record_editor([&app, &form, &usr] {
+    USR shown = usr;
+    store_entries(form, &shown);
+    if (!(app.data->usr.at(1) == shown)) app.data->usr.put(1, shown);
+  });
   // Completing the title wraps round to the name, as the form does after its last entry.
   for (;;) {
     FormEvent e = form.next_event(app.term, app.screen);

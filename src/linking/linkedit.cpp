@@ -40,6 +40,7 @@ struct Editor {
   int mrin = 0;
   int offset = 0;  // 0 shows children 1-10, kSecondPage children 11-20
   int row = kFatherRow;
+  bool created = false;  // mrin is a marriage this editor appended
 };
 
 // What an editor row holds.
@@ -180,22 +181,46 @@ void remove_link(Editor& e) {
 }
 
 // Runs the MRIN dialog until it gives a marriage: an existing one, or a new, empty one for 0
-// or a number without a record. Returns 0 when the dialog is left with Esc.
-int choose_marriage(App& app) {
+// or a number without a record (*created tells which). Returns 0 when the dialog is left with
+// Esc.
+int choose_marriage(App& app, bool* created) {
+  *created = false;
   for (;;) {
     int typed = 0;
     if (!ask_mrin(app, &typed)) return 0;
     MAR existing;
     if (typed != 0 && app.data->mar.get(typed, &existing)) return typed;
     int mrin = new_marriage(app.data->mar);
+    *created = mrin != 0;
     if (mrin != 0) return mrin;
     message_box(app, file_full_message(app.data->mar.path()));
   }
 }
 
+// A marriage this editor appended and that is left with no husband, wife or child holds
+// nothing: it is not kept, so no empty marriage stays behind that nothing names.
+bool left_empty(const Editor& e) {
+  return e.created && e.app.data->mar.at(e.mrin) == MAR();
+}
+
+void drop_if_left_empty(Editor& e) {
+  Table<MAR>& mar = e.app.data->mar;
+  if (left_empty(e) && e.mrin == mar.count()) mar.drop_last();
+  e.created = false;
+}
+
 void change_marriage(Editor& e) {
-  int mrin = choose_marriage(e.app);
+  bool created = false;
+  int mrin = choose_marriage(e.app, &created);
   if (mrin == 0) return;
+  if (created && left_empty(e) && e.mrin == mrin - 1) {
+    // A new marriage asked for right after an empty new one: that one serves.
+    e.app.data->mar.drop_last();
+    mrin = e.mrin;
+  } else {
+    drop_if_left_empty(e);
+  }
+  e.created = created;
   e.mrin = mrin;
   e.offset = 0;
   e.row = kFatherRow;
@@ -246,11 +271,13 @@ bool handle_key(Editor& e, Key key) {
 }  // namespace
 
 void LINKEDIT(App& app) {
-  int mrin = choose_marriage(app);
+  bool created = false;
+  int mrin = choose_marriage(app, &created);
   if (mrin == 0) return;
   Position at = Window::centred(19, 55);
   Window w(app.screen, at.row, at.col, 19, 55, Frame::kDouble, kEditorAttr);
   Editor e{app, w, mrin};
+  e.created = created;
   draw_frame(e);
   // Every link and unlink writes the marriage with the individual, so leaving (Esc) or
   // switching marriages (F3) has nothing left to write.
@@ -258,6 +285,7 @@ void LINKEDIT(App& app) {
     show(e);
     app.screen.hide_cursor();
   } while (handle_key(e, app.term.read_key(app.screen)));
+  drop_if_left_empty(e);
 }
 
 }  // namespace kledg

@@ -154,13 +154,23 @@ void pick_place(Editor& e, int mode) {
   }
 }
 
+void store_fields(Editor& e, MAR* m) {
+  m->MARDATE = e.form.value(kDateField);
+  m->SEALDATE = e.form.value(kSealDateField);
+  m->SEALPLACE = e.form.value(kTempleField);
+  m->ANNIV = static_cast<int16_t>(day_of_year(m->MARDATE.view()));
+}
+
 void save(Editor& e) {
-  MAR& m = e.marriage;
-  m.MARDATE = e.form.value(kDateField);
-  m.SEALDATE = e.form.value(kSealDateField);
-  m.SEALPLACE = e.form.value(kTempleField);
-  m.ANNIV = static_cast<int16_t>(day_of_year(m.MARDATE.view()));
-  e.app.data->mar.put(e.mrin, m);
+  store_fields(e, &e.marriage);
+  e.app.data->mar.put(e.mrin, e.marriage);
+}
+
+// Before each wait: the record as the fields show it (the place as last linked).
+void keep_shown(Editor& e) {
+  MAR shown = e.marriage;
+  store_fields(e, &shown);
+  if (!(e.app.data->mar.at(e.mrin) == shown)) e.app.data->mar.put(e.mrin, shown);
 }
 
 // A date entry is laid out when it is completed or left with Esc.
@@ -210,6 +220,7 @@ void edit_marriage(App& app, int mrin, const MAR& marriage) {
   draw_frame(w);
   show_marriage(e);
   add_fields(e);
+  form.set_record_editor([&e] { keep_shown(e); });
   edit(e);
 }
 

@@ -2,9 +2,11 @@
 
 #include "home/dialog_colours.h"
 #include "home/helper.h"
+#include "home/message_box.h"
 #include "notes_places/place_list.h"
 #include "screen/form.h"
 #include "screen/window.h"
+#include "store/text.h"
 
 namespace kledg {
 
@@ -17,7 +19,8 @@ void draw_edit_list(Window& w) {
   w.put(15, 4, "F1-Help Enter-Edit Esc-Abort");
 }
 
-// The edit box: Enter stores the typed name (blank too), Esc leaves it unchanged.
+// The edit box: Enter stores the typed name (blank too, but not the freed-record marker), Esc
+// leaves it unchanged.
 void rename_place(App& app, int n) {
   Window w(app.screen, 14, 38, 8, 37, Frame::kSingle, kDialogAttr);
   w.put(2, 12, "EDIT PLACE NAME", kDialogTitleAttr);
@@ -33,6 +36,12 @@ void rename_place(App& app, int n) {
     if (event.key.is_fn(1)) {
       HELPER(app, kEditHelp);
     } else if (event.key.is(KeyCode::kEnter)) {
+      // The name of a freed record would free a place still in use.
+      if (is_freed_place_name(form.value(0))) {
+        message_box(app, kFreedPlaceNameMessage);
+        form.set_current(0);
+        continue;
+      }
       PLA place;
       place.NAME = form.value(0);
       app.data->pla.put(n, place);

@@ -57,9 +57,11 @@ void edit_lines(App& app, Form& form) {
   }
 }
 
+// Writes the lines that differ from what is stored (the others hold the same bytes already).
 void save_lines(App& app, const Form& form, const NotesChain& chain) {
   for (int i = 0; i < kNotesLines; ++i) {
     HIS line = app.data->his.at(chain.lines[i]);
+    if (line.NOTE == Str<70>(form.value(i))) continue;
     line.NOTE = form.value(i);
     app.data->his.put(chain.lines[i], line);
   }
@@ -78,6 +80,8 @@ void HISTEDIT(App& app, int rin, const std::string& display_name) {
   draw_notes_frame(w, rin, display_name);
   Form form(w);
   add_line_fields(app, form, chain);
+  // The lines reach the disk at every wait, so a crash loses no more than the last key.
+  form.set_record_editor([&app, &form, &chain] { save_lines(app, form, chain); });
   edit_lines(app, form);
   save_lines(app, form, chain);
 }

@@ -83,6 +83,10 @@ void ReportRun::wait_for_new_key() {
 Status ReportRun::end_output() {
   if (!open_error_.ok()) return open_error_;
   if (stopped_) return writer_.keep_lines(temp_path());
+  if (nothing_written()) {
+    writer_.discard();
+    return Status::Ok();
+  }
   set_report_file(app_, title_);
   Status s = writer_.finish();
   // A temporary file left by an earlier stopped run is of no more use.
@@ -98,7 +102,11 @@ void ReportRun::complete(std::string_view finished, std::string_view interrupted
     window_.close();
     return;
   }
-  show_progress(stopped_ ? interrupted : finished, true);
+  if (stopped_) {
+    show_progress(interrupted, true);
+  } else {
+    show_progress(nothing_written() ? kNothingFoundText : finished, true);
+  }
   wait_for_new_key();
   window_.close();
 }

@@ -42,6 +42,7 @@ class ShowThrottle {
 
 inline constexpr const char* kFinishedText = "Finished...Press any key.";
 inline constexpr const char* kInterruptedText = "Printing Interupted!";
+inline constexpr const char* kNothingFoundText = "Nothing was found to report.";
 
 class ReportRun {
  public:
@@ -65,8 +66,9 @@ class ReportRun {
   // Shows a text in the progress field (cut to 40 characters).
   void progress(std::string_view text);
   // Completes the report file unless stopped, shows the closing message in the progress field,
-  // waits for a new key and closes the window. A file that cannot be written is named with
-  // the error in a message box instead.
+  // waits for a new key and closes the window. A run that wrote no line leaves the earlier
+  // report as it was and says kNothingFoundText instead. A file that cannot be written is
+  // named with the error in a message box instead.
   void complete(std::string_view finished = kFinishedText,
                 std::string_view interrupted = kInterruptedText);
 
@@ -74,6 +76,8 @@ class ReportRun {
 
  private:
   void show_progress(std::string_view text, bool now);
+  // An empty report would only wipe the earlier one.
+  bool nothing_written() const { return writer_.lines() == 0; }
   void wait_for_new_key();
   std::string temp_path() const;
   // Ends the output: the report replaces the old one, or after a stop its lines go to the

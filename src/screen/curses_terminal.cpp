@@ -25,6 +25,9 @@ namespace {
 // How long the byte after an Esc may take to count as Alt with that letter.
 constexpr int kAltDelayMs = 25;
 constexpr char kTooSmall[] = "Please enlarge the window to 80 x 25";
+// A wait for a key looks this often whether the session was hung up, in case the signal did
+// not break into it.
+constexpr int kHangUpCheckMs = 250;
 
 // Curses colour numbers of the PC colours 0-7 (blue is 1 on the PC, 4 in curses).
 constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
@@ -233,7 +236,8 @@ void CursesTerminal::draw() {
 
 void CursesTerminal::show(const Screen& screen) {
   last_ = screen;
-  draw();
+  // A closed terminal takes nothing more.
+  if (!hung_up()) draw();
 }
 
 void CursesTerminal::beep() {
@@ -271,6 +275,7 @@ bool CursesTerminal::read_input(int first_wait_ms) {
 
 Key CursesTerminal::read_key(Screen& screen) {
   run_before_wait();
+  if (hung_up()) return key_after_hang_up();
   if (notice_.empty()) {
     show(screen);
   } else {
@@ -281,11 +286,13 @@ Key CursesTerminal::read_key(Screen& screen) {
   }
   for (;;) {
     if (std::optional<Key> key = decoder_.next()) return noted(*key);
-    read_input(-1);
+    if (hung_up()) return key_after_hang_up();
+    read_input(kHangUpCheckMs);
   }
 }
 
 std::optional<Key> CursesTerminal::poll_key() {
+  if (hung_up()) return std::nullopt;
   std::optional<Key> key = decoder_.next();
   if (!key) {
     read_input(0);

@@ -27,6 +27,18 @@ void Form::set_current(int i) {
   current_ = i;
   fields_[i].set_overwrite(overwrite_);
   fields_[i].enter();
+  entered_value_ = fields_[i].value();
+}
+
+void Form::set_value(int i, std::string_view cp437) {
+  fields_[i].set_value(cp437);
+  // What the procedure puts in the current field is not being typed.
+  if (i == current_) entered_value_ = fields_[i].value();
+}
+
+bool Form::typing_at_hang_up(const Terminal& terminal, Key key) const {
+  return record_editor_ && key.is(KeyCode::kEsc) && terminal.hung_up() && !fields_.empty() &&
+         fields_[current_].value() != entered_value_;
 }
 
 void Form::draw(Screen& screen) const {
@@ -50,7 +62,11 @@ FormEvent Form::done(Screen& screen, FormEvent::Kind kind, Key key, int step) {
 FormEvent Form::next_event(Terminal& terminal, Screen& screen) {
   for (;;) {
     draw(screen);
+    if (keep_shown_) keep_shown_();
     Key key = terminal.read_key(screen);
+    if (typing_at_hang_up(terminal, key)) {
+      return done(screen, FormEvent::kFieldDone, Key::of(KeyCode::kEnter), 1);
+    }
     if (is_ending_key(key)) return done(screen, FormEvent::kEndKey, key, 0);
     if (fields_.empty()) continue;
     switch (key.code) {

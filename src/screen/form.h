@@ -3,6 +3,7 @@
 // and every key that ends input, with the field it happened in.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,16 @@ class Form {
   void add_ending_key(Key key) { ending_keys_.push_back(key); }
   void add_ending_keys(const std::vector<Key>& keys);
   bool is_ending_key(Key key) const;
+  // Marks a record editor, whose Esc saves what it shows. keep_shown, when given, puts what the
+  // fields show into the record before every wait for a key, where the program commits: a
+  // crash then loses no more than the last key. When the session is hung up while a field is
+  // being typed (changed since the cursor came into it), the form first reports that field
+  // completed with Enter, then Esc, so the field is saved as if it had been finished. Dialogs
+  // leave this off: at a hang-up they get Esc at once and abandon what was typed.
+  void set_record_editor(std::function<void()> keep_shown = nullptr) {
+    record_editor_ = true;
+    keep_shown_ = std::move(keep_shown);
+  }
 
   // Draws the fields and waits for keys until a field is completed or an ending key comes.
   // Without fields it only waits for an ending key.
@@ -60,13 +71,14 @@ class Form {
   void set_current(int i);
   // The value of field i (code page 437, without trailing blanks).
   std::string value(int i) const { return fields_[i].value(); }
-  void set_value(int i, std::string_view cp437) { fields_[i].set_value(cp437); }
+  void set_value(int i, std::string_view cp437);
   int size() const { return static_cast<int>(fields_.size()); }
   Field& field(int i) { return fields_[i]; }
   const Field& field(int i) const { return fields_[i]; }
 
  private:
   FormEvent done(Screen& screen, FormEvent::Kind kind, Key key, int step);
+  bool typing_at_hang_up(const Terminal& terminal, Key key) const;
 
   int origin_row_ = 1;
   int origin_col_ = 1;
@@ -74,6 +86,9 @@ class Form {
   std::vector<Key> ending_keys_{Key::of(KeyCode::kEsc)};
   int current_ = 0;
   bool overwrite_ = false;  // Ins mode carries from field to field
+  bool record_editor_ = false;
+  std::function<void()> keep_shown_;
+  std::string entered_value_;  // the current field's value when the cursor came into it
 };
 
 // A one-character answer at (r, c) in a window, as for "Exit to DOS (Y/N)?:". Returns the key

@@ -1,7 +1,5 @@
 #include "screen/script_terminal.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 
 #include "screen/cp437.h"
@@ -9,8 +7,6 @@
 
 namespace kledg {
 namespace {
-
-constexpr int kMaxReadsAfterEnd = 1000;
 
 std::string lower(std::string_view s) {
   std::string out(s);
@@ -136,22 +132,23 @@ Key ScriptTerminal::read_key(Screen& screen) {
   run_before_wait();
   ++waits_;
   last_screen_ = screen;
-  if (!notice_.empty()) show_typed_notice(&last_screen_, notice_);
-  notice_.clear();
-  write_outputs(last_screen_);
-  skip_untypable(false);
-  if (next_ < keys_.size()) return take();
-  exhausted_ = true;
-  if (on_exhausted_) on_exhausted_();
-  if (++reads_after_end_ > kMaxReadsAfterEnd) {
-    std::fprintf(stderr, "key script used up %d reads ago; the procedure ignores Esc\n",
-                 kMaxReadsAfterEnd);
-    std::abort();
+  // The reads that close the windows after a hang-up are no waits anybody sees: the output
+  // files keep the screen where the keys ran out.
+  if (!hung_up()) {
+    if (!notice_.empty()) show_typed_notice(&last_screen_, notice_);
+    notice_.clear();
+    write_outputs(last_screen_);
+    skip_untypable(false);
+    if (next_ < keys_.size()) return take();
+    exhausted_ = true;
+    hang_up();
   }
-  return Key::of(KeyCode::kEsc);
+  if (exhausted_ && on_exhausted_) on_exhausted_();
+  return key_after_hang_up();
 }
 
 std::optional<Key> ScriptTerminal::poll_key() {
+  if (hung_up()) return std::nullopt;
   skip_untypable(true);
   if (next_ < keys_.size() && keys_[next_].busy) return take();
   return std::nullopt;

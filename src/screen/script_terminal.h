@@ -46,9 +46,10 @@ class ScriptTerminal : public Terminal {
   explicit ScriptTerminal(std::vector<ScriptKey> keys, ScriptOutputs outputs = {});
 
   // Calls the before-wait hook, writes the output files, then gives the next key, busy or
-  // not. With no key left it marks the script exhausted, calls the on-exhausted callback and,
-  // if that returns, gives Esc (after 1000 such reads it aborts, so a procedure that ignores
-  // Esc fails a test instead of hanging it).
+  // not. With no key left the script is exhausted and the session hung up: the on-exhausted
+  // callback is called and the read gives Esc, as every later read does (after 1000 of them it
+  // aborts, so a procedure that ignores Esc fails a test instead of hanging it). SIGHUP or
+  // SIGTERM hang up the same way, with keys left.
   Key read_key(Screen& screen) override;
   // The next key if it is a busy key; nothing otherwise.
   std::optional<Key> poll_key() override;
@@ -64,7 +65,8 @@ class ScriptTerminal : public Terminal {
     cols_ = cols;
   }
 
-  // Sets what happens when the keys are used up at a wait (the program exits with status 0).
+  // Sets what is called at each wait that finds the keys used up (tests look at the screen
+  // there).
   void set_on_exhausted(std::function<void()> callback) { on_exhausted_ = std::move(callback); }
   // True once a read found no key left.
   bool exhausted() const { return exhausted_; }
@@ -74,7 +76,7 @@ class ScriptTerminal : public Terminal {
   int waits() const { return waits_; }
   // Keys not yet taken.
   size_t keys_left() const { return keys_.size() - next_; }
-  // The screen as it was at the last wait.
+  // The screen as it was at the last read_key call.
   const Screen& last_screen() const { return last_screen_; }
   // True when an output file could not be written.
   bool write_failed() const { return write_failed_; }
@@ -93,7 +95,6 @@ class ScriptTerminal : public Terminal {
   ScriptOutputs outputs_;
   std::function<void()> on_exhausted_;
   bool exhausted_ = false;
-  int reads_after_end_ = 0;
   int beeps_ = 0;
   int rows_ = Screen::kRows;
   int cols_ = Screen::kCols;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "screen/hang_up.h"
 #include "screen/keys.h"
 #include "screen/screen.h"
 
@@ -30,7 +31,21 @@ class Terminal {
   // its data there, so what the screen shows is on disk.
   void set_before_wait(std::function<void()> hook) { before_wait_ = std::move(hook); }
 
+  // True once the session is over: the terminal closed (SIGHUP), the program was asked to stop
+  // (SIGTERM) or the key script is used up. Every read then gives Esc at once, without waiting:
+  // each open window closes as Esc closes it (record editors save what they show, dialogs and
+  // order editors abandon) and the home screen ends the program, which commits.
+  bool hung_up() const { return hung_up_ || hang_up_signalled(); }
+
  protected:
+  // Ends the session from inside (the key script is used up).
+  void hang_up() { hung_up_ = true; }
+  // The key of a read after the hang-up: Esc. A procedure that ignored Esc would keep the
+  // program from ever ending; after kMaxReadsAfterHangUp such reads it aborts, saying so (the
+  // before-wait hook has saved what was shown).
+  Key key_after_hang_up();
+  static constexpr int kMaxReadsAfterHangUp = 1000;
+
   // Every terminal calls this first in read_key.
   void run_before_wait() {
     if (before_wait_) before_wait_();
@@ -38,6 +53,8 @@ class Terminal {
 
  private:
   std::function<void()> before_wait_;
+  bool hung_up_ = false;
+  int reads_after_hang_up_ = 0;
 };
 
 }  // namespace kledg

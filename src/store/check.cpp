@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "store/check_orphans.h"
 #include "store/check_roles.h"
 #include "store/numbering.h"
 #include "store/text.h"
@@ -199,6 +200,7 @@ std::vector<std::string> check_data_set(DataSet& data) {
   Problems out;
   check_individuals(data, &out);
   check_marriages(data, &out);
+  check_orphans(data, &out);
   check_roles(data, &out);
   return out;
 }

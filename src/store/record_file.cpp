@@ -135,6 +135,14 @@ void RecordFile::empty() {
   dirty_ = true;
 }
 
+void RecordFile::drop_last() {
+  if (count_ == 0) return;
+  remember(count_);
+  changed_.erase(count_);  // nothing to write: the length is cut at commit
+  --count_;
+  image_.resize(offset(count_ + 1));
+}
+
 Status RecordFile::write_changes(FileSystem& fs) const {
   Status s;
   if (committed_count_ < 0) {

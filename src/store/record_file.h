@@ -48,6 +48,9 @@ class RecordFile {
   void remove(int n);
   // Removes every record.
   void empty();
+  // Takes the last record away, so the file is one record shorter after the next commit (a
+  // record that was added and is left with nothing in it). Nothing happens when it is empty.
+  void drop_last();
 
   // True when something changed since the last commit or load.
   bool dirty() const { return dirty_; }

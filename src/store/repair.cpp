@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "store/check_orphans.h"
 #include "store/check_roles.h"
 #include "store/repair_dates.h"
 #include "store/text.h"
@@ -226,6 +227,7 @@ std::vector<std::string> repair_data_set(DataSet& data) {
   mend_individuals(data, &out);
   mend_marriages(data, &out);
   mend_back_links(data, &out);
+  repair_orphans(data, &out);
   repair_roles(data, &out);
   return out;
 }

@@ -96,6 +96,13 @@ class Table {
     file_.remove(n);
     return true;
   }
+  // Takes the last record away, as if it had never been added (RecordFile::drop_last).
+  void drop_last() {
+    int n = file_.count();
+    if (n == 0) return;
+    if (file_.live(n)) unindex(T::decode(file_.bytes(n)), n);
+    file_.drop_last();
+  }
   // Removes every record.
   void empty() {
     file_.empty();

@@ -63,7 +63,44 @@ Str<32> stored_name(std::string_view surname, std::string_view given) {
   std::string s(rtrim_blanks(surname));
   std::string g(rtrim_blanks(given));
   if (s.empty() && g.empty()) s = "?";
+  make_name_safe(&s, &g);
   return Str<32>(s + kCaret + g);
+}
+
+namespace {
+
+bool is_marker_name(std::string_view surname, std::string_view given) {
+  return rtrim_blanks(surname) == "@" && rtrim_blanks(given) == "@";
+}
+
+}  // namespace
+
+bool make_name_safe(std::string* surname, std::string* given) {
+  bool changed = false;
+  for (std::string* part : {surname, given}) {
+    for (char& c : *part) {
+      if (c != kCaret) continue;
+      c = ' ';
+      changed = true;
+    }
+  }
+  if (is_marker_name(*surname, *given)) {
+    *surname = "@ ";
+    changed = true;
+  }
+  return changed;
+}
+
+std::string name_refusal(std::string_view surname, std::string_view given) {
+  std::string_view s = rtrim_blanks(surname);
+  std::string_view g = rtrim_blanks(given);
+  if (s.find(kCaret) != std::string_view::npos || g.find(kCaret) != std::string_view::npos) {
+    return kCaretInNameMessage;
+  }
+  if (is_marker_name(s, g)) return kDeletedMarkerMessage;
+  constexpr size_t kField = 32;
+  if (s.size() + 1 + g.size() <= kField || (g.empty() && s.size() <= kField)) return "";
+  return kNamesTooLongMessage;
 }
 
 int day_of(std::string_view date11) {
@@ -101,6 +138,10 @@ bool is_deleted(const IND& ind) {
 
 bool is_freed_place(const PLA& pla) {
   return pla.NAME == kFreedPlaceName;
+}
+
+bool is_freed_place_name(std::string_view name) {
+  return rtrim_blanks(name) == kFreedPlaceName;
 }
 
 bool is_empty_marriage(const MAR& mar) {

@@ -21,7 +21,23 @@ std::string display_name(const Str<32>& name);
 // surname "^" given names, each without trailing blanks; when both are blank the surname is "?"
 // ("?^"). Text beyond the field's 32 characters is cut, as any field assignment cuts: with a
 // surname of 32 characters the caret and the given names are lost.
+// The parts are made safe first (make_name_safe).
 Str<32> stored_name(std::string_view surname, std::string_view given);
+// Name parts as they may be stored: a caret inside either would move the split, so it becomes a
+// blank; parts that would read as the deleted marker "@^@" keep a blank before the caret
+// ("@ ^@", shown the same), so the person stays a person. True when anything changed.
+bool make_name_safe(std::string* surname, std::string* given);
+// Why typed name parts cannot be stored as they are, in words for the screen; "" when they
+// can. Refused: a caret in either part, the deleted marker, and more than the 32 characters
+// of the field with the caret (a surname of the whole 32 without given names loses only its
+// caret, and reads the same).
+std::string name_refusal(std::string_view surname, std::string_view given);
+inline constexpr const char* kNamesTooLongMessage =
+    "Surname and given names together may hold at most 31 characters";
+inline constexpr const char* kCaretInNameMessage =
+    "A name cannot hold \"^\": it divides surname from given names";
+inline constexpr const char* kDeletedMarkerMessage =
+    "\"@\" as surname and given names marks a deleted record";
 
 // Dates: free text of 11 characters, day in characters 1-2, month abbreviation in 4-6, year in
 // 8-11. Characters beyond the end of a shorter text count as blanks. A number field is read
@@ -45,6 +61,10 @@ inline constexpr const char* kFreedPlaceName = "\x01\x01";  // PLA::NAME of a fr
 bool is_deleted(const IND& ind);
 // True for a freed place record: NAME CHR(1) CHR(1) followed by blanks.
 bool is_freed_place(const PLA& pla);
+// True for a place name that would read as a freed place record.
+bool is_freed_place_name(std::string_view name);
+inline constexpr const char* kFreedPlaceNameMessage =
+    "That name marks a freed place record: choose another name";
 // True for a dissolved marriage: husband and wife both 0.
 bool is_empty_marriage(const MAR& mar);
 

@@ -84,7 +84,9 @@ TEST(LimitsTest, EditorsAtAFullFileSayWhichFileIsFull) {
   } cases[] = {
       {"adding a child", kIndFile,
        [](DataSet& d) {
-         while (d.ind.add(IND()) != 0) {
+         IND filler;  // named: a blank unlinked individual is an orphan
+         filler.NAME = "FILLER^";
+         while (d.ind.add(filler) != 0) {
          }
        },
        "{Down}{Down}{Down}{Down}{Enter}{Esc}"},

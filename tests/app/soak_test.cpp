@@ -5,6 +5,7 @@
 //
 // KLEDG_SOAK_SEED and KLEDG_SOAK_KEYS choose the run; the defaults are the short run CI makes.
 // The long run: KLEDG_SOAK_KEYS=20000 KLEDG_SOAK_SEED=N app_tests --gtest_filter='SoakTest.*'
+// The sessions that end inside windows: KLEDG_SOAK_ROUNDS (default 2) rounds over the openers.
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,79 @@ TEST(SoakTest, RandomKeysNeverCrashHangOrBreakALink) {
       "%d marriages, %d places, %d notes lines\n",
       seed, count, checks + 1, runs, term.waits(), app.data->ind.count(), app.data->mar.count(),
       app.data->pla.count(), app.data->his.count());
+}
+
+// Keys that open each kind of window from the home screen: record editors, dialogs, order
+// editors, lists, menus and report windows.
+const char* const kWindowOpeners[] = {
+    "{Enter}",                                    // the individual editor of the key individual
+    "{Down}{Enter}",                              // the spouse, or a new spouse's editor
+    "{Down}{Down}{Enter}",                        // the father, or a new father's editor
+    "{Ins}",                                      // a new child's editor
+    "{Alt-M}",                                    // the marriage editor
+    "{Ctrl-N}",                                   // the notes window
+    "{F2}{Enter}",                                // user information
+    "{F2}{Down}{Enter}",                          // the Drive & Directory dialog
+    "{F2}{Down}{Down}{Down}{Enter}",              // program configuration
+    "{F3}{Down}{Down}{Enter}0{Enter}",            // the linkage editor on a new marriage
+    "{F3}{Down}{Down}{Down}{Enter}",              // Add Individual [No Links]
+    "{F4}{Enter}",                                // the children order editor
+    "{F4}{Down}{Enter}",                          // multiple marriages
+    "{F5}{Enter}",                                // the pedigree report window
+    "{F5}{Enter}{F3}",                            // a pedigree run from what the window holds
+    "{F5}{Enter}{F7}",                            // the report viewer
+    "{F5}{Down}{Down}{Down}{Down}{Down}{Enter}",  // the time line
+    "{F6}{Down}{Enter}",                          // the RIN list report window
+    "{F7}{Enter}{Enter}",                         // a database search dialog
+    "{F7}{Down}{Enter}{Ins}",                     // the address editor of a new entry
+    "{F7}{Down}{Down}{Enter}{Enter}",             // the place rename box
+    "R",                                          // the RIN entry
+    "N",                                          // the name search
+    "T",                                          // the family tree chooser
+    "{F1}",                                       // help
+};
+
+// Sessions that end where the keys run out: a random run of keys, then keys that open one
+// kind of window, then a few typed into it. Each session is a program run of its own; after
+// it, the data set on disk must be sound, which includes holding no orphan.
+TEST(SoakTest, SessionsEndingInsideEveryKindOfWindowLeaveASoundDataSet) {
+  const uint32_t seed = static_cast<uint32_t>(env_number("KLEDG_SOAK_SEED", 1));
+  const int rounds = static_cast<int>(env_number("KLEDG_SOAK_ROUNDS", 2));
+  SCOPED_TRACE("KLEDG_SOAK_SEED=" + std::to_string(seed));
+  FixedNow fixed_now;
+  testing::TempDir dir;
+  make_soak_data_set(dir.path());
+  std::mt19937 rng(seed);
+  const std::string typed = "abcXYZ09 ,{Enter}{Tab}{Down}{Up}{Bksp}";
+  std::vector<ScriptKey> fill;
+  std::string error;
+  ASSERT_TRUE(ScriptTerminal::parse_key_script(typed, &fill, &error)) << error;
+  int sessions = 0;
+  for (int round = 0; round < rounds; ++round) {
+    for (const char* opener : kWindowOpeners) {
+      std::vector<ScriptKey> keys = random_keys(rng(), static_cast<int>(rng() % 40));
+      keys.resize(keys.size() - 42);  // without the Esc keys and the exit that end a soak
+      std::vector<ScriptKey> open;
+      ASSERT_TRUE(ScriptTerminal::parse_key_script(opener, &open, &error)) << error;
+      keys.insert(keys.end(), open.begin(), open.end());
+      for (int n = static_cast<int>(rng() % 8); n > 0; --n)
+        keys.push_back(fill[rng() % fill.size()]);
+      SCOPED_TRACE(std::string("session ") + std::to_string(++sessions) + ", opener " + opener);
+      {
+        RealFileSystem fs;
+        ScriptTerminal term(std::move(keys));
+        App app(fs, term, dir.path().substr(0, dir.path().size() - 1));
+        while (!term.hung_up()) MAIN(app);
+        ASSERT_OK(app.commit());
+      }
+      RealFileSystem fs;
+      DataSet on_disk(fs, dir.path());
+      bool created = false;
+      ASSERT_OK(on_disk.open(&created));
+      std::vector<std::string> broken = check_data_set(on_disk);
+      ASSERT_EQ(broken, std::vector<std::string>());
+    }
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "charts/chart_text.h"
 #include "charts/charts.h"
 #include "reports/report_file.h"
+#include "reports/report_run.h"
 #include "support/run_kledg.h"
 #include "support/session.h"
 #include "support/test_util.h"
@@ -237,10 +238,18 @@ TEST_F(PedigreeTest, AutomaticRunWithoutAncestorsMakesOneChart) {
             std::string::npos);
 }
 
-TEST_F(PedigreeTest, EmptyFirstRowGivesAReportWithoutLines) {
-  std::string bytes = run("{F3}{Enter}{Esc}");
-  ASSERT_EQ(bytes.size(), 141u);
-  EXPECT_EQ(bytes.substr(0, 16), "       0       0");
+// A run without a Begin RIN writes no line: the earlier report stays and the window says that
+// nothing was found.
+TEST_F(PedigreeTest, EmptyFirstRowKeepsTheEarlierReport) {
+  EXPECT_EQ(run("{F3}{Enter}{Esc}"), "");  // no report yet: none is made
+  const std::string earlier = run(typed_rows({{f_.lone, 1, 0, 0}}) + "{F3}{Enter}{Esc}");
+  ASSERT_GT(earlier.size(), 141u);
+  Session s(dir_.path(), "{F3}");
+  testing::ScreenAtEnd end(s);
+  testing::configure_charts(&s.app->config.dr);
+  PEDIGREE(*s.app);
+  EXPECT_NE(end.text().find(kNothingFoundText), std::string::npos) << end.text();
+  EXPECT_EQ(testing::read_file(dir_.path() + "pedigree.rpt"), earlier);
 }
 
 TEST_F(PedigreeTest, StopInTheMiddleOfAChartLeavesTheEarlierReport) {

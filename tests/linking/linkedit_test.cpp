@@ -405,10 +405,19 @@ TEST(LinkEditTest, ZeroOrAnUnknownMrinMakesANewEmptyMarriage) {
     SCOPED_TRACE(typed);
     Disk disk;
     Session s(disk.path(), typed);
+    int count_while_open = 0;
+    MAR new_one;
+    s.term->set_on_exhausted([&] {
+      if (count_while_open != 0) return;
+      count_while_open = s.app->data->mar.count();
+      new_one = s.app->data->mar.at(5);
+    });
     LINKEDIT(*s.app);
-    ASSERT_EQ(s.app->data->mar.count(), 5);
-    EXPECT_EQ(s.app->data->mar.at(5), MAR());
+    EXPECT_EQ(count_while_open, 5);
+    EXPECT_EQ(new_one, MAR());
     EXPECT_EQ(editor_cols(s, 2, 46, 5), "    5");
+    // Left with nothing linked, the new marriage is not kept.
+    EXPECT_EQ(s.app->data->mar.count(), 4);
     expect_sound(s);
   }
   Disk disk;
@@ -719,7 +728,7 @@ TEST(LinkEditTest, F3SwitchesMarriageAndReturnsToPageOne) {
     LINKEDIT(*s.app);
     EXPECT_EQ(editor_cols(s, 2, 46, 5), "    2");
     EXPECT_EQ(editor_cols(s, 6, 4, 48), "Child  1:         ----Add-Link-to-Child-----    ");
-    EXPECT_EQ(s.app->data->mar.count(), 2);
+    EXPECT_EQ(s.app->data->mar.count(), 1);  // the new one, left empty, is not kept
   }
   // Esc in the dialog keeps the marriage and its page.
   BigFamily big(12);
@@ -728,6 +737,36 @@ TEST(LinkEditTest, F3SwitchesMarriageAndReturnsToPageOne) {
   EXPECT_EQ(editor_cols(s, 2, 46, 5), "    1");
   EXPECT_EQ(editor_cols(s, 6, 4, 9), "Child 11:");
   EXPECT_EQ(s.app->data->mar.count(), 1);
+}
+
+// A marriage the editor made is kept once something is linked to it, and not when it is left
+// (or switched from) with nothing; a new one asked for right after an empty new one is that
+// same one.
+TEST(LinkEditTest, ANewMarriageLeftEmptyIsNotKept) {
+  struct Case {
+    const char* keys;
+    int count;  // marriages afterwards (the family has 4)
+  } cases[] = {
+      {"0{Enter}{Enter}1{Enter}", 5},           // a father linked
+      {"0{Enter}{Enter}1{Enter}{Del}", 4},      // linked, then unlinked
+      {"0{Enter}{F3}0{Enter}{F3}0{Enter}", 4},  // new after new: one, then none
+      {"0{Enter}{F3}2{Enter}", 4},              // switched to an existing one
+      {"0{Enter}{F3}0{Enter}{Enter}1{Enter}{Esc}", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Disk disk;
+    Session s(disk.path(), c.keys);
+    LINKEDIT(*s.app);
+    EXPECT_EQ(s.app->data->mar.count(), c.count);
+    expect_sound(s);
+    ASSERT_OK(s.app->commit());
+    RealFileSystem fs;
+    DataSet on_disk(fs, disk.path());
+    bool created = false;
+    ASSERT_OK(on_disk.open(&created));
+    EXPECT_EQ(on_disk.mar.count(), c.count);
+  }
 }
 
 TEST(LinkEditTest, F1ShowsTheLinkageEditorHelp) {

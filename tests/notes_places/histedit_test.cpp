@@ -89,7 +89,7 @@ TEST(HisteditTest, FirstOpeningAppendsTenChainedLinesAtTheEnd) {
   EXPECT_EQ(again.app->data->his.count(), 20);  // a second opening appends nothing
 }
 
-TEST(HisteditTest, EscSavesAllTenLinesAndOnlyEsc) {
+TEST(HisteditTest, EscSavesAllTenLinesAndEachWaitKeepsThem) {
   TempDir dir;
   two_people(dir.path());
   const std::string full(70, 'x');
@@ -107,7 +107,9 @@ TEST(HisteditTest, EscSavesAllTenLinesAndOnlyEsc) {
     HISTEDIT(*s.app, 1, "John SMITH");
     EXPECT_EQ(s.keys_left(), 0u);
     ASSERT_FALSE(first_line_at_wait.empty());
-    EXPECT_EQ(first_line_at_wait.back(), "");  // nothing was written before Esc
+    // What the lines show reaches the disk at every wait, so a crash loses no more.
+    EXPECT_EQ(first_line_at_wait.front(), "");
+    EXPECT_EQ(first_line_at_wait.back(), "Born in a barn");
     DataSet& data = *s.app->data;
     std::vector<int> chain = chain_of(data, 1);
     ASSERT_EQ(chain, numbers(11, 20));
@@ -291,6 +293,24 @@ TEST(HisteditTest, NoWindowForAnIndividualThatIsNotThere) {
     EXPECT_EQ(s.app->data->his.count(), 0);
     EXPECT_EQ(broken_links(*s.app), "");
   }
+}
+
+}  // namespace
+}  // namespace kledg
+
+namespace kledg {
+namespace {
+
+// A line takes 70 characters and refuses the next ones with a beep, at the end or inserted
+// into a full line; nothing typed is dropped without a sound.
+TEST(HisteditTest, AFullLineRefusesMoreWithABeep) {
+  testing::TempDir dir;
+  two_people(dir.path());
+  const std::string full(70, 'x');
+  testing::Session s(dir.path(), full + "yyyyy{Home}z{Esc}");
+  HISTEDIT(*s.app, 1, "John SMITH");
+  EXPECT_EQ(s.term->beeps(), 6);
+  EXPECT_EQ(s.app->data->his.at(s.app->data->ind.at(1).HISTORY).NOTE.str(), full);
 }
 
 }  // namespace

@@ -54,6 +54,11 @@ TEST(Names, Stored) {
       {std::string(20, 'S'), std::string(20, 'g'),
        std::string(20, 'S') + "^" + std::string(11, 'g')},
       {std::string(32, 'S'), "John", std::string(32, 'S')},
+      // A caret inside a part would move the split; "@" "@" would be the deleted marker.
+      {"VAN^DYKE", "Jo^hn", "VAN DYKE^Jo hn"},
+      {"@", "@", "@ ^@"},
+      {"@  ", "@ ", "@ ^@"},
+      {"@", "@@", "@^@@"},
   };
   for (const Case& c : cases) {
     Str<32> s = stored_name(c.surname, c.given);
@@ -63,6 +68,35 @@ TEST(Names, Stored) {
   Str<32> cut = stored_name(std::string(20, 'S'), std::string(20, 'g'));
   EXPECT_EQ(surname_of(cut), std::string(20, 'S'));
   EXPECT_EQ(given_of(cut), std::string(11, 'g'));
+}
+
+TEST(Names, RefusedWithTheReason) {
+  struct Case {
+    std::string surname;
+    std::string given;
+    const char* refusal;
+  };
+  const std::vector<Case> cases = {
+      {"SMITH", "John", ""},
+      {"VAN^DYKE", "John", kCaretInNameMessage},
+      {"SMITH", "^", kCaretInNameMessage},
+      {"@", "@ ", kDeletedMarkerMessage},
+      {"@", "", ""},
+      {std::string(30, 'S'), "J", ""},
+      {std::string(30, 'S'), "Jo", kNamesTooLongMessage},
+      {std::string(32, 'S'), "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(name_refusal(c.surname, c.given), c.refusal) << c.surname << "|" << c.given;
+    // What is not refused is stored whole and reads back the same.
+    if (*c.refusal != '\0') continue;
+    Str<32> stored = stored_name(c.surname, c.given);
+    EXPECT_EQ(surname_of(stored), std::string(rtrim_blanks(c.surname)));
+    EXPECT_EQ(given_of(stored), std::string(rtrim_blanks(c.given)));
+  }
+  EXPECT_TRUE(is_freed_place_name("\x01\x01  "));
+  EXPECT_FALSE(is_freed_place_name("\x01\x01x"));
+  EXPECT_FALSE(is_freed_place_name("\x01"));
 }
 
 TEST(Dates, Parts) {
