@@ -123,7 +123,9 @@ Status generate_data_set(const std::string& dir, const DataSetSize& size) {
   if (!s.ok()) return s;
   config.dr.F1 = "./";
   config.save();
-  return d.commit(config.files());
+  s = d.commit();
+  if (s.ok()) s = config.commit();
+  return s;
 }
 
 }  // namespace kledg::bench

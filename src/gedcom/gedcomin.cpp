@@ -25,7 +25,7 @@ void import_entered(App& app, GedcomScreen& screen) {
   ImportResult result = import_gedcom(app.fs, bytes, name, *app.data, screen);
   // Saved at once, so the log written next can say what is on disk.
   Status saved = app.commit();
-  write_import_log(app.fs, *app.data, saved, &result);
+  write_import_log(app.fs, *app.data, saved, &result, true);
   if (!saved.ok()) {
     message_box(app, "Could not save: " + saved.message());
     return;

@@ -146,11 +146,16 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
 }
 
 void write_import_log(FileSystem& fs, const DataSet& data, const Status& saved,
-                      ImportResult* result) {
+                      ImportResult* result, bool kept) {
   std::vector<std::string> head = result->log_head;
   if (!saved.ok()) {
     // What was read is still listed below, but nothing of it counts as imported.
-    head = {head[0], not_saved_text("the data set could not be written (" + saved.message() + ")"),
+    const std::string why = "the data set could not be written (" + saved.message() + ")";
+    head = {head[0],
+            kept ? "Nothing is saved yet: " + why +
+                       ". The import stays in the program and is saved with the next change "
+                       "that can be written."
+                 : not_saved_text(why),
             head[1]};
   }
   std::string text;

@@ -44,9 +44,10 @@ Status read_gedcom_file(FileSystem& fs, const std::string& path, std::string* by
 ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::string& name,
                            DataSet& data, GedcomProgress& progress);
 // Writes the import log after the commit: what was saved when saved is ok, otherwise that
-// nothing was saved and why. Sets result->log_path when the log was written.
+// nothing was saved and why, or, with kept (the program goes on holding the import, as the
+// screen does), that nothing is saved yet. Sets result->log_path when the log was written.
 void write_import_log(FileSystem& fs, const DataSet& data, const Status& saved,
-                      ImportResult* result);
+                      ImportResult* result, bool kept = false);
 
 // The screen's last message: "File successfully imported...", or "No TRLR record - possibly
 // bad data" when the file did not end with its trailer.

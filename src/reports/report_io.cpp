@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "store/file_system.h"
+#include "store/replace_file.h"
+
 namespace kledg {
 
 namespace {
@@ -27,12 +30,6 @@ int write_all(int fd, std::string_view bytes, off_t offset) {
     if (offset >= 0) offset += n;
   }
   return 0;
-}
-
-std::string dir_part(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace
@@ -174,13 +171,9 @@ Status InFile::read_all(std::string* out) const {
 }
 
 Status replace_file(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) return io_error(to, errno);
-  int dir = ::open(dir_part(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return io_error(to, errno);
-  int e = ::fsync(dir) == 0 ? 0 : errno;
-  ::close(dir);
-  // Some file systems cannot flush a directory; the rename itself has happened.
-  return e == 0 || e == EINVAL ? Status::Ok() : io_error(to, e);
+  // The same last step as every file the program replaces whole.
+  RealFileSystem fs;
+  return install_file(fs, from, to);
 }
 
 Status remove_file(const std::string& path) {

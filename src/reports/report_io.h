@@ -82,7 +82,8 @@ class InFile {
   std::string path_;
 };
 
-// Renames from over to and flushes the directory, so the new name survives a crash.
+// Renames from over to and flushes the directory, so the new name survives a crash (the
+// store's install_file, as every file replaced whole).
 Status replace_file(const std::string& from, const std::string& to);
 // Removes a file; a missing file is not an error.
 Status remove_file(const std::string& path);

@@ -64,8 +64,12 @@ std::string listed(const std::vector<std::string>& names) {
 
 }  // namespace
 
+std::vector<RecordFile*> DataSet::journaled_files() {
+  return files();
+}
+
 Status DataSet::recover() {
-  return roll_back_journal(fs_, journal_path(dir_), files(), &discarded_journal_);
+  return roll_back_journal(fs_, journal_path(dir_), journaled_files(), &discarded_journal_);
 }
 
 Status DataSet::open(bool* created) {

@@ -37,8 +37,9 @@ class DataSet {
   bool discarded_journal() const { return discarded_journal_; }
   // Makes every file a new empty file; userid.dat gets its one blank record.
   void make_new();
-  // Writes every change, with extra files (the configuration) in the same atomic step. After a
-  // failure the disk is as it was before and the changes stay in memory for the next commit.
+  // Writes every change, with extra files (in the data directory, and named by
+  // journaled_files()) in the same atomic step. After a failure the disk is as it was before
+  // and the changes stay in memory for the next commit.
   Status commit(const std::vector<RecordFile*>& extra = {});
 
   Table<IND> ind;
@@ -51,6 +52,10 @@ class DataSet {
 
  private:
   std::vector<RecordFile*> files();
+  // Every file a commit of this data set may put in its journal: the seven data files, and
+  // any file that joins the commit (commit's extra files must be listed here too). Recovery
+  // refuses a journal naming anything else.
+  std::vector<RecordFile*> journaled_files();
   Status load_all();
 
   FileSystem& fs_;

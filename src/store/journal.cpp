@@ -117,19 +117,23 @@ Status read_entries(std::string_view body, const std::string& journal_path,
       return Status::Corruption(journal_path + " is damaged");
     }
     const RecordFile* file = nullptr;
+    // A journal of an earlier version names the file by its whole path: that is accepted only
+    // when it is exactly this directory's own file.
     for (const RecordFile* f : own) {
-      if (dir_of(f->path()) == dir && name_in_dir(f->path()) == name) file = f;
+      if (dir_of(f->path()) == dir && (name_in_dir(f->path()) == name || f->path() == name)) {
+        file = f;
+      }
     }
     std::string shown(name.substr(0, 80));
     for (char& c : shown) {
       if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
     }
-    if (file == nullptr || name.find('/') != std::string_view::npos) {
+    if (file == nullptr) {
       return not_this_data_sets(journal_path,
                                 "it names \"" + shown + "\", not a file of this data set");
     }
     for (const Entry& e : *entries) {
-      if (name_in_dir(e.path) == name) {
+      if (e.path == file->path()) {
         return not_this_data_sets(journal_path, "it names " + shown + " twice");
       }
     }

@@ -190,22 +190,27 @@ void expect_reopened(MemFileSystem disk, bool committed, const Files& before, co
   EXPECT_EQ(check_data_set(reopened), std::vector<std::string>());
 }
 
-// Sweeps one command; returns the number of fault points (N values at which a fault was hit).
-int sweep(const SweepCase& c, bool disk_full) {
-  MemFileSystem before;
+// The disk with the fixture, and the same disk after the command was committed.
+void before_and_after(const SweepCase& c, MemFileSystem* before, MemFileSystem* after) {
   {
-    DataSet d(before, kDir);
+    DataSet d(*before, kDir);
     build_fixture(d);
     EXPECT_OK(d.commit());
     EXPECT_EQ(check_data_set(d), std::vector<std::string>()) << "the fixture is not sound";
   }
-  MemFileSystem after = before;
+  *after = *before;
   {
-    Program p(after);
+    Program p(*after);
     c.run(*p.app);
     EXPECT_OK(p.app->data->commit());
   }
-  EXPECT_NE(before.files(), after.files()) << "the command changed nothing";
+  EXPECT_NE(before->files(), after->files()) << "the command changed nothing";
+}
+
+// Sweeps one command; returns the number of fault points (N values at which a fault was hit).
+int sweep(const SweepCase& c, bool disk_full) {
+  MemFileSystem before, after;
+  before_and_after(c, &before, &after);
   int points = 0;
   for (int n = 1; n <= 400; ++n) {
     SCOPED_TRACE(std::string(c.name) + ": changing call " + std::to_string(n) +
@@ -248,6 +253,47 @@ TEST(FaultSweepTest, EveryCommandSurvivesAFaultAtEveryWrite) {
   }
   std::cout << "[ sweep    ] " << std::size(kCases) << " commands, " << total
             << " fault points in all\n";
+}
+
+// The power goes off at each changing call of the command's commit, with the removals not yet
+// flushed lost and, separately, kept: the reopened files are those before or after the
+// command (after, once the commit ended), and the checker finds nothing.
+void power_loss_sweep(const SweepCase& c, bool removals_on_disk) {
+  MemFileSystem before, after;
+  before_and_after(c, &before, &after);
+  for (int n = 1; n <= 400; ++n) {
+    SCOPED_TRACE(std::string(c.name) + ": power lost at changing call " + std::to_string(n) +
+                 (removals_on_disk ? ", removals kept" : ""));
+    MemFileSystem disk = before;
+    FaultFileSystem faulty(disk);
+    {
+      Program p(faulty);
+      c.run(*p.app);
+      faulty.fail_at(n, true);
+      p.app->data->commit();
+    }
+    const bool ended = !faulty.failed();
+    disk.crash(removals_on_disk);
+    DataSet reopened(disk, kDir);
+    bool created;
+    ASSERT_OK(reopened.open(&created));
+    if (ended) {
+      EXPECT_EQ(disk.files(), after.files()) << "a commit that ended was lost";
+    } else {
+      EXPECT_TRUE(disk.files() == before.files() || disk.files() == after.files())
+          << "neither the state before nor the state after the command";
+    }
+    EXPECT_EQ(check_data_set(reopened), std::vector<std::string>());
+    if (ended || ::testing::Test::HasFailure()) return;
+  }
+  ADD_FAILURE() << c.name << ": the sweep never got past the last changing call";
+}
+
+TEST(FaultSweepTest, EveryCommandSurvivesAPowerLossAtEveryWrite) {
+  for (const SweepCase& c : kCases) {
+    power_loss_sweep(c, false);
+    power_loss_sweep(c, true);
+  }
 }
 
 // A failed save is shown to the user at the wait, and the next wait saves what was kept.

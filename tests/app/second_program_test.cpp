@@ -33,13 +33,15 @@ std::string people(int n, const std::string& surname) {
   return g + "0 TRLR\n";
 }
 
-pid_t start(const std::vector<std::string>& args) {
+// Starts kledg in directory `in`, where the GEDCOM files it is given are.
+pid_t start(const std::vector<std::string>& args, const std::string& in) {
   pid_t pid = ::fork();
   if (pid == 0) {
     int null = ::open("/dev/null", O_RDWR);
     ::dup2(null, 0);
     ::dup2(null, 1);
     ::dup2(null, 2);
+    if (::chdir(in.c_str()) != 0) ::_exit(126);
     std::string binary = KLEDG_BINARY;
     std::vector<std::string> copy = args;
     std::vector<char*> argv = {binary.data()};
@@ -75,53 +77,52 @@ bool write_locked(ino_t inode) {
   return false;
 }
 
-TEST(SecondProgramTest, WhatASecondProgramDoesNeverUndoesTheWritersSave) {
-  TempDir dir;
-  {
-    testing::DiskDataSet d(dir.path());
-    d.build().marry(d.build().person("SMITH", "John", "M"), d.build().person("JONES", "Mary", "F"));
-    d.save();
-  }
-  testing::write_file(dir.path() + "writer.ged", people(kWriterPeople, "WRITER"));
-  testing::write_file(dir.path() + "second.ged", people(1, "SECOND"));
-  const std::vector<std::vector<std::string>> seconds = {{"import", dir.path() + "second.ged"},
-                                                         {"export", dir.path() + "out.ged"},
-                                                         {"check"},
-                                                         {"dump", "individ"},
-                                                         {"--keys", ""}};
-  {
+// The second programs, each run again and again beside a writer.
+const std::vector<std::vector<std::string>> kSeconds = {{"import", "second.ged"},
+                                                        {"export", "out.ged"},
+                                                        {"check"},
+                                                        {"dump", "individ"},
+                                                        {"--keys", ""}};
+
+struct Rounds {
+  explicit Rounds(const std::string& data_dir) : dir(data_dir) {
+    testing::write_file(dir + "second.ged", people(1, "SECOND"));
     DirLock make_lock_file;
-    ASSERT_OK(make_lock_file.acquire(dir.path()));
+    EXPECT_OK(make_lock_file.acquire(dir));
+    struct stat st;
+    EXPECT_EQ(::stat((dir + kLockName).c_str(), &st), 0);
+    lock_inode = st.st_ino;
   }
-  struct stat st;
-  ASSERT_EQ(::stat((dir.path() + kLockName).c_str(), &st), 0);
-  const ino_t lock_inode = st.st_ino;
-  int expected = 2;
-  int overlapping = 0;
-  const int rounds = 2 * static_cast<int>(seconds.size());
-  for (int round = 0; round < rounds; ++round) {
-    const std::vector<std::string>& second = seconds[round % seconds.size()];
-    SCOPED_TRACE("round " + std::to_string(round) + ": second program " + second[0]);
-    pid_t writer = start({"-C", dir.path(), "import", dir.path() + "writer.ged"});
+
+  // Starts the writer, runs the second program until the writer has ended, then checks that
+  // the data set holds exactly what the programs that reported success committed.
+  void run(const std::vector<std::string>& writer_args, int writer_adds,
+           const std::vector<std::string>& second) {
+    SCOPED_TRACE("second program " + second[0]);
+    std::vector<std::string> args = {"-C", dir};
+    args.insert(args.end(), writer_args.begin(), writer_args.end());
+    pid_t writer = start(args, dir);
     int writer_status = -1;
     // The second program starts once the writer holds the data set.
-    while (!write_locked(lock_inode) && (writer_status = ended(writer, false)) < 0) ::sched_yield();
+    while (!write_locked(lock_inode) && (writer_status = ended(writer, false)) < 0) {
+      ::sched_yield();
+    }
     int second_runs = 0;
     while (writer_status < 0) {
-      std::vector<std::string> args = {"-C", dir.path()};
-      args.insert(args.end(), second.begin(), second.end());
-      int status = testing::run_kledg_args(args, nullptr, nullptr);
+      std::vector<std::string> second_args = {"-C", dir};
+      second_args.insert(second_args.end(), second.begin(), second.end());
+      int status = testing::run_kledg_args(second_args, nullptr, nullptr, dir);
       if (second[0] == "import" && status == 0) ++expected;
       ++second_runs;
       writer_status = ended(writer, second_runs > 200);
     }
-    if (writer_status == 0) expected += kWriterPeople;
+    if (writer_status == 0) expected += writer_adds;
     if (second_runs >= 2) ++overlapping;
 
     RealFileSystem fs;
     DirLock lock;
-    ASSERT_OK(lock.acquire(dir.path()));
-    DataSet d(fs, dir.path());
+    ASSERT_OK(lock.acquire(dir));
+    DataSet d(fs, dir);
     bool created;
     ASSERT_OK(d.open(&created));
     ASSERT_EQ(d.ind.count(), expected)
@@ -132,8 +133,49 @@ TEST(SecondProgramTest, WhatASecondProgramDoesNeverUndoesTheWritersSave) {
     }
     EXPECT_EQ(check_data_set(d), std::vector<std::string>());
   }
+
+  std::string dir;
+  ino_t lock_inode = 0;
+  int expected = 0;
+  int overlapping = 0;
+};
+
+TEST(SecondProgramTest, WhatASecondProgramDoesNeverUndoesTheWritersSave) {
+  TempDir dir;
+  {
+    testing::DiskDataSet d(dir.path());
+    d.build().marry(d.build().person("SMITH", "John", "M"), d.build().person("JONES", "Mary", "F"));
+    d.save();
+  }
+  testing::write_file(dir.path() + "writer.ged", people(kWriterPeople, "WRITER"));
+  Rounds rounds(dir.path());
+  rounds.expected = 2;
+  for (int round = 0; round < 2; ++round) {
+    for (const std::vector<std::string>& second : kSeconds) {
+      rounds.run({"import", "writer.ged"}, kWriterPeople, second);
+    }
+  }
   // The writer must have run beside the second program, or the test proves little.
-  EXPECT_GE(overlapping, rounds / 2);
+  EXPECT_GE(rounds.overlapping, 5);
+}
+
+// The screen commits at every wait for a key: a second program started at any of those
+// moments must leave each commit whole.
+TEST(SecondProgramTest, WhatASecondProgramDoesNeverUndoesTheScreensSaves) {
+  const std::string keys =
+      "{Enter}MSMITH{Enter}John{Esc}{Down}{Enter}JONES{Enter}Mary{Esc}{Down}{Enter}{Enter}Will{Esc}"
+      "{Down}{Enter}BROWN{Enter}Ann{Esc}{Down}{Enter}F{Enter}Alice{Esc}{Down}{Enter}M{Enter}Bob{"
+      "Esc}"
+      "{Down}{Enter}F{Enter}Carol{Esc}";
+  int overlapping = 0;
+  for (const std::vector<std::string>& second : kSeconds) {
+    TempDir dir;
+    testing::DiskDataSet(dir.path()).save();
+    Rounds rounds(dir.path());
+    rounds.run({"--keys", keys}, 7, second);
+    overlapping += rounds.overlapping;
+  }
+  EXPECT_GE(overlapping, 3);
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
+#include "app/app.h"
+#include "app/openfiles.h"
+#include "screen/script_terminal.h"
 #include "store/config.h"
 #include "store/journal.h"
 #include "store/lock.h"
@@ -102,15 +107,39 @@ TEST(StartupTest, MissingDirectoryGivenWithDashC) {
   EXPECT_NE(err.find("/no/such/dir"), std::string::npos) << err;
 }
 
+// A disk that refuses every change, as a read-only one does (whoever runs the test:
+// permissions would not bind root).
+class ReadOnlyFileSystem : public RealFileSystem {
+ public:
+  Status write_at(const std::string& p, uint64_t, std::string_view) override { return no(p); }
+  Status truncate(const std::string& p, uint64_t) override { return no(p); }
+  Status write_file(const std::string& p, std::string_view) override { return no(p); }
+  Status sync(const std::string& p) override { return no(p); }
+  Status sync_dir(const std::string& p) override { return no(p); }
+  Status remove(const std::string& p) override { return no(p); }
+  Status rename(const std::string&, const std::string& to) override { return no(to); }
+  int refused = 0;
+
+ private:
+  Status no(const std::string& path) {
+    ++refused;
+    return Status::IoError("cannot write " + path + ": Read-only file system");
+  }
+};
+
 TEST(StartupTest, ReadOnlyDirectoryIsReportedWithNothingHalfWritten) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   TempDir dir;
-  ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-  auto r = run_kledg(dir.path(), "");
-  EXPECT_NE(r.status, 0);
-  EXPECT_FALSE(r.err.empty());
-  chmod(dir.path().c_str(), 0755);
-  EXPECT_NE(access((dir.path() + "individ.dat").c_str(), F_OK), 0);
+  ReadOnlyFileSystem read_only;
+  std::string error;
+  auto term = ScriptTerminal::from_script("", ScriptOutputs{}, &error);
+  App app(read_only, *term, dir.path().substr(0, dir.path().size() - 1));
+  Status s = KLEDG(app);
+  EXPECT_FALSE(s.ok());
+  EXPECT_NE(s.message().find("Read-only file system"), std::string::npos) << s.message();
+  EXPECT_GT(read_only.refused, 0);
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+    EXPECT_EQ(e.path().filename(), kLockName) << "written on a read-only disk";
+  }
 }
 
 TEST(CommandLineTest, HelpVersionAndUnknownArguments) {

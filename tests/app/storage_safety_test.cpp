@@ -18,6 +18,7 @@
 #include "store/journal.h"
 #include "store/lock.h"
 #include "support/fixture.h"
+#include "support/journal_bytes.h"
 #include "support/run_kledg.h"
 #include "support/test_util.h"
 
@@ -88,25 +89,9 @@ std::string joined(const std::vector<std::string>& args) {
   return s;
 }
 
-// An entry of the journal's own format naming any file: what a planted journal could hold.
+// A journal of the program's own format naming any file, as a planted one could.
 std::string journal_naming(const std::string& name, int32_t former_count, uint32_t length) {
-  std::string j = "KLJN";
-  auto u32 = [&j](uint32_t v) {
-    for (int i = 0; i < 4; ++i) j.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-  };
-  u32(1);
-  u32(static_cast<uint32_t>(name.size()));
-  j += name;
-  u32(static_cast<uint32_t>(former_count));
-  u32(length);
-  u32(0);
-  uint32_t h = 2166136261u;
-  for (char c : j) {
-    h ^= static_cast<uint8_t>(c);
-    h *= 16777619u;
-  }
-  u32(h);
-  return j + "END!";
+  return testing::journal_bytes({{name, former_count, length, {}}});
 }
 
 TEST(StorageSafetyTest, AJournalNamingOtherFilesIsRefusedByEveryEntryPoint) {

@@ -106,7 +106,7 @@ TEST_F(PedigreeTest, ManualChartsAsEntered) {
   std::string bytes = run(keys);
   testing::expect_golden("charts/pedigree_manual.rpt", bytes);
   EXPECT_EQ(keys_left_, 0u);
-  expect_chart_pages(bytes, 3);
+  ASSERT_NO_FATAL_FAILURE(expect_chart_pages(bytes, 3));
   std::vector<std::string> lines = testing::report_lines(bytes);
 
   // Header: setup strings, title, submitter, date and the chart's numbers.
@@ -179,7 +179,7 @@ TEST_F(PedigreeTest, AutomaticRunContinuesEveryGreatGrandparent) {
   testing::expect_golden("charts/pedigree_auto.rpt", bytes);
   testing::expect_golden("charts/pedigree_dialog.txt", screen_);
   // Charts 1 to 9 for Thomas and his great-grandparents, chart 10 for Henry's.
-  expect_chart_pages(bytes, 10);
+  ASSERT_NO_FATAL_FAILURE(expect_chart_pages(bytes, 10));
   std::vector<std::string> lines = testing::report_lines(bytes);
   const int boxes[] = {2, 10, 16, 24, 30, 38, 44, 52};
   for (int i = 0; i < 8; ++i) {
@@ -229,7 +229,7 @@ TEST_F(PedigreeTest, ClosingMessagesOfEachMode) {
 
 TEST_F(PedigreeTest, AutomaticRunWithoutAncestorsMakesOneChart) {
   std::string bytes = run(typed_rows({{f_.lone, 5, 0, 0}}) + "{F4}{Enter}{Esc}");
-  expect_chart_pages(bytes, 1);
+  ASSERT_NO_FATAL_FAILURE(expect_chart_pages(bytes, 1));
   // No great-grandparent: every box blank, no request appended (the dialog's row 2 is empty).
   std::vector<std::string> lines = testing::report_lines(bytes);
   EXPECT_EQ(column(grid(lines, 1, 2), 3).substr(31), "Cont ____");
@@ -347,7 +347,7 @@ TEST(PedigreeLimitTest, AutomaticRunStopsAppendingAtRow100) {
   testing::configure_charts(&s.app->config.dr);
   PEDIGREE(*s.app);
   std::string bytes = testing::read_file(dir.path() + "pedigree.rpt");
-  expect_chart_pages(bytes, 100);
+  ASSERT_NO_FATAL_FAILURE(expect_chart_pages(bytes, 100));
   std::vector<std::string> lines = testing::report_lines(bytes);
   // The last chart still prints its continuation numbers, past the table's end.
   const std::string last = lines[99 * kChartLines + kGridTop + 1];

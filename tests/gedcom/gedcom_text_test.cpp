@@ -41,8 +41,10 @@ TEST(GedcomNameTest, StoredNamesToGedcom) {
   for (const Case& c : cases) {
     EXPECT_EQ(trimmed(gedcom_name(Str<32>(c.stored))), c.gedcom) << c.stored;
   }
-  // Never longer than 50 characters.
-  EXPECT_LE(gedcom_name(Str<32>("ABCDEFGHIJKLMNOP QRSTUVWXYZ^Abcdef")).size(), 50u);
+  // Never longer than 50 characters: a long given name with the blanks of the surname's field
+  // after it would come to 67.
+  EXPECT_EQ(gedcom_name(Str<32>("^ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE")),
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE //" + std::string(16, ' '));
 }
 
 TEST(GedcomNameTest, GedcomNamesToStored) {

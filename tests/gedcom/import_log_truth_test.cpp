@@ -67,6 +67,12 @@ TEST(ImportLogTruthTest, ASaveThatFailedIsLoggedAsNothingSavedWithItsReason) {
             std::string::npos)
       << log;
   EXPECT_EQ(log.rfind("GEDCOM import of three.ged\n", 0), 0u) << log;
+  // The screen keeps the import in memory and saves it with a later change.
+  write_import_log(d.fs, data, saved, &r, true);
+  log = log_of(d);
+  EXPECT_EQ(log.find("File successfully imported"), std::string::npos) << log;
+  EXPECT_NE(log.find("Nothing is saved yet: the data set could not be written"), std::string::npos)
+      << log;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,13 @@ std::vector<std::string> word_lines(const Screen& screen) {
   return {cells(screen, 15, 8, 66), cells(screen, 16, 8, 66), cells(screen, 17, 8, 66)};
 }
 
+// The window's title of each search, as the screen must show it.
+const std::map<int, std::string> kTitles = {{1, "Individual Names"},
+                                            {2, "Occupation field"},
+                                            {3, "Individual Dates"},
+                                            {5, "History Notes"},
+                                            {6, "Place Names"}};
+
 TEST_F(DatabaseSearchTest, WordSearchesShowTheirHits) {
   struct Case {
     int code;
@@ -138,7 +146,7 @@ TEST_F(DatabaseSearchTest, WordSearchesShowTheirHits) {
     Waits waits(s);
     ISEARCH1(*s.app, c.code);
     EXPECT_EQ(word_lines(waits.at_end), c.lines);
-    EXPECT_EQ(cells(waits.at_end, 10, 23, 40), word_search_title(c.code));
+    EXPECT_EQ(cells(waits.at_end, 10, 23, 40), kTitles.at(c.code));
   }
 }
 

@@ -65,6 +65,21 @@ TEST(PageModelTest, ABlockLongerThanABodyRunsOverAFreshPage) {
                           "H3", "h", "c", "", "F3"}));
 }
 
+// Right after a page starts, a block longer than a body goes on that page: it is not pushed
+// on to another one, leaving an empty page behind.
+TEST(PageModelTest, AnOversizedBlockRightAfterANewPageStaysOnIt) {
+  Lines out;
+  PageModel pages(out, layout(2));
+  pages.detail(V{"a1", "a2", "a3"});  // the first block, on the first page
+  pages.new_page();
+  pages.detail(V{"b1", "b2", "b3"});  // right after the report's own new page
+  pages.detail(V{"c"});
+  pages.finish();
+  EXPECT_EQ(out.lines, (V{"H1", "h", "a1", "a2", "a3",        //
+                          "H2", "h", "b1", "b2", "b3", "F2",  //
+                          "H3", "h", "c", "", "F3"}));
+}
+
 TEST(PageModelTest, WithoutBodyLengthOnlyTheFirstHeaderIsWritten) {
   Lines out;
   PageModel pages(out, layout(0));

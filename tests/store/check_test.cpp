@@ -57,62 +57,63 @@ TEST(CheckTest, SoundDataSetHasNoProblems) {
 
 TEST(CheckTest, EachBrokenLinkIsReported) {
   struct Case {
-    const char* expected;  // a piece of the one line reported
+    std::vector<const char*> expected;  // a piece of each line reported, in order
     std::function<void(Family&)> damage;
   } cases[] = {
-      {"individual 1: marriage slots have a gap before slot 3",
+      {{"individual 1: marriage slots have a gap before slot 3"},
        [](Family& f) { f.edit_ind(f.john, [](IND& i) { i.MRIN[2] = 1; }); }},
-      {"names marriage 9, which does not exist",
+      {{"names marriage 9, which does not exist"},
        [](Family& f) { f.edit_ind(f.mary, [](IND& i) { i.MRIN[1] = 9; }); }},
-      {"marriage 1 does not name it as husband or wife",
+      {{"marriage 1 does not name it as husband or wife"},
        [](Family& f) { f.edit_ind(f.kid1, [](IND& i) { i.MRIN[0] = 1; }); }},
-      {"names empty marriage 2",
+      {{"names empty marriage 2"},
        [](Family& f) {
          f.edit_mar(f.pm, [](MAR& x) { x.HUSBAND = 0; });
          f.edit_ind(f.john, [](IND& i) { i.PAR_MRIN = 0; });
          f.edit_mar(f.pm, [](MAR& x) { x.CHILD[0] = 0; });
        }},
-      {"marriage 1: wife individual 2 does not hold it",
+      {{"marriage 1: wife individual 2 does not hold it"},
        [](Family& f) { f.edit_ind(f.mary, [](IND& i) { i.MRIN[0] = 0; }); }},
-      {"marriage 1: child list has a gap before child 3",
+      {{"marriage 1: child list has a gap before child 3"},
        [](Family& f) {
          f.edit_mar(f.m, [&](MAR& x) {
            x.CHILD[1] = 0;
            x.CHILD[2] = static_cast<int16_t>(f.kid2);
          });
        }},
-      {"child individual 4 has parents' marriage 2",
+      {{"individual 4: parents' marriage 2 does not list it as a child",
+        "child individual 4 has parents' marriage 2"},
        [](Family& f) { f.edit_ind(f.kid2, [](IND& i) { i.PAR_MRIN = 2; }); }},
-      {"individual 3: parents' marriage 1 does not list it",
+      {{"individual 3: parents' marriage 1 does not list it"},
        [](Family& f) {
          f.edit_mar(f.m, [&](MAR& x) {
            x.CHILD[0] = static_cast<int16_t>(f.kid2);
            x.CHILD[1] = 0;
          });
        }},
-      {"birth place names place 7, which does not exist",
+      {{"birth place names place 7, which does not exist"},
        [](Family& f) { f.edit_ind(f.kid1, [](IND& i) { i.BIRTHPLACE = 7; }); }},
-      {"birth place names freed place 1",
+      {{"birth place names freed place 1"},
        [](Family& f) {
          PLA p;
          p.NAME = std::string("\x01\x01");
          f.d.pla.put(f.place, p);
        }},
-      {"notes record 3 belongs to individual 0",
+      {{"notes record 3 belongs to individual 0"},
        [](Family& f) {
          HIS h = f.d.his.at(3);
          h.INDIV = 0;
          f.d.his.put(3, h);
        }},
-      {"notes chain ends after 4 lines",
+      {{"notes chain ends after 4 lines"},
        [](Family& f) {
          HIS h = f.d.his.at(4);
          h.NEXTPTR = 0;
          f.d.his.put(4, h);
        }},
-      {"is shared with individual 1",
+      {{"is shared with individual 1"},
        [](Family& f) { f.edit_ind(f.mary, [](IND& i) { i.HISTORY = 1; }); }},
-      {"deleted but fields are left",
+      {{"deleted but fields are left"},
        [](Family& f) {
          IND i;
          i.NAME = "@^@";
@@ -120,19 +121,21 @@ TEST(CheckTest, EachBrokenLinkIsReported) {
          int rin = new_individual(f.d.ind);
          f.d.ind.put(rin, i);
        }},
-      {"birthday value 0 does not match its birth date",
+      {{"birthday value 0 does not match its birth date"},
        [](Family& f) { f.edit_ind(f.john, [](IND& i) { i.BIRTHDAY = 0; }); }},
-      {"anniversary value 101 does not match its date",
+      {{"anniversary value 101 does not match its date"},
        [](Family& f) { f.edit_mar(f.m, [](MAR& x) { x.ANNIV = 101; }); }},
   };
   for (const Case& c : cases) {
     Family f;
     c.damage(f);
     std::vector<std::string> problems = check_data_set(f.d);
-    bool found = false;
-    for (const std::string& p : problems) found = found || p.find(c.expected) != std::string::npos;
-    EXPECT_TRUE(found) << "expected \"" << c.expected << "\" among:\n"
-                       << ::testing::PrintToString(problems);
+    ASSERT_EQ(problems.size(), c.expected.size())
+        << "expected only \"" << c.expected[0] << "\", got:\n"
+        << ::testing::PrintToString(problems);
+    for (size_t k = 0; k < problems.size(); ++k) {
+      EXPECT_NE(problems[k].find(c.expected[k]), std::string::npos) << problems[k];
+    }
   }
 }
 
