@@ -37,6 +37,9 @@
 #include "screen/script_terminal.h"
 #include "store/key_index.h"
 #include "tools/date_check.h"
+#include "tools/duplicates.h"
+#include "tools/relate.h"
+#include "tools/undo.h"
 
 namespace {
 
@@ -575,5 +578,39 @@ void BM_DrawDescendants14Generations(benchmark::State& state) {
 BENCHMARK(BM_DrawDescendants14Generations)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The undo of a one-record change, with its commit (the change itself is made untimed).
+void BM_UndoOneChange(benchmark::State& state) {
+  Started s;
+  kledg::IND ind = s.app.data->ind.at(1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    // A change that is a change: the undo puts the record back each time.
+    ind.OCCUP = ind.OCCUP == "Carpenter" ? "Weaver" : "Carpenter";
+    s.app.data->ind.put(1, ind);
+    kledg::Status st = s.app.commit();
+    state.ResumeTiming();
+    std::string message;
+    if (!st.ok() || !kledg::undo_last(*s.app.data, false, &message)) {
+      state.SkipWithError(("undo failed: " + message).c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_UndoOneChange)->Unit(benchmark::kMillisecond);
+
+void BM_FindDuplicates(benchmark::State& state) {
+  Started s;
+  for (auto _ : state) benchmark::DoNotOptimize(kledg::find_duplicates(*s.app.data).size());
+}
+BENCHMARK(BM_FindDuplicates)->Unit(benchmark::kMillisecond);
+
+// Two people far apart in the generated tree: the last individual and the first.
+void BM_Relate(benchmark::State& state) {
+  Started s;
+  const int last = s.app.data->ind.count();
+  for (auto _ : state) benchmark::DoNotOptimize(kledg::relate(*s.app.data, last, 1).words);
+}
+BENCHMARK(BM_Relate)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

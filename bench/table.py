@@ -43,6 +43,9 @@ TARGETS = [
     ("BM_SearchAllIndividuals", "database search pass", 10, None, None),
     ("BM_CommitOneRecord", "commit after one record changed", 5, "BM_CopyDataSetBaseline",
      None),
+    ("BM_UndoOneChange", "undo of a one-record change, with its commit", 5, None, None),
+    ("BM_FindDuplicates", "possible duplicates, full data set", 300, None, None),
+    ("BM_Relate", "relationship of two individuals", 10, None, None),
 ]
 
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}

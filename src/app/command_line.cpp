@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "tools/tools_cli.h"
+
 namespace kledg {
 
 namespace {
@@ -40,7 +42,7 @@ bool parse_command_line(int argc, char** argv, CommandLine* cl, std::string* err
       *v = argv[++i];
       if (a == "--keys" || a == "--keys-file") cl->has_keys = true;
     } else if (a == "dump" || a == "check" || a == "import" || a == "export" || a == "report" ||
-               a == "chart") {
+               a == "chart" || is_tool_verb(a)) {
       cl->command = a;
     } else {
       *error = "unknown argument: " + a;

@@ -37,6 +37,8 @@ constexpr const char* kUsage =
     "       kledg [-C DIR] check [--repair | --dates]\n"
     "       kledg [-C DIR] report NAME [--utf8]\n"
     "       kledg [-C DIR] chart pedigree|descendants|family RIN [options] -o FILE\n"
+    "       kledg [-C DIR] undo | redo\n"
+    "       kledg [-C DIR] merge RIN1 RIN2 | relate RIN1 RIN2 | duplicates\n"
     "       kledg [-C DIR] --sample\n"
     "       kledg --keytest\n"
     "       kledg --help | --version\n"
@@ -65,6 +67,11 @@ constexpr const char* kUsage =
     "                     (-o FILE) as PDF, SVG or PNG; options --generations N\n"
     "                     --format pdf|svg|png --paper a4|letter|poster --landscape\n"
     "                     --marriage N --dpi N\n"
+    "  undo               take back the newest change still kept in the undo history\n"
+    "  redo               bring back the change the last undo took back\n"
+    "  merge RIN1 RIN2    merge individual RIN2 into RIN1 (the filled value of each field)\n"
+    "  duplicates         list pairs of individuals that may be the same person\n"
+    "  relate RIN1 RIN2   how two individuals are related, with the path between them\n"
     "  --sample           load the sample family (40 people) into an empty data set\n"
     "                     (-C DIR is created when missing)\n";
 

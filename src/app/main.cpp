@@ -23,6 +23,7 @@
 #include "screen/curses_terminal.h"
 #include "screen/hang_up.h"
 #include "screen/script_terminal.h"
+#include "tools/tools_cli.h"
 
 namespace {
 
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
   if (cl.command == "check") return kledg::run_check(fs, cwd, cl.args, std::cout, std::cerr);
   if (cl.command == "report") return kledg::run_report(fs, cwd, cl.args, std::cout, std::cerr);
   if (cl.command == "chart") return kledg::run_chart(fs, cwd, cl.args, std::cout, std::cerr);
+  if (kledg::is_tool_verb(cl.command))
+    return kledg::run_tool(fs, cwd, cl.command, cl.args, std::cout, std::cerr);
   if (cl.sample) return kledg::run_sample(fs, cwd, std::cout, std::cerr, progress);
 
   // Closing the terminal or SIGTERM ends the session as the end of a key script does.

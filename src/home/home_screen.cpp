@@ -16,6 +16,7 @@
 #include "linking/marriage.h"
 #include "linking/multmar.h"
 #include "linking/namesearch.h"
+#include "tools/undo.h"
 
 namespace kledg {
 
@@ -127,6 +128,10 @@ void run_command(App& app, HomeState& state, Key key) {
     change_to_child(app, state);
   } else if (key.is_ctrl('X')) {
     state.exit = confirm_exit(app);
+  } else if (key.is_ctrl('Z')) {
+    UNDO(app);
+  } else if (key.is_ctrl('Y')) {
+    REDO(app);
   }
 }
 
@@ -152,7 +157,7 @@ void MAIN(App& app) {
     state.prev_rin = app.key_rin;
     state.prev_marriage = app.marriage;
     app.position = line_position(state, state.line);
-    run_command(app, state, key);
+    as_one_step(app, [&] { run_command(app, state, key); });
     if (app.key_rin == 0) {
       app.key_rin = state.prev_rin;
       app.marriage = state.prev_marriage;

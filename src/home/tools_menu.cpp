@@ -4,6 +4,10 @@
 #include "home/menus.h"
 #include "pictures/draw_chart.h"
 #include "tools/date_check.h"
+#include "tools/duplicates.h"
+#include "tools/merge.h"
+#include "tools/relate.h"
+#include "tools/undo.h"
 
 namespace kledg {
 
@@ -21,6 +25,11 @@ const Menu& tools_menu() {
                             {
                                 tool("Date Check", DATECHECK),
                                 tool("Draw Chart", DRAWCHART),
+                                tool("Undo last change", UNDO, "Ctrl-Z"),
+                                tool("Redo", REDO, "Ctrl-Y"),
+                                tool("Merge Individuals", MERGE),
+                                tool("Possible Duplicates", DUPLICATES),
+                                tool("How are they related?", RELATE),
                             }};
   return menu;
 }

@@ -11,6 +11,8 @@
 #include "screen/keys.h"
 #include "screen/window.h"
 #include "store/cp437_letters.h"
+#include "store/text.h"
+#include "tools/sound_alike.h"
 
 namespace kledg {
 
@@ -215,6 +217,16 @@ std::optional<int> handle_key(Search& s, Key key) {
     case KeyCode::kPgUp:
       page_up(s);
       break;
+    case KeyCode::kF2: {
+      // The surnames that sound like the typed one, from the tools.
+      NameRow row;
+      const NameRow& at_bar = s.page.rows[s.bar];
+      if (!SOUNDALIKE(s.app, s.typed, surname_of(at_bar.stored), &row)) break;
+      std::string why = refusal(s.purpose, row);
+      if (why.empty()) return row.rin;
+      search_message(s.app, why);
+      break;
+    }
     default:
       if (is_search_char(key)) type_char(s, static_cast<char>(key.ch));
       break;

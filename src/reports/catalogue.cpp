@@ -16,6 +16,7 @@ constexpr ReportKind kCatalogue[] = {
     {kMissingInfoTitle, "missing.rpt"},    {kOrdinanceListTitle, "ordchk.rpt"},
     {kHistoryNotesTitle, "histnote.rpt"},  {kAddressListTitle, "address.rpt"},
     {kMailLabelsTitle, "mailing.rpt"},     {kDateCheckTitle, "datechk.rpt"},
+    {kDuplicatesTitle, "dupes.rpt"},
 };
 
 }  // namespace

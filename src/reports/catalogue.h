@@ -33,6 +33,7 @@ inline constexpr const char* kHistoryNotesTitle = "HISTORY NOTES";
 inline constexpr const char* kAddressListTitle = "ADDRESS LIST";
 inline constexpr const char* kMailLabelsTitle = "MAIL LABELS";
 inline constexpr const char* kDateCheckTitle = "DATE CHECK";
+inline constexpr const char* kDuplicatesTitle = "DUPLICATES";
 
 // The catalogue entry of a title, compared exactly with trailing blanks ignored; nullptr when
 // the title is not in the catalogue.

@@ -17,7 +17,8 @@ DataSet::DataSet(FileSystem& fs, const std::string& dir)
       usr(make_usr_table(dir + kUsrFile)),
       tl(make_tl_table(dir + kTlFile)),
       fs_(fs),
-      dir_(dir) {}
+      dir_(dir),
+      undo_(fs, dir + kUndoName) {}
 
 std::vector<RecordFile*> DataSet::files() {
   return {&ind.file(), &mar.file(), &pla.file(), &his.file(), &add.file(), &usr.file(), &tl.file()};
@@ -65,7 +66,10 @@ std::string listed(const std::vector<std::string>& names) {
 }  // namespace
 
 std::vector<RecordFile*> DataSet::journaled_files() {
-  return files();
+  // The undo history's step goes into every commit beside the data files.
+  std::vector<RecordFile*> own = files();
+  own.push_back(&undo_.file());
+  return own;
 }
 
 Status DataSet::recover() {
@@ -102,7 +106,11 @@ Status DataSet::commit(const std::vector<RecordFile*>& extra) {
   // After a failure the changes stay in memory and the next commit writes them again: the
   // journal always holds the bytes of the last commit that succeeded.
   bool rolled_back = false;
-  return commit_files(fs_, journal_path(dir_), all, &rolled_back);
+  // The undo history's step goes into the same atomic write.
+  undo_.prepare(files(), &all);
+  Status s = commit_files(fs_, journal_path(dir_), all, &rolled_back);
+  undo_.finish(s.ok());
+  return s;
 }
 
 }  // namespace kledg

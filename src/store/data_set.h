@@ -10,6 +10,7 @@
 #include "store/status.h"
 #include "store/table.h"
 #include "store/tables.h"
+#include "store/undo_log.h"
 
 namespace kledg {
 
@@ -50,17 +51,22 @@ class DataSet {
   Table<USR> usr;
   Table<TL> tl;
 
- private:
+  // The undo history every commit adds to.
+  UndoLog& undo_log() { return undo_; }
+  // The seven data files in the order the undo history numbers them.
   std::vector<RecordFile*> files();
   // Every file a commit of this data set may put in its journal: the seven data files, and
   // any file that joins the commit (commit's extra files must be listed here too). Recovery
   // refuses a journal naming anything else.
   std::vector<RecordFile*> journaled_files();
+
+ private:
   Status load_all();
 
   FileSystem& fs_;
   std::string dir_;
   bool discarded_journal_ = false;
+  UndoLog undo_;
 };
 
 // The journal of a directory (ending with "/" or empty for the current one).

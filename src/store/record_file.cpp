@@ -135,6 +135,13 @@ void RecordFile::empty() {
   dirty_ = true;
 }
 
+void RecordFile::truncate(int count) {
+  for (int n = count + 1; n <= count_; ++n) remember(n);
+  count_ = count;
+  image_.resize(offset(count + 1));
+  dirty_ = true;
+}
+
 void RecordFile::drop_last() {
   if (count_ == 0) return;
   remember(count_);

@@ -48,6 +48,8 @@ class RecordFile {
   void remove(int n);
   // Removes every record.
   void empty();
+  // Drops the records after the first `count`. REQUIRES: 0 <= count <= count().
+  void truncate(int count);
   // Takes the last record away, so the file is one record shorter after the next commit (a
   // record that was added and is left with nothing in it). Nothing happens when it is empty.
   void drop_last();

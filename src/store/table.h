@@ -96,6 +96,28 @@ class Table {
     file_.remove(n);
     return true;
   }
+  // Drops the records after the first `count`. REQUIRES: 0 <= count <= count().
+  void truncate(int count) {
+    for (int n = count + 1; n <= file_.count(); ++n) {
+      if (file_.live(n)) unindex(T::decode(file_.bytes(n)), n);
+    }
+    file_.truncate(count);
+  }
+  // Sets record n to exactly these bytes with this status (live or removed), appending blank
+  // removed records up to n when the file is shorter: an earlier state comes back byte for byte.
+  void restore(int n, bool removed, std::string_view bytes) {
+    while (file_.count() < n) {
+      file_.append(std::string_view());
+      file_.remove(file_.count());
+    }
+    if (file_.live(n)) unindex(T::decode(file_.bytes(n)), n);
+    file_.put(n, bytes);
+    if (removed) {
+      file_.remove(n);
+    } else {
+      index(T::decode(file_.bytes(n)), n);
+    }
+  }
   // Takes the last record away, as if it had never been added (RecordFile::drop_last).
   void drop_last() {
     int n = file_.count();

@@ -24,6 +24,7 @@
 #include "store/text.h"
 #include "support/fixture.h"
 #include "support/test_util.h"
+#include "tools/merge.h"
 
 namespace kledg {
 namespace {
@@ -147,6 +148,11 @@ const SweepCase kCases[] = {
        ASSERT_TRUE(merge_place(a.data->pla, a.data->ind, a.data->mar, kYork, kLeeds));
      }},
     {"empty the data files", [](App& a) { empty_files(*a.data); }},
+    {"merge individuals",
+     [](App& a) {
+       // Eve into Mary: both John's wives, so the two marriages become one.
+       EXPECT_EQ(merge_individuals(*a.data, default_merge_plan(*a.data, kMary, kEve)), "");
+     }},
     {"GEDCOM import",
      [](App& a) {
        GedcomProgress quiet;

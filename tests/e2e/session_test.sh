@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end: a whole working session in a real terminal, as a user would type it. On an empty
-# data directory: enter a key individual, a spouse and a child; create a report and print it
-# to a file; export GEDCOM; exit. Then on a second empty data directory: import that GEDCOM
-# file and exit. Afterwards the printed file, the GEDCOM file and the second data set are
-# read back.
+# data directory: enter a key individual, a spouse and a child; undo and redo the child; create
+# a report and print it to a file; export GEDCOM; exit. Then on a second empty data directory:
+# import that GEDCOM file and exit. Afterwards the printed file, the GEDCOM file and the second
+# data set are read back.
 # shellcheck source=lib.sh
 . "${0%/*}/lib.sh" || exit 1
 e2e_init session "$1"
@@ -79,6 +79,16 @@ for term in xterm-256color linux; do
   send -l "Zoë"
   send Escape
   wait_row 14 "Zoë SMITH" || fail "the child is not on the first child line"
+
+  # Ctrl-Z takes the child back and Ctrl-Y brings her back: the keys reach the program raw.
+  send C-z
+  wait_for "Undone: new individual 3 SMITH^Zo" || fail "Ctrl-Z did not undo the new child"
+  send Space
+  wait_row 14 "----Add Child-----" || fail "the child is still there after the undo"
+  send C-y
+  wait_for "Redone: new individual 3 SMITH^Zo" || fail "Ctrl-Y did not redo the new child"
+  send Space
+  wait_row 14 "Zoë SMITH" || fail "the child is not back after the redo"
 
   # The alphabetic individual list: create it, then print it to the file.
   menu_choice F6 "" "Alpha Individual List" "PRINT ALPHA INDIVIDUAL LIST"

@@ -1,0 +1,96 @@
+// The possible duplicates as a report: score, then both individuals with RIN, name and years.
+
+#include <string>
+#include <vector>
+
+#include "reports/catalogue.h"
+#include "reports/page_model.h"
+#include "reports/report_dialog.h"
+#include "reports/report_line.h"
+#include "reports/report_run.h"
+#include "reports/report_text.h"
+#include "store/text.h"
+#include "tools/duplicates.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr int kHelpTopic = 1;  // the main screen's section, which describes the tools
+constexpr int kBodyLength = 50;
+
+ReportDialogLayout dialog_spec() {
+  ReportDialogLayout layout;
+  layout.heading = "POSSIBLE DUPLICATES";
+  layout.legend = {"F1-Help           Esc-Quit", "F3-Create Report",
+                   "F7-View on Screen F8-Print Report"};
+  layout.title = kDuplicatesTitle;
+  layout.help_topic = kHelpTopic;
+  return layout;
+}
+
+std::vector<std::string> page_header(const ReportBasics& b) {
+  using P = PrinterCode;
+  return {
+      ReportLine().text(3, printer_codes(b.dr, {P::kInit, P::kBoldOff, P::k10Cpi, P::k6Lpi})).str(),
+      ReportLine().text(17, b.title).str(),
+      ReportLine().text(28, "POSSIBLE DUPLICATES").str(),
+      std::string(),
+      ReportLine().text(9, "Date:").text(15, b.date).str(),
+      ReportLine()
+          .text(3, "Score   RIN Name            Years      RIN Name            Years")
+          .str(),
+      ReportLine().repeat(3, 76, '=').str(),
+  };
+}
+
+std::vector<std::string> page_footer(const ReportBasics& b, int page) {
+  return {
+      ReportLine().repeat(3, 76, '-').str(),
+      ReportLine().text(68, "Page").number(73, 3, page).str(),
+      b.form_feed,
+  };
+}
+
+std::string years(const IND& p) {
+  int b = known_year(p.BIRTHDATE.view());
+  int d = known_year(p.DEATHDATE.view());
+  std::string out = b ? std::to_string(b) : "    ";
+  return out + "-" + (d ? std::to_string(d) : "");
+}
+
+std::string pair_row(const DataSet& data, const DuplicatePair& pair) {
+  IND a = data.ind.at(pair.first), b = data.ind.at(pair.second);
+  ReportLine line;
+  line.number(3, 5, pair.score).number(9, 5, pair.first).text(15, display_name(a.NAME), 15);
+  line.text(31, years(a), 9).number(42, 5, pair.second).text(48, display_name(b.NAME), 15);
+  line.text(64, years(b), 9);
+  return line.str();
+}
+
+void create_report(App& app) {
+  ReportRun run(app, kDuplicatesTitle);
+  const ReportBasics& b = run.basics();
+  PageModel pages(run.output(), {kBodyLength, [&](int) { return page_header(b); },
+                                 [&](int page) { return page_footer(b, page); }});
+  run.progress("Looking for duplicates...");
+  std::vector<DuplicatePair> pairs = find_duplicates(*app.data);
+  for (const DuplicatePair& p : pairs) {
+    if (run.stopped()) break;
+    pages.detail({pair_row(*app.data, p)});
+  }
+  if (pairs.empty()) pages.detail({ReportLine().text(15, "No possible duplicates found.").str()});
+  pages.finish();
+  run.complete();
+}
+
+}  // namespace
+
+void DUPLICATES(App& app) {
+  ReportDialog dialog(app, dialog_spec());
+  for (Key k = dialog.next_command(); !k.is(KeyCode::kEsc); k = dialog.next_command()) {
+    create_report(app);
+  }
+}
+
+}  // namespace kledg
