@@ -6,7 +6,7 @@ INSTALL_BUILD ?= build-release
 PREFIX ?= /usr/local
 DATA ?= $(CURDIR)/ledger
 
-.PHONY: run test build install bench fuzz deps clean
+.PHONY: run test build install bench fuzz deps clean walk
 
 deps:
 	@tools/check-deps.sh
@@ -54,6 +54,11 @@ SEED ?= 1
 KEYS ?= 20000
 soak: test
 	@KLEDG_SOAK_SEED=$(SEED) KLEDG_SOAK_KEYS=$(KEYS) $(TEST_BUILD)/bin/app_tests --gtest_filter='SoakTest.*'
+
+# A long model walk of home-screen and editor commands: make walk SEED=1 COMMANDS=20000
+COMMANDS ?= 20000
+walk: test
+	@KLEDG_MODEL_SEED=$(SEED) KLEDG_MODEL_COMMANDS=$(COMMANDS) $(TEST_BUILD)/bin/app_tests --gtest_filter='ModelWalkTest.*'
 
 # Each fuzz target runs FUZZ_SECONDS on its seed corpus (clang with libFuzzer, ASan and UBSan).
 FUZZ_SECONDS ?= 60

@@ -66,10 +66,10 @@ void set_empty_block(char line_char, std::array<std::string, kBlockLines>* lines
 }
 
 // The marriage an ancestor's block shows: the last of the marriages (up to the first empty
-// entry) whose other spouse is the chart partner, the person beside k on the chart.
+// entry) whose other spouse is the chart partner, the person beside k on the chart. Fathers
+// stand at even positions and mothers after them, whatever the sex recorded.
 int chart_marriage(App& app, const ChartBlocks& chart, const IND& ind, int k) {
-  const bool male = ind.SEX == "M";
-  const int partner_pos = male ? k + 1 : k - 1;
+  const int partner_pos = k % 2 == 0 ? k + 1 : k - 1;
   const int partner = partner_pos <= kChartPositions ? chart.rin[partner_pos] : 0;
   int found = 0;
   for (int mrin : marriages_of(ind)) {

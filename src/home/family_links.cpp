@@ -83,10 +83,18 @@ bool link_spouse(App& app, int spouse) {
   return true;
 }
 
+// A new father must not be female nor a new mother male (the editor proposes the sex, but the
+// user may change it); refused, the new individual stays without links.
 bool link_parent(App& app, int pos, int parent) {
   DataSet& d = *app.data;
   IND key;
-  if (!d.ind.get(app.key_rin, &key)) return false;
+  IND person;
+  if (!d.ind.get(app.key_rin, &key) || !d.ind.get(parent, &person)) return false;
+  const Role role = pos == kFatherPos ? Role::kHusband : Role::kWife;
+  if (!fits_role(person.SEX, role)) {
+    message_box(app, kRoleMismatch);
+    return false;
+  }
   MAR mar;
   int mrin = key.PAR_MRIN;
   // The marriage the key individual is a child of is used when it exists, even with both
@@ -106,6 +114,7 @@ bool link_parent(App& app, int pos, int parent) {
   }
   d.mar.put(mrin, mar);
   add_marriage_slot(app, parent, mrin);
+  fix_sex(app, parent, role);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "home/helper.h"
 #include "home/message_box.h"
 #include "individual/individual_form.h"
+#include "individual/sex_change.h"
 #include "store/numbering.h"
 
 namespace kledg {
@@ -40,11 +41,13 @@ int create_individual(App& app, const std::string& title) {
 }
 
 // The sex the form opens with: a blank one takes the default; a father is a man and a mother a
-// woman whatever the record says.
-void apply_sex_defaults(App& app, IND* ind, const std::string& sex_default) {
+// woman whatever the record says, unless the individual is a wife (or a husband) elsewhere:
+// that sex would not fit, and only the sex entry's rules may change it.
+void apply_sex_defaults(App& app, int rin, IND* ind, const std::string& sex_default) {
   if (ind->SEX.blank()) ind->SEX = sex_default;
-  if (app.position == kFatherPos) ind->SEX = "M";
-  if (app.position == kMotherPos) ind->SEX = "F";
+  if (app.position == kFatherPos && !holds_role(*app.data, rin, *ind, Role::kWife)) ind->SEX = "M";
+  if (app.position == kMotherPos && !holds_role(*app.data, rin, *ind, Role::kHusband))
+    ind->SEX = "F";
 }
 
 // The editing loop; returns when the form is to be saved.
@@ -80,7 +83,7 @@ int EDIT_RIN(App& app, int rin, const std::string& title, const std::string& sex
   if (rin == 0) rin = create_individual(app, title);
   IND ind;
   if (rin == 0 || !app.data->ind.get(rin, &ind)) return 0;
-  apply_sex_defaults(app, &ind, sex_default);
+  apply_sex_defaults(app, rin, &ind, sex_default);
   IndividualForm f(app, rin, ind, title);
   edit(f);
   save_individual(f);

@@ -97,6 +97,14 @@ SexChange plan_sex_change(DataSet& data, int rin, const IND& ind, const std::str
   return Planner(data, rin, ind).run(new_sex);
 }
 
+bool holds_role(DataSet& data, int rin, const IND& ind, Role role) {
+  for (int16_t mrin : ind.MRIN) {
+    MAR mar;
+    if (mrin != 0 && data.mar.get(mrin, &mar) && role_in(mar, rin) == role) return true;
+  }
+  return false;
+}
+
 void apply_sex_change(DataSet& data, const SexChange& change) {
   if (!change.fits) return;
   for (const auto& [rin, ind] : change.people) data.ind.put(rin, ind);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "store/data_set.h"
+#include "store/roles.h"
 
 namespace kledg {
 
@@ -19,6 +20,9 @@ struct SexChange {
 // What giving individual rin (whose record is ind) the sex new_sex takes. With no marriage
 // to turn round, marriages is empty.
 SexChange plan_sex_change(DataSet& data, int rin, const IND& ind, const std::string& new_sex);
+
+// Whether one of the marriages of rin (whose record is ind) gives it the role.
+bool holds_role(DataSet& data, int rin, const IND& ind, Role role);
 
 // Writes the spouses and marriages of a change that fits.
 void apply_sex_change(DataSet& data, const SexChange& change);

@@ -1,6 +1,7 @@
 #include "pictures/kin.h"
 
 #include "pictures/person_lines.h"
+#include "store/roles.h"
 
 namespace kledg {
 
@@ -37,7 +38,7 @@ std::vector<int> marriages_of(const DataSet& d, int rin) {
 int partner_in(const DataSet& d, int mrin, int rin) {
   if (mrin < 1 || !d.mar.live(mrin)) return 0;
   MAR mar = d.mar.at(mrin);
-  return live_or_zero(d, mar.HUSBAND == rin ? mar.WIFE : mar.HUSBAND);
+  return live_or_zero(d, other_spouse(mar, rin));
 }
 
 std::vector<int> children_of(const DataSet& d, int mrin) {

@@ -1,6 +1,7 @@
 #include "store/check_roles.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -123,13 +124,20 @@ bool names_living(DataSet& d, int rin, std::string* why) {
   return false;
 }
 
-void check_addresses(DataSet& d, Lines* out) {
+// Calls visit for each address entry naming an individual that is not there.
+void for_each_stray_address(
+    DataSet& d, const std::function<void(int n, ADD& add, const std::string& why)>& visit) {
   for (int n = 1; n <= d.add.count(); ++n) {
     ADD add;
     std::string why;
-    if (!d.add.get(n, &add) || names_living(d, add.RIN, &why)) continue;
-    out->push_back("address " + std::to_string(n) + ": names " + ind_ref(add.RIN) + why);
+    if (d.add.get(n, &add) && !names_living(d, add.RIN, &why)) visit(n, add, why);
   }
+}
+
+void check_addresses(DataSet& d, Lines* out) {
+  for_each_stray_address(d, [&](int n, ADD& add, const std::string& why) {
+    out->push_back("address " + std::to_string(n) + ": names " + ind_ref(add.RIN) + why);
+  });
 }
 
 // Husband and wife change places when both then fit their roles.
@@ -189,14 +197,11 @@ void mend_own_parents(DataSet& d, Lines* out) {
 }
 
 void mend_addresses(DataSet& d, Lines* out) {
-  for (int n = 1; n <= d.add.count(); ++n) {
-    ADD add;
-    std::string why;
-    if (!d.add.get(n, &add) || names_living(d, add.RIN, &why)) continue;
+  for_each_stray_address(d, [&](int n, ADD& add, const std::string& why) {
     out->push_back("address " + std::to_string(n) + ": no longer names " + ind_ref(add.RIN) + why);
     add.RIN = 0;
     d.add.put(n, add);
-  }
+  });
 }
 
 }  // namespace

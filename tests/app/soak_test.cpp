@@ -26,6 +26,8 @@
 namespace kledg {
 namespace {
 
+using testing::env_number;
+
 constexpr int kCheckEvery = 200;
 
 // A fixed date for the reports and dated screens, so a seed replays the same run.
@@ -49,11 +51,6 @@ class FixedNow {
   std::string old_;
   bool had_ = false;
 };
-
-long env_number(const char* name, long fallback) {
-  const char* v = std::getenv(name);
-  return v != nullptr && *v != '\0' ? std::strtol(v, nullptr, 10) : fallback;
-}
 
 // Three generations with places, notes, an address and a second marriage.
 void make_soak_data_set(const std::string& dir) {

@@ -149,6 +149,25 @@ TEST_F(DescendantsTest, LevelFourteenIsTheLast) {
   }
 }
 
+// The spouse is the other one of the marriage, found by role: a husband of unknown sex is
+// shown married to his wife, not to himself.
+TEST_F(DescendantsTest, HusbandOfUnknownSexIsShownWithHisWife) {
+  int pat = 0;
+  {
+    RealFileSystem fs;
+    DataSet data(fs, dir_.path());
+    bool created = false;
+    ASSERT_TRUE(data.open(&created).ok());
+    testing::FamilyBuilder b(data);
+    pat = b.person("DOE", "Pat", "?");
+    b.marry(pat, b.person("DOE", "Ann", "F"));
+    ASSERT_TRUE(data.commit().ok());
+  }
+  std::vector<std::string> d = details(run(pat));
+  ASSERT_FALSE(d.empty());
+  EXPECT_NE(d[0].find(") m. Ann DOE-"), std::string::npos) << d[0];
+}
+
 TEST_F(DescendantsTest, IndividualWithoutMarriagesIsOneLine) {
   std::vector<std::string> d = details(run(f_.lone));
   EXPECT_EQ(d, (std::vector<std::string>{"Lone WOLF-" + rin4(f_.lone) + " (01 JAN 1900)"}));

@@ -65,19 +65,24 @@ TEST(LinksPathsTest, KeyIndividualOfBlankSexTakesTheRoleTheNewSpouseLeaves) {
   EXPECT_TRUE(shows(screen_line(back.screen, kSpouseRow), "?")) << back.screen;
 }
 
-TEST(LinksPathsTest, NewSpouseOfTheSameSexIsNotMarried) {
-  TempDir dir;
-  DiskDataSet d(dir.path());
-  d.build().person("SMITH", "John", "M");
-  d.save();
-  // The proposed "F" changed to "M".
-  auto r = run(dir.path(), "{Down}{Enter}{Up}MJONES{Enter}Jim{Esc}");
-  EXPECT_TRUE(shows(r.screen, "A husband must be male, a wife female.")) << r.screen;
-  After a(dir.path());
-  EXPECT_EQ(a.ind(1).MRIN[0], 0);
-  EXPECT_EQ(a.ind(2).MRIN[0], 0);
-  EXPECT_EQ(a.data->mar.count(), 0);
-  EXPECT_EQ(check_data_set(*a.data), std::vector<std::string>());
+TEST(LinksPathsTest, NewSpouseOrParentOfTheWrongSexIsNotLinked) {
+  // The proposed sex changed in the editor: a second man as John's spouse, a man as his mother.
+  for (const char* keys : {"{Down}{Enter}{Up}MJONES{Enter}Jim{Esc}",
+                           "{Down}{Down}{Down}{Enter}{Up}MJONES{Enter}Jim{Esc}"}) {
+    SCOPED_TRACE(keys);
+    TempDir dir;
+    DiskDataSet d(dir.path());
+    d.build().person("SMITH", "John", "M");
+    d.save();
+    auto r = run(dir.path(), keys);
+    EXPECT_TRUE(shows(r.screen, "A husband must be male, a wife female.")) << r.screen;
+    After a(dir.path());
+    EXPECT_EQ(a.ind(1).MRIN[0], 0);
+    EXPECT_EQ(a.ind(1).PAR_MRIN, 0);
+    EXPECT_EQ(a.ind(2).MRIN[0], 0);
+    EXPECT_EQ(a.data->mar.count(), 0);
+    EXPECT_EQ(check_data_set(*a.data), std::vector<std::string>());
+  }
 }
 
 TEST(LinksPathsTest, SexChangeTurnsEveryMarriageItReaches) {
@@ -118,6 +123,22 @@ TEST(LinksPathsTest, MarriedIndividualOfUnknownSexIsAskedBeforeTakingTheOtherRol
   EXPECT_EQ(a.ind(sam).SEX, "F");
   EXPECT_EQ(a.mar(m).HUSBAND, pat);
   EXPECT_EQ(a.mar(m).WIFE, sam);
+  EXPECT_EQ(check_data_set(*a.data), std::vector<std::string>());
+}
+
+TEST(LinksPathsTest, FatherLineDoesNotForceASexThatAnotherMarriageRefuses) {
+  // Pat, of unknown sex, is Kid's father and also the wife of Kim (unknown sex too).
+  TempDir dir;
+  DiskDataSet d(dir.path());
+  int kid = d.build().person("DOE", "Kid", "M");
+  int pat = d.build().person("DOE", "Pat", "?");
+  int kim = d.build().person("DOE", "Kim", "?");
+  d.build().marry(pat, 0, {kid});
+  d.build().marry(kim, pat);
+  d.save();
+  run(dir.path(), "{Down}{Down}{Enter}{Esc}");
+  After a(dir.path());
+  EXPECT_EQ(a.ind(pat).SEX, "?");
   EXPECT_EQ(check_data_set(*a.data), std::vector<std::string>());
 }
 

@@ -37,4 +37,8 @@ class TempDir {
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
 
+// The number an environment variable holds (a long run's seed or length); fallback when it is
+// unset or empty.
+long env_number(const char* name, long fallback);
+
 }  // namespace kledg::testing
