@@ -12,8 +12,13 @@ namespace kledg {
 
 namespace {
 
-// The data files are in the configured data directory, or here when it cannot be entered.
-std::string data_dir(FileSystem& fs, const std::string& cwd) {
+void print(const std::vector<std::string>& lines, std::ostream& out) {
+  for (const std::string& line : lines) out << line << "\n";
+}
+
+}  // namespace
+
+std::string configured_data_dir(FileSystem& fs, const std::string& cwd) {
   Config config(fs, cwd);
   std::string dir = cwd + "/";
   if (config.load().ok()) {
@@ -23,12 +28,6 @@ std::string data_dir(FileSystem& fs, const std::string& cwd) {
   }
   return dir;
 }
-
-void print(const std::vector<std::string>& lines, std::ostream& out) {
-  for (const std::string& line : lines) out << line << "\n";
-}
-
-}  // namespace
 
 int run_check(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
               std::ostream& out, std::ostream& err) {
@@ -44,7 +43,7 @@ int run_check(FileSystem& fs, const std::string& cwd, const std::vector<std::str
       return 2;
     }
   }
-  std::string dir = data_dir(fs, cwd);
+  std::string dir = configured_data_dir(fs, cwd);
   // Checking only reads: beside other readers, never beside a writer, and an unfinished save
   // is rolled back in memory only. A repair writes, so it takes the lock to itself.
   DirLock lock;

@@ -11,6 +11,10 @@
 
 namespace kledg {
 
+// The data directory of a command-line verb: the configured one, or the current directory
+// when it cannot be entered. Ends with "/".
+std::string configured_data_dir(FileSystem& fs, const std::string& cwd);
+
 // Checks (and with --repair mends) the data set the configuration names, holding its lock.
 // Returns 0 when the data set is clean (after the repair, with --repair; no impossible dates,
 // with --dates), 1 when problems are left or it cannot be opened, 2 for arguments not

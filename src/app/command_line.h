@@ -1,7 +1,8 @@
 #pragma once
 // The command line: kledg [-C DIR] [--keys SCRIPT | --keys-file FILE] [--screen-out FILE]
 // [--screens-out FILE] [--attrs-out FILE], kledg dump NAME [--json],
-// kledg check [--repair | --dates], kledg import FILE, kledg export FILE, kledg --sample, --help,
+// kledg check [--repair | --dates], kledg import FILE, kledg export FILE,
+// kledg report NAME [--utf8], kledg --sample, --help,
 // --version.
 
 #include <string>
@@ -21,7 +22,7 @@ struct CommandLine {
   std::string screen_out;
   std::string screens_out;
   std::string attrs_out;
-  std::string command;            // "", "dump", "check", "import", "export" or "chart"
+  std::string command;            // "", "dump", "check", "import", "export", "report" or "chart"
   std::vector<std::string> args;  // the command's arguments
 };
 
@@ -34,6 +35,7 @@ constexpr const char* kUsage =
     "       kledg [-C DIR] dump NAME [--json]\n"
     "       kledg [-C DIR] import FILE.ged | export [--gedcom7] FILE.ged\n"
     "       kledg [-C DIR] check [--repair | --dates]\n"
+    "       kledg [-C DIR] report NAME [--utf8]\n"
     "       kledg [-C DIR] chart pedigree|descendants|family RIN [options] -o FILE\n"
     "       kledg [-C DIR] undo | redo\n"
     "       kledg [-C DIR] merge RIN1 RIN2 | relate RIN1 RIN2 | duplicates\n"
@@ -42,7 +44,8 @@ constexpr const char* kUsage =
     "       kledg --help | --version\n"
     "\n"
     "Kindred Ledger, a genealogy database for the terminal.\n"
-    "  -C DIR             run in DIR as if started there\n"
+    "  -C DIR             run in DIR as if started there: DIR holds oft.cfg, and the\n"
+    "                     data directory is the one oft.cfg names (DIR itself at first)\n"
     "  --keys SCRIPT      run on keys from SCRIPT instead of the keyboard\n"
     "  --keys-file FILE   the same, with the script read from FILE\n"
     "  --screen-out FILE  write the last screen shown to FILE\n"
@@ -56,9 +59,12 @@ constexpr const char* kUsage =
     "                     and lay dates typed in other forms into DD Mon YYYY\n"
     "  check --dates      list the dates that cannot all be true (exit status 1 if any)\n"
     "  import FILE.ged    add the people and families of a GEDCOM file (5.5 or 7.0, or\n"
-    "                     a GEDZIP file .gdz) to the data set\n"
+    "                     a GEDZIP file .gdz) to the data set (a relative FILE is\n"
+    "                     where the command is typed, not in DIR)\n"
     "  export FILE.ged    write the data set as a GEDCOM 5.5 file (as GEDCOM 7.0 with\n"
     "                     --gedcom7 or a name ending in .ged7)\n"
+    "  report NAME        print a report file made by the program (pedigree, statist,\n"
+    "                     ...) as text; --utf8 for UTF-8 whatever the locale says\n"
     "  chart KIND RIN     draw a pedigree, descendants or family chart into FILE\n"
     "                     (-o FILE) as PDF, SVG or PNG; options --generations N\n"
     "                     --format pdf|svg|png --paper a4|letter|poster --landscape\n"
@@ -68,6 +74,7 @@ constexpr const char* kUsage =
     "  merge RIN1 RIN2    merge individual RIN2 into RIN1 (the filled value of each field)\n"
     "  duplicates         list pairs of individuals that may be the same person\n"
     "  relate RIN1 RIN2   how two individuals are related, with the path between them\n"
-    "  --sample           load the sample family (40 people) into an empty data set\n";
+    "  --sample           load the sample family (40 people) into an empty data set\n"
+    "                     (-C DIR is created when missing)\n";
 
 }  // namespace kledg

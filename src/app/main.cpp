@@ -16,6 +16,7 @@
 #include "app/dump.h"
 #include "app/keytest.h"
 #include "app/openfiles.h"
+#include "app/report_cli.h"
 #include "app/sample.h"
 #include "gedcom/cli.h"
 #include "pictures/chart_cli.h"
@@ -26,7 +27,8 @@
 
 namespace {
 
-constexpr const char* kVersion = "kledg 0.1.0";
+// The version the home screen shows.
+constexpr const char* kVersion = "kledg 4.0";
 
 bool read_text_file(const std::string& path, std::string* text) {
   std::ifstream in(path, std::ios::binary);
@@ -67,11 +69,15 @@ int main(int argc, char** argv) {
     std::cout << kVersion << "\n";
     return 0;
   }
+  std::error_code ec;
+  // A file named to import or export is where the user typed it, not in -C DIR.
+  const std::string typed_in = std::filesystem::current_path(ec).string();
+  // --sample makes the directory it is to fill.
+  if (cl.sample && !cl.dir.empty()) std::filesystem::create_directories(cl.dir, ec);
   if (!cl.dir.empty() && ::chdir(cl.dir.c_str()) != 0) {
     std::cerr << "kledg: cannot change to directory " << cl.dir << "\n";
     return 1;
   }
-  std::error_code ec;
   std::string cwd = std::filesystem::current_path(ec).string();
   if (ec) {
     std::cerr << "kledg: cannot read the current directory: " << ec.message() << "\n";
@@ -81,12 +87,13 @@ int main(int argc, char** argv) {
   if (cl.command == "dump") return kledg::run_dump(fs, cwd, cl.args, std::cout, std::cerr);
   const bool progress = ::isatty(STDERR_FILENO) != 0;
   if (cl.command == "import") {
-    return kledg::run_import(fs, cwd, cl.args, std::cout, std::cerr, progress);
+    return kledg::run_import(fs, cwd, cl.args, std::cout, std::cerr, progress, typed_in);
   }
   if (cl.command == "export") {
-    return kledg::run_export(fs, cwd, cl.args, std::cout, std::cerr, progress);
+    return kledg::run_export(fs, cwd, cl.args, std::cout, std::cerr, progress, typed_in);
   }
   if (cl.command == "check") return kledg::run_check(fs, cwd, cl.args, std::cout, std::cerr);
+  if (cl.command == "report") return kledg::run_report(fs, cwd, cl.args, std::cout, std::cerr);
   if (cl.command == "chart") return kledg::run_chart(fs, cwd, cl.args, std::cout, std::cerr);
   if (kledg::is_tool_verb(cl.command))
     return kledg::run_tool(fs, cwd, cl.command, cl.args, std::cout, std::cerr);

@@ -42,11 +42,20 @@ void choose_marriage(App& app, SlotEntries& slots) {
   slots.set(slot, mrin);
 }
 
+// The MRIN of the key individual's current marriage; 0 when there is none.
+int shown_mrin(App& app) {
+  IND key;
+  if (app.marriage < 1 || app.marriage > 8 || !read_live(app, app.key_rin, &key)) return 0;
+  return key.MRIN[app.marriage - 1];
+}
+
 }  // namespace
 
 void family_group_dialog(App& app, const std::string& heading, MakeSheetLayout make) {
   ReportDialog dialog(app, dialog_layout(heading));
   SlotEntries slots(dialog, "MRIN     MRIN     MRIN");
+  // The marriage the home screen shows is the one most sheets are wanted for.
+  if (int mrin = shown_mrin(app); mrin != 0) slots.set(0, mrin);
   for (Key k = dialog.next_command(); !k.is(KeyCode::kEsc); k = dialog.next_command()) {
     const int slot = slots.current();
     if (k.is_fn(5)) {

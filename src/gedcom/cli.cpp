@@ -104,12 +104,13 @@ Status open_data_set(FileSystem& fs, OpenDataSet* open, bool write) {
 }
 
 int run_import(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
-               std::ostream& out, std::ostream& err, bool progress) {
+               std::ostream& out, std::ostream& err, bool progress, const std::string& files_dir) {
+  const std::string& here = files_dir.empty() ? cwd : files_dir;
   keep_freed_memory();
   std::string name;
   if (!file_argument("import", args, err, &name)) return 2;
   std::string bytes;
-  Status s = read_gedcom_file(fs, path_in(cwd, name), &bytes);
+  Status s = read_gedcom_file(fs, path_in(here, name), &bytes);
   if (!s.ok()) {
     err << "kledg: import: cannot read " << name << ": " << s.message() << "\n";
     return 1;
@@ -144,7 +145,8 @@ int run_import(FileSystem& fs, const std::string& cwd, const std::vector<std::st
 }
 
 int run_export(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& given,
-               std::ostream& out, std::ostream& err, bool progress) {
+               std::ostream& out, std::ostream& err, bool progress, const std::string& files_dir) {
+  const std::string& here = files_dir.empty() ? cwd : files_dir;
   std::vector<std::string> args = given;
   bool gedcom7 = !args.empty() && args[0] == "--gedcom7";
   if (gedcom7) args.erase(args.begin());
@@ -160,8 +162,8 @@ int run_export(FileSystem& fs, const std::string& cwd, const std::vector<std::st
   ExportResult result;
   {
     ProgressBar bar(err, progress, "exporting");
-    s = gedcom7 ? export_gedcom7(fs, *open.data, path_in(cwd, name), now(), bar, &result)
-                : export_gedcom(fs, *open.data, path_in(cwd, name), name, now(), bar, &result);
+    s = gedcom7 ? export_gedcom7(fs, *open.data, path_in(here, name), now(), bar, &result)
+                : export_gedcom(fs, *open.data, path_in(here, name), name, now(), bar, &result);
   }
   if (!s.ok()) {
     err << "kledg: export: cannot write " << name << ": " << s.message() << "\n";

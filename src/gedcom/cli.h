@@ -19,11 +19,14 @@ namespace kledg {
 
 // Each returns the exit status: 0 on success, 1 with a one-line message on err otherwise (2 for
 // wrong arguments). cwd is the current directory, absolute; progress draws a progress bar on
-// err (for a terminal).
+// err (for a terminal). A relative file name is in files_dir (where the command was typed),
+// or in cwd when that is empty.
 int run_import(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
-               std::ostream& out, std::ostream& err, bool progress);
+               std::ostream& out, std::ostream& err, bool progress,
+               const std::string& files_dir = "");
 int run_export(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
-               std::ostream& out, std::ostream& err, bool progress);
+               std::ostream& out, std::ostream& err, bool progress,
+               const std::string& files_dir = "");
 
 // The data set of the configured data directory, opened and locked as the program opens it.
 struct OpenDataSet {

@@ -15,12 +15,6 @@ constexpr char32_t kNoBase = 0;
 
 }  // namespace
 
-bool is_combining_mark(char32_t c) {
-  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
-         (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
-         (c >= 0xFE20 && c <= 0xFE2F);
-}
-
 Cp437Encoder::Cp437Encoder() {
   // Codes 1-31 and 127 are the PC's pictures, which the export writes for them; code 0 shows as
   // a blank and a blank is code 32.

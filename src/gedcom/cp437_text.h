@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "store/cp437_letters.h"
+
 namespace kledg {
 
 // A character that did not come through as itself, and what took its place ("" when dropped).
@@ -18,16 +20,6 @@ struct Replacement {
   std::string to;  // code page 437
   bool operator==(const Replacement&) const = default;
 };
-
-// The code page 437 letter of a base letter and a combining mark written as one; 0 when the
-// code page has no such letter.
-uint8_t cp437_composed(char32_t base, char32_t mark);
-// The code page 437 stand-in for a character the code page lacks: its base letter (a Latin
-// letter's letter without its accent or stroke), a plain quote, dash or blank for their
-// typographic forms; 0 when there is none.
-uint8_t cp437_stand_in(char32_t c);
-// True for the combining marks that follow their letter in Unicode text.
-bool is_combining_mark(char32_t c);
 
 class Cp437Encoder {
  public:

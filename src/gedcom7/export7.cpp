@@ -9,6 +9,7 @@
 #include "gedcom/gedcom_writer.h"
 #include "gedcom7/gedcom7_date.h"
 #include "screen/cp437.h"
+#include "store/replace_file.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -306,8 +307,11 @@ bool is_gedcom7_file_name(const std::string& name) {
 Status export_gedcom7(FileSystem& fs, DataSet& data, const std::string& path, const DateTime& when,
                       GedcomProgress& progress, ExportResult* result) {
   progress.message("Creating GEDCOM file...");
-  std::string text = gedcom7_text(data, when, progress, result);
-  return fs.write_file(path, text);
+  // As the 5.5 export: the new file is started first, so a name that cannot be used is
+  // reported before any work, and an existing file is replaced only once the new one is whole.
+  Status s = fs.write_file(replacement_path(path), "");
+  if (!s.ok()) return s;
+  return replace_file(fs, path, gedcom7_text(data, when, progress, result));
 }
 
 }  // namespace kledg

@@ -43,6 +43,7 @@ struct Viewer {
   int top = 1;          // the manual line on the first row of the page
   bool at_end = false;  // the page reaches past the last line
   std::string word;     // the last search word
+  int found = 0;        // the line it was last found on, 0 when none
 };
 
 // A search hit: the column of the word on the page's second row, and its length.
@@ -125,17 +126,19 @@ void go_to_line(App& app, Viewer& v) {
   if (!typed) return;
   int n = 0;
   for (char c : *typed) n = n * 10 + (c - '0');
-  v.top = clamp_line(n);
+  // A number past the end of the manual shows its last page, not an empty one.
+  int last_page = std::max(1, v.manual.lines() - kPageRows + 1);
+  v.top = std::min(clamp_line(n), last_page);
 }
 
-// The first line after the top line that holds the word, 0 when none; the searching window
+// The first line from line `from` on that holds the word, 0 when none; the searching window
 // shows each line number as it is read.
-int find_after_top(App& app, const Viewer& v, const std::string& upper, int* col) {
+int find_from(App& app, const Viewer& v, int from, const std::string& upper, int* col) {
   Window w(app.screen, 20, 40, 4, 26, Frame::kSingle, kDialogAttr);
   w.put(2, 4, "...Searching");
   w.put(2, 22, "...");
   app.term.show(app.screen);
-  for (int n = v.top + 1; n <= v.manual.lines(); ++n) {
+  for (int n = from; n <= v.manual.lines(); ++n) {
     w.put(2, 17, five_digits(n));
     int at = v.manual.find_in_line(n, upper);
     if (at >= 0) {
@@ -154,10 +157,19 @@ std::optional<Hit> search(App& app, Viewer& v) {
     typed = ask(app, w, 26, kWordWidth, FieldKind::kText, v.word);
   }
   if (!typed || typed->empty()) return std::nullopt;
+  // The search starts after the top line; searching again for the word just found (still on
+  // the page's second row) goes on after it, so F4 and Enter walk through every occurrence.
+  int from = v.top + 1;
+  if (*typed == v.word && v.found == v.top + 1) from = v.found + 1;
   v.word = *typed;
   int col = 0;
-  int found = find_after_top(app, v, ascii_upper(v.word), &col);
-  if (found == 0) return std::nullopt;
+  int found = find_from(app, v, from, ascii_upper(v.word), &col);
+  v.found = found;
+  if (found == 0) {
+    notice_box(app,
+               "\"" + v.word + "\" is not in the manual after line " + std::to_string(from - 1));
+    return std::nullopt;
+  }
   v.top = found - 1;
   int width = std::min(static_cast<int>(v.word.size()), HelpManual::kTextWidth - col);
   return Hit{col, width};

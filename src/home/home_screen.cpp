@@ -1,5 +1,10 @@
 #include "home/home_screen.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/openfiles.h"
 #include "home/family.h"
 #include "home/family_links.h"
@@ -41,12 +46,46 @@ bool is_letter(Key key, char upper) {
          key.is_char(static_cast<uint8_t>(upper - 'A' + 'a'));
 }
 
+// Who the family group shows, in no order: a command that only reorders it (Children Order)
+// leaves the bar where it was, one that shows another family (a new key individual, another
+// data set, emptied files) does not.
+std::vector<std::pair<int, std::string>> shown_family(const App& app) {
+  std::vector<std::pair<int, std::string>> shown;
+  for (int p = kKeyPos; p <= kLastChildPos; ++p) {
+    shown.emplace_back(app.family[p].rin, app.family[p].name.clip());
+  }
+  std::sort(shown.begin(), shown.end());
+  return shown;
+}
+
+// Loads and draws the family a menu command left; when it is another family, the bar goes
+// back to the key individual and the page to children 1-10.
+void redraw_after_menu(App& app, HomeState& state,
+                       std::vector<std::pair<int, std::string>>* before) {
+  app.clear_family();
+  LOADFAMILY(app, app.key_rin, app.marriage);
+  std::vector<std::pair<int, std::string>> now = shown_family(app);
+  if (now != *before) {
+    state.line = 1;
+    state.page_start = 1;
+    app.position = line_position(state, state.line);
+    *before = std::move(now);
+  }
+  draw_home_header(app);
+  draw_family(app, state);
+}
+
 // F2-F7 and their Alt aliases: the menus, then what their command string asks.
 void run_menus(App& app, HomeState& state, Key key) {
-  std::string command = MENUS(app, key);
+  std::vector<std::pair<int, std::string>> before = shown_family(app);
+  std::string command = MENUS(app, key, [&] { redraw_after_menu(app, state, &before); });
   draw_home_header(app);
   if (command[1] == '1') jump_to(app, state, 1);
-  if (command[0] == '1') state.exit = confirm_exit(app);
+  if (command[0] == '1') {
+    state.exit = confirm_exit(app);
+    return;
+  }
+  if (app.key_rin != 0) redraw_after_menu(app, state, &before);
 }
 
 // Runs the command for a key.

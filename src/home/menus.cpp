@@ -7,6 +7,7 @@
 #include "gedcom/gedcomin.h"
 #include "home/drive.h"
 #include "home/family_links.h"
+#include "home/helper.h"
 #include "home/newrin.h"
 #include "individual/edit_rin.h"
 #include "individual/userid.h"
@@ -53,6 +54,11 @@ After run_choice(App& app, MenuAction action, std::string* command) {
     case MenuAction::kDriveDirectory:
       (*command)[1] = static_cast<char>('0' + DRIVE(app, *command));
       (*command)[2] = '1';
+      // The home screen behind the menu shows the new data set's first family at once.
+      if ((*command)[1] == '1') {
+        app.key_rin = 1;
+        app.marriage = 1;
+      }
       return After::kStay;
     case MenuAction::kEmptyDataFiles:
       DATAFILE(app);
@@ -188,9 +194,15 @@ int neighbour(int open, int step) {
   return (open + step + n) % n;
 }
 
+// F1 in a menu: the help of the choice under the bar.
+void show_choice_help(App& app, const Menu& menu, int bar) {
+  if (bar < 0 || bar >= static_cast<int>(menu.lines.size())) return;
+  HELPER(app, menu_help_topic(menu.lines[bar].action));
+}
+
 }  // namespace
 
-std::string MENUS(App& app, Key key) {
+std::string MENUS(App& app, Key key, const std::function<void()>& redraw_behind) {
   std::string command = "00000";
   int open = menu_for_key(key);
   std::vector<int> bars(kToolsMenu + 1, -1);
@@ -205,9 +217,12 @@ std::string MENUS(App& app, Key key) {
       } else if (run_choice(app, line.action, &command) == After::kLeave) {
         break;
       }
+      if (redraw_behind) redraw_behind();
       continue;
     }
-    if (ending.is(KeyCode::kEsc)) {
+    if (ending.is(KeyCode::kF1)) {
+      show_choice_help(app, menu, bars[open]);
+    } else if (ending.is(KeyCode::kEsc)) {
       open = -1;
     } else if (ending.is(KeyCode::kRight)) {
       open = neighbour(open, 1);
@@ -227,6 +242,7 @@ void MSEARCH(App& app) {
     int chosen = run_menu_window(app, search_menu(), &bar, &ending);
     if (chosen < 0) {
       if (ending.is(KeyCode::kEsc)) return;
+      if (ending.is(KeyCode::kF1)) show_choice_help(app, search_menu(), bar);
       continue;
     }
     switch (search_menu().lines[chosen].action) {

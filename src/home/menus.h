@@ -2,6 +2,7 @@
 // The six pull-down menus of the home screen's command bar, the Tools menu and the database
 // search menu.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,13 @@ int menu_for_key(Key key);
 
 // Runs the menus from the one the key opens; returns the five-character command string:
 // character 1 "1" asks to exit, character 2 "1" when the data directory changed, character 3
-// "1" after User Information or Drive & Directory.
-std::string MENUS(App& app, Key key);
+// "1" after User Information or Drive & Directory. After every choice that leaves the menus
+// open, redraw_behind (when given) draws the home screen again, so what shows behind the menu
+// is what the command left.
+std::string MENUS(App& app, Key key, const std::function<void()>& redraw_behind = {});
+
+// The help topic (the manual section F1 shows) of a menu choice.
+int menu_help_topic(MenuAction action);
 
 // The "DATABASE SEARCH" menu; Esc closes it.
 void MSEARCH(App& app);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "home/dialog_colours.h"
 #include "screen/window.h"
 
 namespace kledg {
@@ -31,20 +32,27 @@ std::vector<std::string> wrapped(const std::string& text) {
   return lines;
 }
 
-}  // namespace
-
-void message_box(App& app, const std::string& text) {
-  constexpr uint8_t kBoxAttr = attr(kWhite, kRed);
+void box(App& app, const std::string& text, uint8_t box_attr) {
   std::vector<std::string> lines = wrapped(text);
   size_t longest = 0;
   for (const std::string& l : lines) longest = std::max(longest, l.size());
   int width = std::max(static_cast<int>(longest) + 5, 20);
   int height = static_cast<int>(lines.size()) + 3;
   Position at = Window::centred(height, width);
-  Window w(app.screen, at.row, at.col, height, width, Frame::kSingle, kBoxAttr);
+  Window w(app.screen, at.row, at.col, height, width, Frame::kSingle, box_attr);
   for (size_t i = 0; i < lines.size(); ++i) w.put(2 + static_cast<int>(i), 4, lines[i]);
   app.screen.hide_cursor();
   app.term.read_key(app.screen);
+}
+
+}  // namespace
+
+void message_box(App& app, const std::string& text) {
+  box(app, text, attr(kWhite, kRed));
+}
+
+void notice_box(App& app, const std::string& text) {
+  box(app, text, kDialogAttr);
 }
 
 }  // namespace kledg

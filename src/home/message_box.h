@@ -10,5 +10,7 @@ namespace kledg {
 // Shows the text (code page 437) centred and waits for a key; a text longer than 70
 // characters is shown on several lines.
 void message_box(App& app, const std::string& text);
+// The same in the dialog colours, for a report of what was done rather than a fault.
+void notice_box(App& app, const std::string& text);
 
 }  // namespace kledg

@@ -6,6 +6,7 @@
 #include "home/dialog_colours.h"
 #include "home/helper.h"
 #include "screen/window.h"
+#include "store/cp437_letters.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -25,7 +26,8 @@ struct PlaceList {
   int mode;
   int s = 1;
   int b = 1;
-  int bar = 1;  // line 1-10 of the page
+  int bar = 1;        // line 1-10 of the page
+  std::string typed;  // the start of a name typed in the alphabetic list
 
   int entries() const {
     return mode == kAlphabetic ? app.data->pla.key_size(PLACE_KEY) : app.data->pla.count();
@@ -97,8 +99,53 @@ std::string chosen_name(PlaceList& l) {
   return place.NAME.clip();
 }
 
+// The characters that type a name: blank to "z" and the accented letters.
+bool is_name_char(Key key) {
+  if (key.code != KeyCode::kChar) return false;
+  return (key.ch >= ' ' && key.ch <= 'z') || cp437_base_letter(key.ch) != 0;
+}
+
+// Shows the list from the first name at or after the typed text, as the name search does;
+// with nothing typed, from the first name.
+void jump_to_typed(PlaceList& l) {
+  l.s = l.typed.empty() ? l.b : std::max(l.b, ordinal_at_or_after(l.app, l.typed));
+  l.bar = 1;
+}
+
+// A character typed in the alphabetic list: the list jumps to the names that start so; one
+// that no name at or after it follows is refused.
+void type_char(PlaceList& l, uint8_t ch) {
+  if (l.typed.size() >= 32) {
+    l.app.term.beep();
+    return;
+  }
+  l.typed.push_back(static_cast<char>(ch));
+  if (ordinal_at_or_after(l.app, l.typed) > l.entries()) {
+    l.typed.pop_back();
+    l.app.term.beep();
+    return;
+  }
+  jump_to_typed(l);
+}
+
+// The typed text over the lower divider, so the user sees what the list is placed by.
+void show_typed(Window& w, const PlaceList& l) {
+  w.separator(14);
+  if (!l.typed.empty()) w.put(14, 4, " " + l.typed + " ", kBarAttr);
+}
+
 // Moves the bar or the page; false for a key that ends the list.
 bool move(PlaceList& l, Key key) {
+  if (l.mode == kAlphabetic && is_name_char(key)) {
+    type_char(l, key.ch);
+    return true;
+  }
+  if (l.mode == kAlphabetic && key.is(KeyCode::kBackspace) && !l.typed.empty()) {
+    l.typed.pop_back();
+    jump_to_typed(l);
+    return true;
+  }
+  if (key.is(KeyCode::kPgDn) || key.is(KeyCode::kPgUp)) l.typed.clear();
   switch (key.code) {
     case KeyCode::kUp:
       l.bar = std::max(1, l.bar - 1);
@@ -144,6 +191,7 @@ std::string PLACE_NAME(App& app, const std::string& text, int mode, int* picked)
   }
   for (;;) {
     show_page(w, l);
+    show_typed(w, l);
     Key key = app.term.read_key(app.screen);
     if (move(l, key)) continue;
     if (!key.is(KeyCode::kEnter)) return "";

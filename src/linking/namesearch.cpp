@@ -10,6 +10,7 @@
 #include "linking/name_list.h"
 #include "screen/keys.h"
 #include "screen/window.h"
+#include "store/cp437_letters.h"
 #include "store/text.h"
 #include "tools/sound_alike.h"
 
@@ -113,9 +114,10 @@ void show_page(Search& s, const NamePage& page) {
   s.bar = 0;
 }
 
-// The characters that search: blank to "z".
+// The characters that search: blank to "z", and the accented letters (É searches as E).
 bool is_search_char(Key key) {
-  return key.code == KeyCode::kChar && key.ch >= ' ' && key.ch <= 'z';
+  if (key.code != KeyCode::kChar) return false;
+  return (key.ch >= ' ' && key.ch <= 'z') || cp437_base_letter(key.ch) != 0;
 }
 
 void type_char(Search& s, char ch) {

@@ -28,6 +28,24 @@ const ReportKind* find_report(std::string_view title) {
   return nullptr;
 }
 
+const ReportKind* find_report_file(std::string_view name) {
+  for (const ReportKind& kind : kCatalogue) {
+    std::string_view file = kind.file;
+    if (name == file || name == file.substr(0, file.size() - 4)) return &kind;
+  }
+  return nullptr;
+}
+
+std::string report_file_names() {
+  std::string names;
+  for (const ReportKind& kind : kCatalogue) {
+    std::string_view file = kind.file;
+    if (!names.empty()) names += ", ";
+    names += file.substr(0, file.size() - 4);
+  }
+  return names;
+}
+
 std::string report_path(const App& app, const ReportKind& kind) {
   return app.data_dir + kind.file;
 }

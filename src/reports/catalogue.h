@@ -39,6 +39,12 @@ inline constexpr const char* kDuplicatesTitle = "DUPLICATES";
 // the title is not in the catalogue.
 const ReportKind* find_report(std::string_view title);
 
+// The catalogue entry of a report file named with or without its ".rpt" ("pedigree",
+// "statist.rpt"); nullptr when no report has that file.
+const ReportKind* find_report_file(std::string_view name);
+// The report files' names without ".rpt", separated by ", ", for messages.
+std::string report_file_names();
+
 // The report file of a kind: the data directory followed by the file name.
 std::string report_path(const App& app, const ReportKind& kind);
 

@@ -8,6 +8,7 @@
 #include "linking/namesearch.h"
 #include "reports/toprint.h"
 #include "reports/viewer.h"
+#include "store/text.h"
 
 namespace kledg {
 
@@ -54,6 +55,9 @@ ReportDialog::ReportDialog(App& app, ReportDialogLayout layout)
     window_.put(rin_row(), col, layout_.rin_prompt);
     form_.add_field(rin_row(), col + width - kRinWidth, kRinWidth, FieldKind::kNumber,
                     kDialogFieldAttr);
+    // The key individual is the one most reports are wanted for; typing replaces it.
+    IND key;
+    if (app_.data->ind.get(app_.key_rin, &key) && !is_deleted(key)) set_rin(app_.key_rin);
   }
   std::vector<Key> keys = {Key::of(KeyCode::kEsc), Key::fn(1), Key::fn(7), Key::fn(8)};
   if (has_rin()) keys.push_back(Key::fn(5));

@@ -1,5 +1,7 @@
 #include "reports/toprint.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "app/app.h"
@@ -8,6 +10,7 @@
 #include "reports/catalogue.h"
 #include "reports/printer_port.h"
 #include "reports/report_file.h"
+#include "reports/report_plain.h"
 #include "reports/report_run.h"
 #include "reports/report_text.h"
 #include "screen/window.h"
@@ -48,9 +51,18 @@ bool stop_key(App& app) {
   return key && (key->is_char('S') || key->is_char('s'));
 }
 
-// Sends report lines 1 to N; the port opens with the first line.
-Status print_lines(App& app, Window& w, const ReportReader& report, PrinterPort& port) {
+// True for a destination that is a device (a printer port): it gets the report's bytes.
+bool is_device(const PrinterDestination& d) {
+  struct stat st {};
+  return !d.command && ::stat(d.target.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+// Sends report lines 1 to N; the port opens with the first line. *sent counts the lines sent.
+// A file or a command gets UTF-8 text, unless the printer sends control codes: then, as a
+// device, it gets the report's code page 437 bytes with the printer's line rules.
+Status print_lines(App& app, Window& w, const ReportReader& report, PrinterPort& port, int* sent) {
   ShowThrottle throttle;
+  const bool text = !printer_sends_codes(app.config.dr) && !is_device(port.destination());
   std::string eject(rtrim_blanks(form_feed_line(app.config.dr)));
   for (int n = 1; n <= report.lines(); ++n) {
     show_line_number(app, w, throttle, n);
@@ -58,11 +70,22 @@ Status print_lines(App& app, Window& w, const ReportReader& report, PrinterPort&
       Status s = port.open();
       if (!s.ok()) return s;
     }
-    Status s = port.write(printed_line(report.line(n), &eject));
+    std::string line = report.line(n);
+    Status s =
+        port.write(text ? plain_text_line(line, app.config.dr, true) : printed_line(line, &eject));
     if (!s.ok()) return s;
-    if (stop_key(app)) return port.write(eject_bytes(eject));
+    *sent = n;
+    if (stop_key(app)) {
+      return port.write(text ? std::string(1, kFormFeed) : eject_bytes(eject));
+    }
   }
   return Status::Ok();
+}
+
+// Where the report went, for the message at the end: "Printed 75 lines to /data/LPT1.PRN".
+std::string printed_message(int lines, const PrinterDestination& d) {
+  return "Printed " + std::to_string(lines) + (lines == 1 ? " line to " : " lines to ") +
+         (d.command ? "|" : "") + d.target;
 }
 
 }  // namespace
@@ -81,20 +104,29 @@ std::string eject_bytes(std::string_view eject) {
 }
 
 void TOPRINT(App& app, const std::string& title) {
-  Window w(app.screen, 16, 25, 8, 30, Frame::kSingle, kDialogAttr);
-  open_print_window(w, title);
-  app.screen.hide_cursor();
-  app.term.show(app.screen);
-  ReportReader report;
-  if (!set_report_file(app, title) || !report.open(app.report_file).ok()) {
-    message_box(app, kNoReport);
-    return;
-  }
   PrinterPort port(printer_destination(app.config.dr.F3.view(), app.data_dir));
-  Status s = print_lines(app, w, report, port);
-  Status closed = port.close();
-  if (s.ok()) s = closed;
-  if (!s.ok()) message_box(app, s.message());
+  int sent = 0;
+  Status s;
+  {
+    Window w(app.screen, 16, 25, 8, 30, Frame::kSingle, kDialogAttr);
+    open_print_window(w, title);
+    app.screen.hide_cursor();
+    app.term.show(app.screen);
+    ReportReader report;
+    if (!set_report_file(app, title) || !report.open(app.report_file).ok()) {
+      message_box(app, kNoReport);
+      return;
+    }
+    s = print_lines(app, w, report, port, &sent);
+    Status closed = port.close();
+    if (s.ok()) s = closed;
+  }
+  // Said once the printing window is gone.
+  if (!s.ok()) {
+    message_box(app, s.message());
+  } else if (sent > 0) {
+    notice_box(app, printed_message(sent, port.destination()));
+  }
 }
 
 }  // namespace kledg

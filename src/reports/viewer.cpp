@@ -18,8 +18,7 @@ namespace {
 constexpr int kTextRows = 20;
 constexpr int kTextWidth = 77;
 constexpr int kTextCol = 3;
-constexpr int kStatusRow = 22;
-constexpr int kMaxStep = 7;
+constexpr int kLastShownCol = 137;  // the columns a viewer ever shows: 1-137
 constexpr int kHelpTopic = 12;
 constexpr uint8_t kRuleChar = 196;
 constexpr uint8_t kBarChar = 179;
@@ -37,38 +36,44 @@ std::string three_digits(int n) {
   return buf;
 }
 
-void show_no_report(App& app, Window& w) {
-  w.put(window_row(10), kTextCol, kNoReport);
-  app.term.read_key(app.screen);
-}
-
 }  // namespace
 
-ReportView::ReportView(Window& window, const ReportReader& report, std::string title)
+ReportView::ReportView(Window& window, const ReportReader& report, std::string title, int text_rows,
+                       int width)
     : window_(window),
       report_(report),
       title_(std::move(title)),
-      last_top_(std::max(report.lines() - 19, 1)) {}
+      rows_(text_rows),
+      width_(width),
+      last_top_(std::max(report.lines() - (text_rows - 1), 1)) {}
+
+int ReportView::max_step() const {
+  if (width_ >= kLastShownCol) return 1;
+  return 1 + (kLastShownCol - width_ + 9) / 10;
+}
 
 void ReportView::draw(Key cause) {
   bool held_page_end = false;
-  for (int r = 1; r <= kTextRows; ++r) draw_row(r, cause, &held_page_end);
+  for (int r = 1; r <= rows_; ++r) draw_row(r, cause, &held_page_end);
   if (!held_page_end) adjust_ = 0;
   draw_status();
 }
 
 void ReportView::draw_row(int r, Key cause, bool* held_page_end) {
   const int n = top_ + r - 1;
-  std::string text(kTextWidth, ' ');
+  const size_t width = static_cast<size_t>(width_);
+  std::string text(width, ' ');
   if (n <= report_.lines()) {
     std::string line = report_.line(n);
     if (has_form_feed(line)) {
       *held_page_end = true;
-      text.assign(kTextWidth, static_cast<char>(kRuleChar));
+      text.assign(width, static_cast<char>(kRuleChar));
       adjust_page(r, cause);
     } else {
-      text = line.substr(static_cast<size_t>((step_ - 1) * 10), kTextWidth);
-      text.resize(kTextWidth, ' ');
+      // The last three of the 140 columns are never shown, however wide the window.
+      line.resize(kLastShownCol);
+      text = line.substr(static_cast<size_t>((step_ - 1) * 10), width);
+      text.resize(width, ' ');
     }
   }
   window_.put(window_row(r), kTextCol, text);
@@ -76,21 +81,22 @@ void ReportView::draw_row(int r, Key cause, bool* held_page_end) {
 
 // A page end drawn on the middle rows: the page it closes leaves or enters the middle.
 void ReportView::adjust_page(int r, Key cause) {
+  const int middle = rows_ / 2;  // the last row of the upper half: 10 of 20
   int change = 0;
   switch (cause.code) {
     case KeyCode::kDown:
-      if (r == 10) change = 1;
+      if (r == middle) change = 1;
       break;
     case KeyCode::kUp:
-      if (r == 11) change = -1;
+      if (r == middle + 1) change = -1;
       break;
     case KeyCode::kPgDn:
-      if (r <= 10) change = 1;
-      if (r > 10) adjust_ = 1;
+      if (r <= middle) change = 1;
+      if (r > middle) adjust_ = 1;
       break;
     case KeyCode::kPgUp:
-      if (r > 10) change = -1;
-      if (r <= 10) adjust_ = 2;
+      if (r > middle) change = -1;
+      if (r <= middle) adjust_ = 2;
       break;
     default:
       break;
@@ -107,8 +113,19 @@ void ReportView::draw_status() {
                        three_digits(report_.pages()) + "  ";
   status += static_cast<char>(kBarChar);
   status += "  F1-Help  F8-Print  Esc-Quit";
-  status.resize(kTextWidth, ' ');
-  window_.put(kStatusRow, kTextCol, status);
+  status.resize(static_cast<size_t>(width_), ' ');
+  window_.put(window_row(rows_ + 1), kTextCol, status);
+}
+
+ReportView::Position ReportView::position() const {
+  return {top_, step_, page_, adjust_};
+}
+
+void ReportView::resume(const Position& at) {
+  top_ = std::clamp(at.top, 1, last_top_);
+  step_ = std::clamp(at.step, 1, max_step());
+  page_ = at.page;
+  adjust_ = at.adjust;
 }
 
 bool ReportView::page_down() {
@@ -117,8 +134,8 @@ bool ReportView::page_down() {
     adjust_ = 0;
   }
   page_ = std::min(page_, report_.pages());
-  if (top_ <= last_top_ - 20) {
-    top_ += 20;
+  if (top_ <= last_top_ - rows_) {
+    top_ += rows_;
   } else if (top_ == last_top_) {
     return false;
   } else {
@@ -132,8 +149,8 @@ bool ReportView::page_up() {
     page_ -= 1;
     adjust_ = 0;
   }
-  if (top_ >= 21) {
-    top_ -= 20;
+  if (top_ >= rows_ + 1) {
+    top_ -= rows_;
   } else if (top_ == 1) {
     return false;
   } else {
@@ -154,7 +171,7 @@ bool ReportView::scroll(Key key) {
       if (moved) --top_;
       break;
     case KeyCode::kRight:
-      moved = step_ < kMaxStep;
+      moved = step_ < max_step();
       if (moved) ++step_;
       break;
     case KeyCode::kLeft:
@@ -188,19 +205,37 @@ bool ReportView::scroll(Key key) {
   return moved;
 }
 
-void VIEWER(App& app, const std::string& title) {
-  Window w(app.screen, 2, 1, 24, 80, Frame::kDouble, kDialogAttr);
-  app.screen.hide_cursor();
-  ReportReader report;
-  if (!set_report_file(app, title) || !report.open(app.report_file).ok()) {
-    show_no_report(app, w);
-    return;
-  }
-  ReportView view(w, report, title);
+namespace {
+
+// The terminal's size, at least 80 x 25.
+int viewer_rows(App& app) {
+  return std::max(app.term.rows(), Screen::kRows);
+}
+int viewer_cols(App& app) {
+  return std::max(app.term.cols(), Screen::kCols);
+}
+
+// Runs the viewer at the terminal's present size from *at; false on Esc, true (with *at
+// where the view stood) when the terminal's size changed, to run again at the new size.
+bool view_at_size(App& app, const std::string& title, const ReportReader& report,
+                  ReportView::Position* at) {
+  // On a larger terminal the viewer draws on a screen of the terminal's size, with the
+  // program's 80 x 25 in its top-left corner, and fills it below row 1.
+  const int rows = viewer_rows(app);
+  const int cols = viewer_cols(app);
+  const bool large = rows > Screen::kRows || cols > Screen::kCols;
+  Screen wide(rows, cols);
+  wide.paste(app.screen);
+  Screen& screen = large ? wide : app.screen;
+  Window w(screen, 2, 1, rows - 1, cols, Frame::kDouble, kDialogAttr);
+  screen.hide_cursor();
+  ReportView view(w, report, title, kTextRows + rows - Screen::kRows,
+                  kTextWidth + cols - Screen::kCols);
+  view.resume(*at);
   view.draw(Key::of(KeyCode::kNone));
   for (;;) {
-    Key key = app.term.read_key(app.screen);
-    if (key.is(KeyCode::kEsc)) return;
+    Key key = app.term.read_key(screen);
+    if (key.is(KeyCode::kEsc)) return false;
     if (key.is_fn(1)) {
       HELPER(app, kHelpTopic);
     } else if (key.is_fn(8)) {
@@ -208,6 +243,27 @@ void VIEWER(App& app, const std::string& title) {
     } else if (!view.scroll(key)) {
       app.term.beep();
     }
+    if (viewer_rows(app) != rows || viewer_cols(app) != cols) {
+      *at = view.position();
+      return true;
+    }
+  }
+}
+
+}  // namespace
+
+void VIEWER(App& app, const std::string& title) {
+  ReportReader report;
+  if (!set_report_file(app, title) || !report.open(app.report_file).ok()) {
+    Window w(app.screen, 2, 1, 24, 80, Frame::kDouble, kDialogAttr);
+    app.screen.hide_cursor();
+    w.put(window_row(10), kTextCol, kNoReport);
+    app.term.read_key(app.screen);
+    return;
+  }
+  // A terminal resized while the report is shown lays the viewer out again at the next key.
+  ReportView::Position at;
+  while (view_at_size(app, title, report, &at)) {
   }
 }
 

@@ -1,8 +1,10 @@
 #include "screen/curses_terminal.h"
 
 #include <langinfo.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 
 #include "screen/colour.h"
 #include "screen/cp437.h"
+#include "screen/typed_notice.h"
 
 // After our own headers: curses names (clear, move, ...) must not meet our methods as macros.
 #define NCURSES_WIDECHAR 1
@@ -136,6 +139,34 @@ CursesTerminal::~CursesTerminal() {
   delscreen(term_);
 }
 
+namespace {
+
+// The terminal's size as the kernel has it now: curses learns of a resize only when it next
+// reads a key, and a key typed at once after a resize may come first.
+bool tty_size(int* rows, int* cols) {
+  struct winsize ws {};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) {
+    return false;
+  }
+  *rows = ws.ws_row;
+  *cols = ws.ws_col;
+  return true;
+}
+
+}  // namespace
+
+int CursesTerminal::rows() const {
+  int rows = 0;
+  int cols = 0;
+  return tty_size(&rows, &cols) ? rows : getmaxy(stdscr);
+}
+
+int CursesTerminal::cols() const {
+  int rows = 0;
+  int cols = 0;
+  return tty_size(&rows, &cols) ? cols : getmaxx(stdscr);
+}
+
 bool CursesTerminal::large_enough() const {
   return getmaxy(stdscr) >= Screen::kRows && getmaxx(stdscr) >= Screen::kCols;
 }
@@ -177,8 +208,13 @@ void CursesTerminal::draw() {
     wrefresh(stdscr);
     return;
   }
-  for (int r = 1; r <= Screen::kRows; ++r) {
-    for (int c = 1; c <= Screen::kCols; ++c) {
+  // A screen of another size than the last (the viewer opening or closing on a large
+  // terminal) leaves nothing of the other behind.
+  if (last_.rows() != drawn_rows_ || last_.cols() != drawn_cols_) werase(stdscr);
+  drawn_rows_ = last_.rows();
+  drawn_cols_ = last_.cols();
+  for (int r = 1; r <= std::min(last_.rows(), getmaxy(stdscr)); ++r) {
+    for (int c = 1; c <= std::min(last_.cols(), getmaxx(stdscr)); ++c) {
       Cell cell = last_.at(r, c);
       wchar_t glyph[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), 0};
       short pair = 0;
@@ -240,9 +276,16 @@ bool CursesTerminal::read_input(int first_wait_ms) {
 Key CursesTerminal::read_key(Screen& screen) {
   run_before_wait();
   if (hung_up()) return key_after_hang_up();
-  show(screen);
+  if (notice_.empty()) {
+    show(screen);
+  } else {
+    Screen noticed = screen;
+    show_typed_notice(&noticed, notice_);
+    notice_.clear();
+    show(noticed);
+  }
   for (;;) {
-    if (std::optional<Key> key = decoder_.next()) return *key;
+    if (std::optional<Key> key = decoder_.next()) return noted(*key);
     if (hung_up()) return key_after_hang_up();
     read_input(kHangUpCheckMs);
   }
@@ -250,9 +293,18 @@ Key CursesTerminal::read_key(Screen& screen) {
 
 std::optional<Key> CursesTerminal::poll_key() {
   if (hung_up()) return std::nullopt;
-  if (std::optional<Key> key = decoder_.next()) return key;
-  read_input(0);
-  return decoder_.next();
+  std::optional<Key> key = decoder_.next();
+  if (!key) {
+    read_input(0);
+    key = decoder_.next();
+  }
+  if (key) noted(*key);
+  return key;
+}
+
+Key CursesTerminal::noted(Key key) {
+  if (std::string notice = typed_notice(key); !notice.empty()) notice_ = notice;
+  return key;
 }
 
 }  // namespace kledg

@@ -39,6 +39,8 @@ class CursesTerminal : public Terminal {
   std::optional<Key> poll_key() override;
   void show(const Screen& screen) override;
   void beep() override;
+  int rows() const override;
+  int cols() const override;
 
  private:
   static ::screen* start(std::string* error);
@@ -48,10 +50,15 @@ class CursesTerminal : public Terminal {
   bool read_input(int first_wait_ms);
   void take(int c);
   int colour_attrs(uint8_t attr, short* pair);
+  // Notes what to say about a key at the next wait (a letter typed as its stand-in).
+  Key noted(Key key);
 
   ::screen* term_ = nullptr;
-  Screen last_;  // what to draw again after a resize
+  Screen last_;         // what to draw again after a resize
+  int drawn_rows_ = 0;  // the size of the screen drawn last
+  int drawn_cols_ = 0;
   KeyDecoder decoder_;
+  std::string notice_;  // shown on the bottom row at the next wait, then gone
   bool colour_ = false;
   bool colours_16_ = false;
   std::array<short, 256> pairs_{};  // attribute (bright bit dropped on 8 colours) -> pair

@@ -100,9 +100,9 @@ bool KeyDecoder::finish_utf8() {
   std::optional<char32_t> c = next_utf8(utf8_, &pos);
   utf8_.clear();
   if (!c) return false;
-  std::optional<uint8_t> code = unicode_to_cp437(*c);
-  if (!code) return false;
-  keys_.push_back(Key::character(*code));
+  std::optional<Key> key = key_of_char(*c);
+  if (!key) return false;
+  keys_.push_back(*key);
   return true;
 }
 

@@ -25,13 +25,14 @@ struct InputEvent {
 
 // Bytes: 13 is Enter, 9 Tab, 8 and 127 Backspace, 27 Esc (or Alt with the letter that follows
 // at once), the other bytes 1-26 Ctrl-A..Ctrl-Z; 32-126 are themselves; UTF-8 sequences become
-// their code page 437 character. Bytes 0 and 28-31 are ignored. The usual escape sequences of
+// their code page 437 character, or the letter that stands in for one the code page lacks
+// (key_of_char). Bytes 0 and 28-31 are ignored. The usual escape sequences of
 // xterm and the Linux console (Esc O P, Esc [ 1 5 ~, Esc [ [ A, ...) are decoded here too, so
 // keys arrive even when the terminal description does not match the terminal.
 class KeyDecoder {
  public:
-  // Takes one unit of input. False when it finished a character that code page 437 cannot
-  // show, or a broken UTF-8 sequence: the character is dropped and the caller should beep.
+  // Takes one unit of input. False when it finished a character that has neither a code nor
+  // a stand-in, or a broken UTF-8 sequence: the character is dropped and the caller should beep.
   bool feed(InputEvent event);
   // Says that no input followed within the delay: a waiting Esc becomes a lone Esc, and an
   // unfinished UTF-8 sequence is dropped (false then, as for feed).

@@ -1,6 +1,7 @@
 #include "screen/keys.h"
 
 #include "screen/cp437.h"
+#include "store/cp437_letters.h"
 
 namespace kledg {
 namespace {
@@ -88,6 +89,16 @@ std::string key_name(Key key) {
   }
   if (int n = key.fn_number(); n != 0) return "F" + std::to_string(n);
   return plain_name(key.code);
+}
+
+std::optional<Key> key_of_char(char32_t c) {
+  if (c < 0x20 || c == 0x7F) return std::nullopt;
+  if (std::optional<uint8_t> code = unicode_to_cp437(c)) return Key::character(*code);
+  uint8_t stand_in = cp437_stand_in(c);
+  if (stand_in == 0) return std::nullopt;
+  Key key = Key::character(stand_in);
+  key.typed = c;
+  return key;
 }
 
 std::vector<Key> all_fn_keys() {

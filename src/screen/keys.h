@@ -2,6 +2,7 @@
 // The keys a procedure can receive, whatever terminal they come from.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,13 @@ enum class KeyCode {
 };
 
 // A key: its code, and the character for kChar (code page 437) or the upper-case letter for
-// kAlt and kCtrl (0 otherwise).
+// kAlt and kCtrl (0 otherwise). A letter typed that code page 437 lacks arrives as the letter
+// that stands for it (Ł as L), with the typed character kept in `typed` so the terminal can say
+// so; keys compare by code and character alone, so the stand-in acts as the letter itself.
 struct Key {
   KeyCode code = KeyCode::kNone;
   uint8_t ch = 0;
+  char32_t typed = 0;  // the Unicode character typed when ch stands in for it, else 0
 
   // A key without a character (Enter, F5, ...).
   static Key of(KeyCode code) { return Key{code, 0}; }
@@ -67,8 +71,13 @@ struct Key {
   bool is_ctrl(char letter) const { return *this == ctrl(letter); }
   bool is(KeyCode c) const { return code == c; }
 
-  bool operator==(const Key&) const = default;
+  bool operator==(const Key& o) const { return code == o.code && ch == o.ch; }
 };
+
+// The key of a typed Unicode character: its code page 437 character, else the stand-in the
+// stored text uses for it (with typed set); nothing for a control character or a character
+// without either (the terminal beeps).
+std::optional<Key> key_of_char(char32_t c);
 
 // The key's name as a key script writes it inside braces ("Enter", "F5", "Alt-F", "Ctrl-X",
 // "Bksp"); a character is its UTF-8 glyph; kNone is "None".

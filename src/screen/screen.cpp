@@ -1,8 +1,21 @@
 #include "screen/screen.h"
 
+#include <algorithm>
+
 #include "screen/cp437.h"
 
 namespace kledg {
+
+Screen::Screen(int rows, int cols)
+    : rows_(std::max(rows, 1)),
+      cols_(std::max(cols, 1)),
+      cells_(static_cast<size_t>(rows_) * static_cast<size_t>(cols_)) {}
+
+void Screen::paste(const Screen& from) {
+  for (int r = 1; r <= std::min(rows_, from.rows_); ++r) {
+    for (int c = 1; c <= std::min(cols_, from.cols_); ++c) cell(r, c) = from.cell(r, c);
+  }
+}
 
 void Screen::clear(uint8_t attr) {
   for (Cell& c : cells_) c = Cell{' ', attr};
@@ -36,7 +49,7 @@ Cell Screen::at(int row, int col) const {
 
 std::string Screen::row_text(int row) const {
   std::string out;
-  for (int c = 1; c <= kCols; ++c) out.push_back(static_cast<char>(at(row, c).ch));
+  for (int c = 1; c <= cols_; ++c) out.push_back(static_cast<char>(at(row, c).ch));
   return out;
 }
 
@@ -47,7 +60,7 @@ std::string Screen::row_text_utf8(int row) const {
 std::string Screen::row_attrs_hex(int row) const {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::string out;
-  for (int c = 1; c <= kCols; ++c) {
+  for (int c = 1; c <= cols_; ++c) {
     uint8_t a = at(row, c).attr;
     out.push_back(kDigits[a >> 4]);
     out.push_back(kDigits[a & 15]);
@@ -57,13 +70,13 @@ std::string Screen::row_attrs_hex(int row) const {
 
 std::string Screen::text_utf8() const {
   std::string out;
-  for (int r = 1; r <= kRows; ++r) out += row_text_utf8(r) + "\n";
+  for (int r = 1; r <= rows_; ++r) out += row_text_utf8(r) + "\n";
   return out;
 }
 
 std::string Screen::attrs_hex() const {
   std::string out;
-  for (int r = 1; r <= kRows; ++r) out += row_attrs_hex(r) + "\n";
+  for (int r = 1; r <= rows_; ++r) out += row_attrs_hex(r) + "\n";
   return out;
 }
 

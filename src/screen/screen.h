@@ -1,8 +1,8 @@
 #pragma once
 // The 25 x 80 cell buffer that every procedure draws into. Rows and columns count from 1;
-// drawing outside the screen is cut off, never an error.
+// drawing outside the screen is cut off, never an error. A larger buffer serves the report
+// viewer on a terminal larger than 80 x 25.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +26,11 @@ class Screen {
 
   // A blank screen, light grey on black, cursor hidden.
   Screen() = default;
+  // A blank screen of another size (at least 1 x 1).
+  Screen(int rows, int cols);
+
+  int rows() const { return rows_; }
+  int cols() const { return cols_; }
 
   // Blanks every cell with attr (the cursor is left as it is).
   void clear(uint8_t attr = kNormalAttr);
@@ -40,16 +45,18 @@ class Screen {
   // The cell at (row, col); a blank default cell outside the screen.
   Cell at(int row, int col) const;
 
-  // The 80 codes of a row (code page 437).
+  // The codes of a row (code page 437), 80 on the usual screen.
   std::string row_text(int row) const;
-  // The 80 characters of a row as UTF-8 glyphs.
+  // The characters of a row as UTF-8 glyphs.
   std::string row_text_utf8(int row) const;
-  // The 80 attributes of a row as two-digit lower-case hexadecimal numbers ("1f"), 160 chars.
+  // The attributes of a row as two-digit lower-case hexadecimal numbers ("1f").
   std::string row_attrs_hex(int row) const;
-  // The whole screen as 25 UTF-8 lines, each ended by "\n".
+  // The whole screen as UTF-8 lines (25 on the usual screen), each ended by "\n".
   std::string text_utf8() const;
-  // The whole screen's attributes as 25 lines of row_attrs_hex, each ended by "\n".
+  // The whole screen's attributes as lines of row_attrs_hex, each ended by "\n".
   std::string attrs_hex() const;
+  // Copies the cells of another screen in from the top-left corner, as far as both reach.
+  void paste(const Screen& from);
 
   // Shows the cursor at (row, col).
   void set_cursor(int row, int col);
@@ -65,13 +72,15 @@ class Screen {
   void restore(int row, int col, int height, int width, const std::vector<Cell>& cells);
 
  private:
-  static bool inside(int row, int col) {
-    return row >= 1 && row <= kRows && col >= 1 && col <= kCols;
+  bool inside(int row, int col) const {
+    return row >= 1 && row <= rows_ && col >= 1 && col <= cols_;
   }
-  Cell& cell(int row, int col) { return cells_[(row - 1) * kCols + (col - 1)]; }
-  const Cell& cell(int row, int col) const { return cells_[(row - 1) * kCols + (col - 1)]; }
+  Cell& cell(int row, int col) { return cells_[(row - 1) * cols_ + (col - 1)]; }
+  const Cell& cell(int row, int col) const { return cells_[(row - 1) * cols_ + (col - 1)]; }
 
-  std::array<Cell, kRows * kCols> cells_{};
+  int rows_ = kRows;
+  int cols_ = kCols;
+  std::vector<Cell> cells_ = std::vector<Cell>(kRows * kCols);
   int cursor_row_ = 1;
   int cursor_col_ = 1;
   bool cursor_visible_ = false;

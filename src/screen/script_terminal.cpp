@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "screen/cp437.h"
+#include "screen/typed_notice.h"
 
 namespace kledg {
 namespace {
@@ -30,15 +31,26 @@ std::optional<Key> plain_key(std::string_view name) {
   return std::nullopt;
 }
 
+// The key of a character typed as a terminal takes it: its code page 437 character, its
+// stand-in, or (for one without either) a key of no code that the terminal beeps at.
+std::optional<Key> typed_char(char32_t c) {
+  if (c < 0x20 || c == 0x7F) return std::nullopt;
+  if (std::optional<Key> key = key_of_char(c)) return key;
+  Key untypable;
+  untypable.typed = c;
+  return untypable;
+}
+
+// True for a key that stands for a character without a code page 437 code or stand-in.
+bool untypable(const Key& key) {
+  return key.code == KeyCode::kNone && key.typed != 0;
+}
+
 // The key a name inside braces stands for: a single character, a key name, Alt-x or Ctrl-x.
 std::optional<Key> named_key(std::string_view name) {
   size_t pos = 0;
   std::optional<char32_t> first = next_utf8(name, &pos);
-  if (first && pos == name.size() && *first >= 0x20) {
-    std::optional<uint8_t> code = unicode_to_cp437(*first);
-    if (code) return Key::character(*code);
-    return std::nullopt;
-  }
+  if (first && pos == name.size() && *first >= 0x20) return typed_char(*first);
   std::string l = lower(name);
   if (l.size() == 5 && l.compare(0, 4, "alt-") == 0 && is_letter(l[4])) return Key::alt(l[4]);
   if (l.size() == 6 && l.compare(0, 5, "ctrl-") == 0 && is_letter(l[5])) return Key::ctrl(l[5]);
@@ -92,13 +104,13 @@ bool ScriptTerminal::parse_key_script(std::string_view script, std::vector<Scrip
       *error = "key script is not valid UTF-8";
       return false;
     }
-    std::optional<uint8_t> code = *ch >= 0x20 ? unicode_to_cp437(*ch) : std::nullopt;
-    if (!code) {
+    std::optional<Key> key = typed_char(*ch);
+    if (!key) {
       *error = "character \"" + std::string(script.substr(start, pos - start)) +
                "\" in key script cannot be typed";
       return false;
     }
-    keys->push_back({Key::character(*code), false});
+    keys->push_back({*key, false});
   }
   return true;
 }
@@ -123,8 +135,11 @@ Key ScriptTerminal::read_key(Screen& screen) {
   // The reads that close the windows after a hang-up are no waits anybody sees: the output
   // files keep the screen where the keys ran out.
   if (!hung_up()) {
-    write_outputs(screen);
-    if (next_ < keys_.size()) return keys_[next_++].key;
+    if (!notice_.empty()) show_typed_notice(&last_screen_, notice_);
+    notice_.clear();
+    write_outputs(last_screen_);
+    skip_untypable(false);
+    if (next_ < keys_.size()) return take();
     exhausted_ = true;
     hang_up();
   }
@@ -133,8 +148,23 @@ Key ScriptTerminal::read_key(Screen& screen) {
 }
 
 std::optional<Key> ScriptTerminal::poll_key() {
-  if (!hung_up() && next_ < keys_.size() && keys_[next_].busy) return keys_[next_++].key;
+  if (hung_up()) return std::nullopt;
+  skip_untypable(true);
+  if (next_ < keys_.size() && keys_[next_].busy) return take();
   return std::nullopt;
+}
+
+void ScriptTerminal::skip_untypable(bool busy_only) {
+  while (next_ < keys_.size() && untypable(keys_[next_].key) && (!busy_only || keys_[next_].busy)) {
+    ++next_;
+    beep();
+  }
+}
+
+Key ScriptTerminal::take() {
+  Key key = keys_[next_++].key;
+  if (std::string notice = typed_notice(key); !notice.empty()) notice_ = notice;
+  return key;
 }
 
 void ScriptTerminal::write_outputs(const Screen& screen) {
@@ -142,7 +172,7 @@ void ScriptTerminal::write_outputs(const Screen& screen) {
   if (!outputs_.screen_out.empty()) write_file(outputs_.screen_out, text, false);
   if (!outputs_.attrs_out.empty()) write_file(outputs_.attrs_out, screen.attrs_hex(), false);
   if (!outputs_.screens_out.empty()) {
-    write_file(outputs_.screens_out, text + std::string(Screen::kCols, '=') + "\n", true);
+    write_file(outputs_.screens_out, text + std::string(screen.cols(), '=') + "\n", true);
   }
 }
 

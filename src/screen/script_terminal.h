@@ -31,10 +31,11 @@ struct ScriptOutputs {
 
 class ScriptTerminal : public Terminal {
  public:
-  // Parses a key script: every character stands for itself (UTF-8, converted to code page
-  // 437), braces name keys ({Enter}, {F5}, {Alt-F}, {Ctrl-X}, ...; names ignore case), {{ is
-  // a brace, {!name} or {!c} a busy key; line breaks are skipped and a tab is Tab. On an
-  // unknown name or a character without a code, returns false with a message naming it.
+  // Parses a key script: every character stands for itself (UTF-8, typed as a terminal types
+  // it: its code page 437 character or its stand-in; one with neither is beeped at when its
+  // turn comes), braces name keys ({Enter}, {F5}, {Alt-F}, {Ctrl-X}, ...; names ignore case),
+  // {{ is a brace, {!name} or {!c} a busy key; line breaks are skipped and a tab is Tab. On an
+  // unknown name or a control character, returns false with a message naming it.
   static bool parse_key_script(std::string_view script, std::vector<ScriptKey>* keys,
                                std::string* error);
   // A terminal on a parsed script; nullptr (and *error set) when the script does not parse.
@@ -56,6 +57,13 @@ class ScriptTerminal : public Terminal {
   void show(const Screen&) override {}
   // Counts the beep.
   void beep() override { ++beeps_; }
+  // 25 x 80 unless a test sets another size, as a larger terminal window has.
+  int rows() const override { return rows_; }
+  int cols() const override { return cols_; }
+  void set_size(int rows, int cols) {
+    rows_ = rows;
+    cols_ = cols;
+  }
 
   // Sets what is called at each wait that finds the keys used up (tests look at the screen
   // there).
@@ -75,6 +83,11 @@ class ScriptTerminal : public Terminal {
 
  private:
   void write_outputs(const Screen& screen);
+  // Passes over the keys of characters that cannot be typed, beeping for each (only busy ones
+  // when busy_only), as a terminal beeps at them.
+  void skip_untypable(bool busy_only);
+  // Gives the next key and notes what to say about it at the next wait.
+  Key take();
   void write_file(const std::string& path, const std::string& text, bool append);
 
   std::vector<ScriptKey> keys_;
@@ -83,6 +96,9 @@ class ScriptTerminal : public Terminal {
   std::function<void()> on_exhausted_;
   bool exhausted_ = false;
   int beeps_ = 0;
+  int rows_ = Screen::kRows;
+  int cols_ = Screen::kCols;
+  std::string notice_;  // shown on the bottom row at the next wait, then gone
   int waits_ = 0;
   bool write_failed_ = false;
   Screen last_screen_;

@@ -22,6 +22,10 @@ class Terminal {
   virtual void show(const Screen& screen) = 0;
   // Sounds the bell (a refused key).
   virtual void beep() = 0;
+  // The terminal's size in rows and columns; the program's screens use its top-left 25 x 80,
+  // the report viewer all of it.
+  virtual int rows() const { return Screen::kRows; }
+  virtual int cols() const { return Screen::kCols; }
 
   // Sets the hook called every time before the terminal waits for a key; the program commits
   // its data there, so what the screen shows is on disk.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "store/cp437_letters.h"
+
 namespace kledg {
 
 namespace {
@@ -96,8 +98,12 @@ class BlockBuilder {
   std::vector<std::vector<KeyIndex::Entry>> blocks_;
 };
 
-// A character of a text key: ASCII letters in upper case, the caret as \x01.
+// A character of a text key: letters in upper case, an accented letter as its base letter (so
+// ÉMILE sorts among the E names, as a genealogist looks for it), the caret as \x01.
 char key_char(char c) {
+  if (uint8_t base = cp437_base_letter(static_cast<uint8_t>(c)); base != 0) {
+    c = static_cast<char>(base);
+  }
   if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
   // The caret ends a surname: it sorts before every character a name can hold, so SMITH's
   // family comes before SMITHSON's.

@@ -49,8 +49,8 @@ class KeyIndex {
   int size_ = 0;
 };
 
-// Key values. Text keys ignore trailing blanks and fold ASCII letters to upper case, so typing
-// smi finds SMITH, and the caret that ends a surname sorts first, so SMITH^ comes before
+// Key values. Text keys ignore trailing blanks, fold letters to upper case and accented letters
+// to their base letter, so typing smi finds SMITH and É finds EMILE and ÉMILE, and the caret that ends a surname sorts first, so SMITH^ comes before
 // SMITHSON^; number keys sort by value.
 std::string text_key(std::string_view text);
 std::string number_key(int value);

@@ -33,13 +33,15 @@ std::string people(int n, const std::string& surname) {
   return g + "0 TRLR\n";
 }
 
-pid_t start(const std::vector<std::string>& args) {
+// Starts kledg in directory `in`, where the GEDCOM files it is given are.
+pid_t start(const std::vector<std::string>& args, const std::string& in) {
   pid_t pid = ::fork();
   if (pid == 0) {
     int null = ::open("/dev/null", O_RDWR);
     ::dup2(null, 0);
     ::dup2(null, 1);
     ::dup2(null, 2);
+    if (::chdir(in.c_str()) != 0) ::_exit(126);
     std::string binary = KLEDG_BINARY;
     std::vector<std::string> copy = args;
     std::vector<char*> argv = {binary.data()};
@@ -99,7 +101,7 @@ struct Rounds {
     SCOPED_TRACE("second program " + second[0]);
     std::vector<std::string> args = {"-C", dir};
     args.insert(args.end(), writer_args.begin(), writer_args.end());
-    pid_t writer = start(args);
+    pid_t writer = start(args, dir);
     int writer_status = -1;
     // The second program starts once the writer holds the data set.
     while (!write_locked(lock_inode) && (writer_status = ended(writer, false)) < 0) {
@@ -109,7 +111,7 @@ struct Rounds {
     while (writer_status < 0) {
       std::vector<std::string> second_args = {"-C", dir};
       second_args.insert(second_args.end(), second.begin(), second.end());
-      int status = testing::run_kledg_args(second_args, nullptr, nullptr);
+      int status = testing::run_kledg_args(second_args, nullptr, nullptr, dir);
       if (second[0] == "import" && status == 0) ++expected;
       ++second_runs;
       writer_status = ended(writer, second_runs > 200);

@@ -64,7 +64,8 @@ void leave_unfinished_save(const std::string& dir) {
   ASSERT_TRUE(real.exists(dir + kJournalName));
 }
 
-// Every way the program opens a data set.
+// Every way the program opens a data set (run in the data directory, where the GEDCOM files
+// named are).
 const std::vector<std::vector<std::string>> kEntryPoints = {
     {"--keys", ""},        {"check"},
     {"check", "--repair"}, {"dump", "individ"},
@@ -120,7 +121,7 @@ TEST(StorageSafetyTest, AJournalNamingOtherFilesIsRefusedByEveryEntryPoint) {
       testing::write_file(dir.path() + kJournalName, c.journal);
       auto before = snapshot(dir.path());
       std::string out, err;
-      EXPECT_NE(run_kledg_args(with_dir(dir.path(), entry), &out, &err), 0);
+      EXPECT_NE(run_kledg_args(with_dir(dir.path(), entry), &out, &err, dir.path()), 0);
       EXPECT_NE(err.find("kledg.jnl was not applied"), std::string::npos) << err;
       EXPECT_EQ(read_file(victim), victim_text) << "the journal reached outside its directory";
       EXPECT_EQ(snapshot(dir.path()), before) << "the refused journal changed the data directory";
@@ -140,7 +141,7 @@ TEST(StorageSafetyTest, ACopyMadeDuringASaveRollsBackOnlyItself) {
   std::string out, err;
   ASSERT_EQ(run_kledg_args({"-C", original, "check"}, &out, &err), 0) << err;
   write_import_file(original);
-  ASSERT_EQ(run_kledg_args({"-C", original, "import", "in.ged"}, &out, &err), 0) << err;
+  ASSERT_EQ(run_kledg_args({"-C", original, "import", "in.ged"}, &out, &err, original), 0) << err;
   auto original_now = snapshot(original);
   ASSERT_EQ(run_kledg_args({"-C", copy, "check", "--repair"}, &out, &err), 0) << err;
   EXPECT_EQ(snapshot(original), original_now) << "opening the copy changed the original";
@@ -163,7 +164,7 @@ TEST(StorageSafetyTest, ASecondProgramNeverTouchesASaveInProgress) {
   for (const std::vector<std::string>& entry : kEntryPoints) {
     SCOPED_TRACE(joined(entry));
     std::string out, err;
-    EXPECT_NE(run_kledg_args(with_dir(dir.path(), entry), &out, &err), 0);
+    EXPECT_NE(run_kledg_args(with_dir(dir.path(), entry), &out, &err, dir.path()), 0);
     EXPECT_NE(err.find(kInUseMessage), std::string::npos) << err;
     EXPECT_EQ(snapshot(dir.path()), before);
   }
@@ -183,7 +184,8 @@ TEST(StorageSafetyTest, CommandsThatOnlyReadRollBackInMemoryOnly) {
   EXPECT_EQ(out.find("UNSAVED"), std::string::npos) << out;
   EXPECT_NE(out.find("SMITH"), std::string::npos) << out;
   ASSERT_EQ(run_kledg_args({"-C", dir.path(), "check"}, &out, &err), 0) << out << err;
-  ASSERT_EQ(run_kledg_args({"-C", dir.path(), "export", "out.ged"}, &out, &err), 0) << err;
+  ASSERT_EQ(run_kledg_args({"-C", dir.path(), "export", "out.ged"}, &out, &err, dir.path()), 0)
+      << err;
   std::string exported = read_file(dir.path() + "out.ged");
   EXPECT_NE(exported.find("John /SMITH/"), std::string::npos);
   EXPECT_EQ(exported.find("UNSAVED"), std::string::npos);
@@ -224,7 +226,7 @@ TEST(StorageSafetyTest, APartDataSetIsRefusedAndNothingIsWritten) {
       }
       auto before = snapshot(dir.path());
       std::string out, err;
-      EXPECT_NE(run_kledg_args(with_dir(dir.path(), entry), &out, &err), 0);
+      EXPECT_NE(run_kledg_args(with_dir(dir.path(), entry), &out, &err, dir.path()), 0);
       EXPECT_NE(err.find(c.named), std::string::npos) << err;
       EXPECT_EQ(snapshot(dir.path()), before);
       EXPECT_FALSE(std::filesystem::exists(dir.path() + "gone"));

@@ -217,6 +217,24 @@ TEST_F(FamilyGroupTest, NameSearchChoosesTheMarriage) {
   EXPECT_EQ(lines.size(), static_cast<size_t>(kFirstPage + kSecondPage + kThirdPage));
 }
 
+// The dialog offers the marriage the home screen shows: the key individual's current one.
+TEST_F(FamilyGroupTest, FirstSlotOffersTheShownMarriage) {
+  for (int marriage = 1; marriage <= 3; ++marriage) {
+    SCOPED_TRACE(marriage);
+    Session s(dir_.path(), "{F3}{Enter}{Esc}");
+    testing::configure_charts(&s.app->config.dr);
+    s.app->key_rin = f_.thomas;
+    s.app->marriage = marriage;
+    IND thomas = s.app->data->ind.at(f_.thomas);
+    FGSREPORT2(*s.app);
+    std::vector<std::string> lines =
+        testing::report_lines(testing::read_file(dir_.path() + "famgs.rpt"));
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(from(lines[2], 23),
+              "FAMILY GROUP RECORD - MRIN:    " + std::to_string(thomas.MRIN[marriage - 1]));
+  }
+}
+
 TEST_F(FamilyGroupTest, StopLeavesTheEarlierReport) {
   const std::string earlier = run(FGSREPORT2, typed_slots({f_.robert_helen}) + "{F3}{Enter}{Esc}");
   // Stopped on page 2 of the second sheet, after the first sheet was written whole.

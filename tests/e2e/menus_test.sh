@@ -94,4 +94,29 @@ for term in xterm-256color linux; do
 
   quit
 done
+
+# A command run from a menu redraws the home screen behind the menu: after Drive & Directory
+# to an empty directory, the File menu is open again over the new "Dir:" and an empty family.
+# (A copy of the data, as the command changes oft.cfg.)
+moved="$work/moved"
+cp -a "$data" "$moved"
+empty="$work/e/"
+mkdir -p "$empty"
+term=xterm-256color
+start "$term" "$moved"
+poll shows "John Henry SMITH" || fail "no home screen before Drive & Directory"
+send F2
+wait_for "Drive & Directory" || fail "no File menu"
+send Down Enter
+wait_for "SELECT DRIVE AND DIRECTORY" || fail "no Drive & Directory window"
+send -l "$empty"
+send F9
+wait_for "Done - Press any key" || fail "the directory was not taken"
+send Enter
+poll menu_shown 10 "User Information" 8 "Exit to DOS" 13 || fail "the File menu did not come back"
+row_shows 4 "Dir:$empty" || fail "the header behind the menu still shows the old directory"
+not_shows "John Henry SMITH" || fail "the old family still shows behind the menu"
+send Escape
+wait_at 10 15 "--Add Individual--" || fail "no empty family after Esc"
+quit
 echo "PASS"

@@ -64,4 +64,39 @@ for term in xterm-256color linux; do
   wait_gone "SPOUSE OF CURRENT FAMILY GROUP" || fail "Esc in the spouse's editor"
   quit
 done
+
+# The report viewer grows with the terminal: at 140 x 40 the 132 columns of a pedigree chart
+# show whole (its "Chart No:" stands past column 120) with 35 rows of text, while the home
+# screen and the report dialog keep to the top-left 80 x 25; after the viewer nothing of it
+# is left beside or below the home screen.
+script_run "$data" '{F5}{Enter}1{F3}{Enter}{Esc}'
+[ -f "$data/pedigree.rpt" ] || fail "no pedigree.rpt to view"
+term=xterm-256color
+start "$term" "$data"
+poll pane_is "$home" || fail "no home screen before the viewer"
+resize 140 40
+poll pane_is "$home" || fail "at 140 x 40 the home screen moved"
+send F5
+wait_for "Pedigree Charts" || fail "no Print1 menu"
+send Enter
+wait_for "F7-View on Screen" || fail "no pedigree dialog"
+send F7
+wait_row 38 "REPORT: PEDIGREE" || fail "the viewer's status row is not on row 38 of 40"
+row_shows 39 "╚" || fail "the viewer's frame does not reach row 39"
+wait_for "Chart No:" || fail "the chart's right-hand columns are not shown at 140 columns"
+# Back to 80 x 25 while viewing: the next key lays the viewer out at the new size. (A key
+# that reaches the program before the terminal's new size does is taken at the old one, so
+# the check presses a scroll key until the program has it.)
+key_then_row() { send "$1" && row_shows "$2" "$3"; }
+resize 80 25
+poll key_then_row Down 23 "REPORT: PEDIGREE" ||
+  fail "after shrinking to 80 x 25 the status row is not on row 23"
+resize 140 40
+poll key_then_row Up 38 "REPORT: PEDIGREE" ||
+  fail "after growing again the status row is not on row 38"
+send Escape
+wait_gone "REPORT: PEDIGREE" || fail "Esc did not close the viewer"
+send Escape Escape
+poll pane_is "$home" || fail "the home screen is not alone after the viewer at 140 x 40"
+quit
 echo "PASS"

@@ -99,6 +99,9 @@ for term in xterm-256color linux; do
   send F8
   wait_file "$printer" "JONES" || fail "F8 did not print the report to $printer"
   wait_gone "Printing Report" || fail "the printing window stayed"
+  wait_for "Printed 78 lines to" || fail "printing did not say where the report went"
+  send Space
+  wait_gone "Printed 78 lines to" || fail "a key did not close the printing message"
   close "PRINT ALPHA INDIVIDUAL LIST"
   close "Alpha Individual List"
 
@@ -111,9 +114,10 @@ for term in xterm-256color linux; do
   close "GEDCOM Import"
   quit
 
-  # The printed report and the GEDCOM file hold the people.
+  # The printed report and the GEDCOM file hold the people; with no printer codes chosen a
+  # file gets UTF-8 text, so the ë is C3 AB.
   grep -qF "INDIVIDUAL RECORD REPORT" "$printer" || fail "the printed file has no report heading"
-  for name in "John Henry" "Mary" "SMITH" "JONES" $'Zo\x89'; do
+  for name in "John Henry" "Mary" "SMITH" "JONES" $'Zo\xc3\xab'; do
     grep -qF "$name" "$printer" || fail "the printed report lacks $name"
   done
   ged="$one/family.ged"

@@ -29,8 +29,10 @@ TEST(GedcomCliTest, ExportThenImportIntoAnotherDirectory) {
   testing::build_full_fixture(d.data());
   d.save();
   std::string out, err;
-  // A relative name is in the directory of -C; without an extension it gets .ged.
-  ASSERT_EQ(run_kledg_args({"-C", from.path(), "export", "family"}, &out, &err), 0) << err;
+  // A relative name is in the directory the command is typed in (here the data directory);
+  // without an extension it gets .ged.
+  ASSERT_EQ(run_kledg_args({"-C", from.path(), "export", "family"}, &out, &err, from.path()), 0)
+      << err;
   EXPECT_EQ(out, "Exported 31 individuals and 5 families to family.ged.\n");
   EXPECT_EQ(err, "");  // no progress bar when standard error is not a terminal
   std::string file = from.path() + "family.ged";
@@ -60,9 +62,9 @@ TEST(GedcomCliTest, ALockedDataSetIsNotTouched) {
   DirLock other;
   ASSERT_OK(other.acquire(dir.path()));
   std::string out, err;
-  EXPECT_EQ(run_kledg_args({"-C", dir.path(), "import", "in.ged"}, &out, &err), 1);
+  EXPECT_EQ(run_kledg_args({"-C", dir.path(), "import", "in.ged"}, &out, &err, dir.path()), 1);
   EXPECT_EQ(err, "kledg: import: data files are in use by another program\n");
-  EXPECT_EQ(run_kledg_args({"-C", dir.path(), "export", "out.ged"}, &out, &err), 1);
+  EXPECT_EQ(run_kledg_args({"-C", dir.path(), "export", "out.ged"}, &out, &err, dir.path()), 1);
   EXPECT_EQ(err, "kledg: export: data files are in use by another program\n");
   other.release();
   EXPECT_EQ(OnDisk(dir.path()).data.ind.count(), 0);
@@ -76,9 +78,10 @@ TEST(GedcomCliTest, ArgumentsAndFilesThatAreWrong) {
   EXPECT_EQ(run_kledg_args({"-C", dir.path(), "import"}, &out, &err), 2);
   EXPECT_EQ(err, "kledg: import takes one file name: kledg import FILE.ged\n");
   EXPECT_EQ(run_kledg_args({"-C", dir.path(), "export", "a", "b"}, &out, &err), 2);
-  EXPECT_EQ(run_kledg_args({"-C", dir.path(), "import", "missing"}, &out, &err), 1);
+  EXPECT_EQ(run_kledg_args({"-C", dir.path(), "import", "missing"}, &out, &err, dir.path()), 1);
   EXPECT_EQ(err.rfind("kledg: import: cannot read missing.ged: ", 0), 0u) << err;
-  EXPECT_EQ(run_kledg_args({"-C", dir.path(), "export", "no/such/dir/x"}, &out, &err), 1);
+  EXPECT_EQ(run_kledg_args({"-C", dir.path(), "export", "no/such/dir/x"}, &out, &err, dir.path()),
+            1);
   EXPECT_EQ(err.rfind("kledg: export: cannot write no/such/dir/x.ged: ", 0), 0u) << err;
 }
 
@@ -88,7 +91,8 @@ TEST(GedcomCliTest, AFileWithoutTrailerIsImportedWithTheWarning) {
   testing::write_file(dir.path() + "cut.ged",
                       testing::gedcom({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/"}));
   std::string out, err;
-  EXPECT_EQ(run_kledg_args({"-C", dir.path(), "import", "cut.ged"}, &out, &err), 0) << err;
+  EXPECT_EQ(run_kledg_args({"-C", dir.path(), "import", "cut.ged"}, &out, &err, dir.path()), 0)
+      << err;
   EXPECT_NE(out.find("Imported 1 individual, 0 families"), std::string::npos) << out;
   EXPECT_NE(out.find("No TRLR record - possibly bad data\n"), std::string::npos) << out;
   EXPECT_EQ(OnDisk(dir.path()).data.ind.count(), 1);

@@ -227,33 +227,40 @@ TEST_F(HelpViewerTest, PageBeyondTheLastLineIsBlank) {
   for (int i = 11; i <= 15; ++i) EXPECT_EQ(clipped(page_line(s, i)), "") << "row " << i;
 }
 
-TEST_F(HelpViewerTest, LineNumberIsKeptBetweenOneAndTheLimit) {
+// The fixture manual has 40 lines: its last page starts at line 26.
+TEST_F(HelpViewerTest, LineNumberIsKeptBetweenOneAndTheLastPage) {
   struct Case {
     const char* script;
     int top;
   };
   const Case cases[] = {
-      {"{F3}17{Enter}{Esc}", 17},
-      {"{F3}0{Enter}{Esc}", 1},
-      {"{F3}{Enter}{Esc}", 1},
-      {"{F3}99999{Enter}{Esc}", kHelpMaxLines},
-      {"{F3}4000{Enter}{Esc}", kHelpMaxLines},
-      {"{F3}4001{Enter}{Esc}", kHelpMaxLines},
-      {"{F3}17{Esc}{Esc}", 10},  // Esc in the dialog changes nothing
+      {"{F3}17{Enter}{Esc}", 17},   {"{F3}0{Enter}{Esc}", 1},   {"{F3}{Enter}{Esc}", 1},
+      {"{F3}26{Enter}{Esc}", 26},   {"{F3}27{Enter}{Esc}", 26}, {"{F3}99999{Enter}{Esc}", 26},
+      {"{F3}1539{Enter}{Esc}", 26}, {"{F3}17{Esc}{Esc}", 10},  // Esc in the dialog changes nothing
   };
   for (const Case& c : cases) EXPECT_EQ(top_after(2, c.script), c.top) << c.script;
 }
 
-TEST_F(HelpViewerTest, LineNumberDialogAndTheBlankPageBeyondTheEnd) {
+TEST_F(HelpViewerTest, LineNumberAboveTheLimitShowsTheLimitOfALongManual) {
+  std::vector<std::string> lines;
+  for (int n = 1; n <= kHelpMaxLines + 100; ++n) lines.push_back("line " + std::to_string(n));
+  testing::write_file(dir_.path() + "manual.txt", manual_bytes(lines));
+  EXPECT_EQ(top_after(2, "{F3}99999{Enter}{Esc}"), kHelpMaxLines);
+  EXPECT_EQ(top_after(2, "{F3}" + std::to_string(kHelpMaxLines + 1) + "{Enter}{Esc}"),
+            kHelpMaxLines);
+  EXPECT_EQ(top_after(2, "{F3}1500{Enter}{Esc}"), 1500);
+}
+
+TEST_F(HelpViewerTest, LineNumberPastTheEndShowsTheLastPage) {
   HelpRun run(dir_.path(), "{F3}99999{Enter}{Up}{Esc}");
   run.help(1);
   // While the number is typed the dialog shows over the bottom of the window.
   const Screen& typing = run.screens[run.screens.size() - 4];
   EXPECT_NE(typing.row_text(21).find("Enter line number:"), std::string::npos);
-  EXPECT_EQ(top_line(run.last()), kHelpMaxLines - 1);
-  for (int i = 1; i <= 15; ++i) EXPECT_EQ(clipped(page_line(run.last(), i)), "") << i;
-  // Up still works from beyond the end.
-  EXPECT_EQ(top_line(run.screens[run.screens.size() - 2]), kHelpMaxLines);
+  const Screen& last_page = run.screens[run.screens.size() - 2];
+  EXPECT_EQ(top_line(last_page), 26);
+  EXPECT_EQ(clipped(page_line(last_page, 15)), "last line 40");
+  EXPECT_EQ(top_line(run.last()), 25);
 }
 
 TEST_F(HelpViewerTest, SearchFindsTheNextLineAndMarksTheWord) {
@@ -293,28 +300,38 @@ TEST_F(HelpViewerTest, SearchSkipsTheTopLineAndKeepsThePageWhenNotFound) {
     int top;
   };
   const Case cases[] = {
-      // "banana" is on line 5 only: from line 5 it is not found.
-      {1, "{F3}5{Enter}{F4}banana{Enter}{Esc}", 5},
+      // "banana" is on line 5 only: from line 5 it is not found (a key closes the message).
+      {1, "{F3}5{Enter}{F4}banana{Enter}{Enter}{Esc}", 5},
       {1, "{F4}banana{Enter}{Esc}", 4},
-      {2, "{F4}cherry{Enter}{Esc}", 10},
+      {2, "{F4}cherry{Enter}{Enter}{Esc}", 10},
       {2, "{F4}{Esc}{Esc}", 10},    // Esc in the dialog
       {2, "{F4}{Enter}{Esc}", 10},  // no word
-      // Nothing after the last apple.
-      {1, "{F3}33{Enter}{F4}apple{Enter}{Esc}", 33},
       // The word is kept: Down, then F4 and Enter find the next place.
       {2, "{F4}apple{Enter}{Down}{F4}{Enter}{Esc}", 32},
-      // Without Down the same line is found again: the search starts after the top line.
-      {2, "{F4}apple{Enter}{F4}{Enter}{Esc}", 19},
+      // Searching again at once goes on after the line found, to the next one.
+      {2, "{F4}apple{Enter}{F4}{Enter}{Esc}", 32},
+      {2, "{F4}apple{Enter}{F4}{Enter}{F4}{Enter}{Enter}{Esc}", 32},
   };
   for (const Case& c : cases) EXPECT_EQ(top_after(c.topic, c.script), c.top) << c.script;
 }
 
+TEST_F(HelpViewerTest, SearchThatFindsNothingSaysSo) {
+  HelpRun run(dir_.path(), "{F4}apple{Enter}{F4}{Enter}{F4}{Enter}{Enter}{Esc}");
+  run.help(2);
+  // Third search, after the last apple on line 33: the message names the word and the line.
+  const Screen& told = run.screens[run.screens.size() - 2];
+  EXPECT_NE(told.text_utf8().find("\"apple\" is not in the manual after line 33"),
+            std::string::npos)
+      << told.text_utf8();
+  EXPECT_EQ(top_line(run.last()), 32);
+}
+
 TEST_F(HelpViewerTest, SearchDialogsCloseAgain) {
-  HelpRun run(dir_.path(), "{F4}zzz{Enter}{Esc}");
+  HelpRun run(dir_.path(), "{F4}zzz{Enter}{Enter}{Esc}");
   run.help(1);
-  // While the word is typed its dialog covers the bottom of the window; after the search the
-  // window is as it was.
-  const Screen& asking = run.screens[run.screens.size() - 2];
+  // While the word is typed its dialog covers the bottom of the window; after the search (and
+  // its message) the window is as it was.
+  const Screen& asking = run.screens[run.screens.size() - 3];
   EXPECT_NE(asking.row_text(21).find("Enter Word to search:"), std::string::npos);
   EXPECT_EQ(run.last().text_utf8(), run.screens.front().text_utf8());
 }

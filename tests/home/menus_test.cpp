@@ -105,6 +105,27 @@ TEST_F(MenusTest, DatabaseSearchMenu) {
       << "Esc goes back to the Utilities menu";
 }
 
+// F1 in a menu shows the help section of the choice under the bar; Esc goes back to the menu.
+TEST_F(MenusTest, F1ShowsTheHelpOfTheChoiceUnderTheBar) {
+  const struct {
+    const char* keys;
+    const char* heading;
+  } cases[] = {
+      {"{F2}{F1}", ".5 USER INFORMATION"},
+      {"{F5}{Down}{F1}", ".14 AHNENTAFEL CHARTS"},
+      {"{F7}{End}{F1}", ".39 GEDCOM EXPORT"},
+      {"{F7}{Enter}{Down}{Down}{Down}{F1}", ".41 INDIVIDUAL PLACES SEARCH"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    auto r = run(c.keys);
+    EXPECT_NE(r.screen.find("HELP"), std::string::npos) << r.screen;
+    EXPECT_NE(r.screen.find(c.heading), std::string::npos) << r.screen;
+  }
+  auto back = run("{F5}{Down}{F1}{Esc}");
+  EXPECT_EQ(back.screen, run("{F5}{Down}").screen);
+}
+
 TEST_F(MenusTest, DriveAndDirectoryToANewDataSetShowsItsFirstFamily) {
   TempDir other;
   if (other.path().size() > 30) GTEST_SKIP() << "temporary directory name too long";

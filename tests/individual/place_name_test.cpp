@@ -133,6 +133,36 @@ TEST(PlaceNameTest, EnterReturnsTheNameUnderTheBar) {
   }
 }
 
+// Typed letters place the alphabetic list as the name search does: at the first name that
+// starts with the typed text, in either case; Backspace takes a letter back, paging clears it,
+// and a letter that no name at or after it follows is refused.
+TEST(PlaceNameTest, TypedLettersPlaceTheAlphabeticList) {
+  struct Case {
+    const char* keys;
+    const char* first;  // the name on line 1
+    const char* result;
+  };
+  const Case cases[] = {
+      {"t", "Town B", "Town B"},
+      {"town m", "Town M", "Town M"},
+      {"TOWN M{Down}", "Town M", "Town N"},
+      {"town m{Bksp}{Bksp}", "Town B", "Town B"},  // "town" again
+      {"town q{Bksp}r", "Town R", "Town R"},
+      {"zz", "Town B", "Town B"},            // nothing at or after "z": refused
+      {"town x{PgUp}", "Town N", "Town N"},  // a page up from X, the text cleared
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    EXPECT_EQ(name_on(pick("", 1, c.keys).screen, 1), c.first);
+    EXPECT_EQ(pick("", 1, std::string(c.keys) + "{Enter}").result, c.result);
+  }
+  // The typed text shows over the lower divider; the numeric list takes no letters.
+  Picked typed = pick("", 1, "town");
+  EXPECT_NE(typed.screen.row_text(20).find(" town "), std::string::npos)
+      << typed.screen.text_utf8();
+  EXPECT_EQ(pick("", 2, "t{Enter}").result, "Town Z");
+}
+
 TEST(PlaceNameTest, NumericListShowsFreedAndRemovedRecords) {
   Picked r = pick("Town Q", 2, "{PgDn}{PgDn}");
   testing::expect_golden("individual/place_numbers.txt", r.screen.text_utf8());

@@ -198,7 +198,8 @@ TEST(OrdinanceCheckTest, QueueStopsAtAThousandEntries) {
 TEST(OrdinanceCheckTest, StartingRinOutsideTheFileCreatesNothing) {
   TempDir dir;
   build_family(dir.path());
-  for (const char* rin : {"", "0", "12", "32767"}) {
+  // (Nothing typed starts from the key individual, whom the entry offers.)
+  for (const char* rin : {"0", "12", "32767"}) {
     SCOPED_TRACE(rin);
     Session s(dir.path(), std::string(rin) + "{F3}");
     // Where the keys run out: back in the dialog, not at the progress window's closing message.

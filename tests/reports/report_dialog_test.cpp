@@ -21,7 +21,7 @@ ReportDialogLayout rin_dialog() {
   ReportDialogLayout layout;
   layout.heading = "PRINT AHNENTAFEL CHART";
   layout.legend = {"F1-Help           Esc-Quit", "F3-Create Report  F5-NameSearch",
-                 "F7-View on Screen F8-Print Report"};
+                   "F7-View on Screen F8-Print Report"};
   layout.title = kAhnentafelTitle;
   layout.help_topic = 14;
   layout.rin_prompt = "Enter RIN:";
@@ -44,6 +44,30 @@ TEST_F(ReportDialogTest, TypedRinComesBackWithTheReportsKey) {
   EXPECT_EQ(dialog.next_command(), Key::fn(3));
   EXPECT_EQ(dialog.rin(), 12);
   testing::expect_golden("reports/dialog_rin.txt", s.screen());
+}
+
+// The RIN entry offers the key individual; typing replaces it; a key individual that is not
+// there (an empty or deleted record) leaves the entry blank.
+TEST_F(ReportDialogTest, RinEntryOffersTheKeyIndividual) {
+  {
+    Session s(dir_.path(), "{F3}");
+    ReportDialog dialog(*s.app, rin_dialog());
+    EXPECT_EQ(dialog.next_command(), Key::fn(3));
+    EXPECT_EQ(dialog.rin(), 1);
+  }
+  {
+    Session s(dir_.path(), "5{F3}");
+    ReportDialog dialog(*s.app, rin_dialog());
+    dialog.next_command();
+    EXPECT_EQ(dialog.rin(), 5);
+  }
+  {
+    Session s(dir_.path(), "{F3}");
+    s.app->key_rin = 2;  // no such record
+    ReportDialog dialog(*s.app, rin_dialog());
+    dialog.next_command();
+    EXPECT_EQ(dialog.rin(), 0);
+  }
 }
 
 TEST_F(ReportDialogTest, KeysTheReportDoesNotOfferAreIgnored) {

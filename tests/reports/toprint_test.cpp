@@ -39,8 +39,16 @@ class ToPrintTest : public ::testing::Test {
   }
   // Prints on a key script with the configured printer codes and port.
   std::unique_ptr<Session> print(const std::string& keys, const std::string& port = "LPT1") {
+    return print_with(keys, port, true);
+  }
+  // Prints with "Text Only" (no printer codes) chosen.
+  std::unique_ptr<Session> print_text(const std::string& keys) {
+    return print_with(keys, "LPT1", false);
+  }
+  std::unique_ptr<Session> print_with(const std::string& keys, const std::string& port,
+                                      bool codes) {
     auto s = std::make_unique<Session>(dir_.path(), keys);
-    testing::set_printer_codes(&s->app->config.dr);
+    if (codes) testing::set_printer_codes(&s->app->config.dr);
     s->app->config.dr.F3 = port;
     TOPRINT(*s->app, kTitle);
     return s;
@@ -59,7 +67,9 @@ TEST_F(ToPrintTest, LinesGoOutAsStoredWithThe80And132ColumnRules) {
   testing::write_file(out(), "EARLIER\n");
   ScopedEnv port("KLEDG_LPT1", out());
   auto s = print("");
-  EXPECT_EQ(s->term->waits(), 0);  // no message at the end
+  // At the end it says where the report went.
+  EXPECT_EQ(s->term->waits(), 1);
+  EXPECT_NE(s->screen().find("Printed 7 lines to " + out()), std::string::npos) << s->screen();
   const std::string expected =
       "EARLIER\n"                                                   // a file is appended to
       + blanks(8) + kInit + blanks(80 - 8 - kInit.size()) + "\r\n"  // codes before any text
@@ -126,9 +136,42 @@ TEST_F(ToPrintTest, CommandDestinationReadsTheReport) {
   write({"piped", std::string(100, 'p')});
   ScopedEnv port("KLEDG_LPT1", "|cat > '" + out() + "'");
   auto s = print("");
-  EXPECT_EQ(s->term->waits(), 0);
+  EXPECT_NE(s->screen().find("Printed 2 lines to |cat > '" + out() + "'"), std::string::npos)
+      << s->screen();
   EXPECT_EQ(testing::read_file(out()),
             "piped" + blanks(75) + "\r\n" + std::string(100, 'p') + blanks(32) + "\r\n");
+}
+
+// Without printer codes a file or a command is sent UTF-8 text: no trailing blanks, line feeds,
+// a form feed at each page end, box characters and accented letters as Unicode.
+TEST_F(ToPrintTest, TextOnlyPrinterGetsUtf8TextOnAFileOrACommand) {
+  DR dr;  // no codes: the form-feed line is the form feed alone
+  write(
+      {"\xC9\xCD\xBB Ren\x82"
+       "e",
+       "plain  ", "", form_feed_line(dr), "next"});
+  const std::string expected =
+      "\xE2\x95\x94\xE2\x95\x90\xE2\x95\x97 Ren\xC3\xA9"
+      "e\nplain\n\n\fnext\n";
+  {
+    ScopedEnv port("KLEDG_LPT1", std::nullopt);
+    auto s = print_text("");
+    EXPECT_EQ(testing::read_file(dir_.path() + "LPT1.PRN"), expected);
+    EXPECT_NE(s->screen().find("Printed 5 lines to " + dir_.path() + "LPT1.PRN"), std::string::npos)
+        << s->screen();
+  }
+  {
+    ScopedEnv port("KLEDG_LPT1", "|cat > '" + out() + "'");
+    print_text("");
+    EXPECT_EQ(testing::read_file(out()), expected);
+  }
+}
+
+TEST_F(ToPrintTest, TextOnlyStopEndsThePageWithAFormFeed) {
+  write({"first", "second"});
+  ScopedEnv port("KLEDG_LPT1", out());
+  print_text("{!S}");
+  EXPECT_EQ(testing::read_file(out()), "first\n\f");
 }
 
 TEST_F(ToPrintTest, CommandThatFailsIsReported) {

@@ -96,6 +96,70 @@ TEST_F(ViewerTest, HorizontalStepsShowColumn61OnwardAndNeverThe140th) {
   EXPECT_EQ(back->term->beeps(), 0);
 }
 
+// On a terminal larger than 80 x 25 the viewer fills it: at 140 x 40 a 132-column chart is
+// seen whole (35 text rows of 137 columns, no sideways steps), PgDn moves 35 lines and the
+// page indicator follows the middle rows 17 and 18.
+TEST_F(ViewerTest, LargerTerminalShowsTheWholeWidthAndMoreRows) {
+  std::string ruler;
+  for (int d = 0; d < 14; ++d) ruler += std::string(1, static_cast<char>('A' + d)) + "234567890";
+  std::vector<std::string> lines = report_lines(100, {50, 100});
+  for (std::string& line : lines) {
+    if (line[0] == 'l') line += std::string(2, ' ') + ruler.substr(10);
+  }
+  write(lines);
+  auto view_at = [&](int rows, int cols, const std::string& keys) {
+    auto s = std::make_unique<Session>(dir_.path(), keys);
+    s->term->set_size(rows, cols);
+    s->app->screen.put(1, 1, "HOME ROW", kNormalAttr);
+    VIEWER(*s->app, kTitle);
+    return s;
+  };
+  {
+    auto s = view_at(40, 140, "{Right}");
+    const Screen& shown = s->term->last_screen();
+    ASSERT_EQ(shown.rows(), 40);
+    ASSERT_EQ(shown.cols(), 140);
+    EXPECT_EQ(s->term->beeps(), 1);  // nothing to the right to step to
+    EXPECT_EQ(shown.row_text(3).substr(2, 137), lines[0].substr(0, 137));
+    EXPECT_EQ(shown.row_text(37).substr(2, 8), "line 035");
+    EXPECT_NE(shown.row_text(38).find("Page   1 of   2"), std::string::npos);
+    EXPECT_EQ(static_cast<uint8_t>(shown.row_text(39)[1]), 0xC8);  // the frame's corner
+    // Row 1 is the program's own screen, as at 80 x 25.
+    EXPECT_EQ(shown.row_text(1).substr(0, 8), "HOME ROW");
+  }
+  {
+    // PgDn: 35 lines on; the page end at line 50 is on row 16, in the upper half.
+    auto s = view_at(40, 140, "{PgDn}");
+    EXPECT_EQ(s->term->last_screen().row_text(3).substr(2, 8), "line 036");
+    EXPECT_NE(s->term->last_screen().row_text(38).find("Page   2 of   2"), std::string::npos);
+  }
+  {
+    // At 120 columns two steps reach column 137.
+    auto s = view_at(40, 120, "{Right}{Right}{Right}");
+    EXPECT_EQ(s->term->beeps(), 1);
+    EXPECT_EQ(s->term->last_screen().row_text(3).substr(2, 117), lines[0].substr(20, 117));
+  }
+}
+
+// A terminal that grows while the report is shown: the next key lays the viewer out at the
+// new size, from the line it had reached.
+TEST_F(ViewerTest, TerminalResizedWhileViewingIsFilledAtTheNextKey) {
+  write(report_lines(100, {50, 100}));
+  Session s(dir_.path(), "{Down}{Down}");
+  App* app = s.app.get();
+  int waits = 0;
+  s.term->set_before_wait([&] {
+    app->commit_before_wait();
+    if (++waits == 2) s.term->set_size(40, 140);
+  });
+  VIEWER(*app, kTitle);
+  const Screen& shown = s.term->last_screen();
+  ASSERT_EQ(shown.rows(), 40);
+  ASSERT_EQ(shown.cols(), 140);
+  EXPECT_EQ(shown.row_text(3).substr(2, 8), "line 003");
+  EXPECT_EQ(shown.row_text(37).substr(2, 8), "line 037");
+}
+
 TEST_F(ViewerTest, FormFeedInTheMiddleOfALineIsAPageEnd) {
   std::vector<std::string> lines = report_lines(12, {12});
   lines[4] = "before the page end \f after it";

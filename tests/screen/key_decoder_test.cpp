@@ -80,6 +80,10 @@ TEST(KeyDecoder, Sequences) {
       {"three-byte UTF-8", {0xE2, 0x95, 0x94}, {ch(0xC9)}, 0},
       {"Esc then UTF-8", {27, 0xC3, 0xA9}, {of(KeyCode::kEsc), ch(0x82)}, 0},
       {"no code for the euro", {0xE2, 0x82, 0xAC, 'a'}, {ch('a')}, 1},
+      {"a letter the code page lacks is its base letter",
+       {0xC5, 0x81, 0xC5, 0x9B},
+       {ch('L'), ch('s')},
+       0},
       {"four-byte emoji", {0xF0, 0x9F, 0x98, 0x80}, {}, 1},
       {"cut sequence", {0xC3, 'a'}, {ch('a')}, 1},
       {"cut sequence by a key", {0xC3, KeyCode::kDown}, {of(KeyCode::kDown)}, 1},
@@ -96,6 +100,16 @@ TEST(KeyDecoder, Sequences) {
     EXPECT_EQ(d.keys, c.keys) << c.what;
     EXPECT_EQ(d.refused, c.refused) << c.what;
   }
+}
+
+// A stand-in key says what was typed, so the terminal can tell the user; a key typed as itself
+// says nothing.
+TEST(KeyDecoder, StandInKeysKeepTheTypedCharacter) {
+  Decoded d = decode({0xC5, 0x81, 0xC3, 0xA9, 'x'});  // Ł é x
+  ASSERT_EQ(d.keys.size(), 3u);
+  EXPECT_EQ(d.keys[0].typed, U'Ł');
+  EXPECT_EQ(d.keys[1].typed, 0u);
+  EXPECT_EQ(d.keys[2].typed, 0u);
 }
 
 // Escape sequences the terminal library did not recognise, as xterm and the Linux console

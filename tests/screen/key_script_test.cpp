@@ -89,6 +89,53 @@ TEST(KeyScript, BusyKeys) {
                                           {Key::character(0x82), true}}));
 }
 
+// A script types any character as a terminal does: a letter code page 437 lacks arrives as
+// its stand-in, marked with what was typed; one with no stand-in is a key the terminal beeps
+// at (it reaches no procedure).
+TEST(KeyScript, CharactersOutsideTheCodePageAreTypedAsATerminalTypesThem) {
+  std::vector<ScriptKey> keys = parse_ok("ŁŚ{ś}{!Ł}€{!€}é");
+  ASSERT_EQ(keys.size(), 7u);
+  const struct {
+    KeyCode code;
+    uint8_t ch;
+    char32_t typed;
+    bool busy;
+  } want[] = {
+      {KeyCode::kChar, 'L', U'Ł', false}, {KeyCode::kChar, 'S', U'Ś', false},
+      {KeyCode::kChar, 's', U'ś', false}, {KeyCode::kChar, 'L', U'Ł', true},
+      {KeyCode::kNone, 0, U'€', false},   {KeyCode::kNone, 0, U'€', true},
+      {KeyCode::kChar, 0x82, 0, false},
+  };
+  for (size_t i = 0; i < keys.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(keys[i].key.code, want[i].code);
+    EXPECT_EQ(keys[i].key.ch, want[i].ch);
+    EXPECT_EQ(keys[i].key.typed, want[i].typed);
+    EXPECT_EQ(keys[i].busy, want[i].busy);
+  }
+}
+
+TEST(KeyScript, UntypableCharactersBeepAndTheStandInIsNoticedOnce) {
+  std::vector<ScriptKey> keys = parse_ok("€Ł{!€}{!S}x");
+  ScriptTerminal term(keys);
+  Screen screen;
+  screen.put(25, 1, "legend", kNormalAttr);
+  // The euro is beeped at and passed over; the next key is the stand-in L.
+  EXPECT_EQ(term.read_key(screen), Key::character('L'));
+  EXPECT_EQ(term.beeps(), 1);
+  EXPECT_EQ(term.last_screen().row_text(25).substr(0, 6), "legend");
+  // The busy euro is passed over too, then the busy S is taken.
+  EXPECT_EQ(term.poll_key(), Key::character('S'));
+  EXPECT_EQ(term.beeps(), 2);
+  // The wait after the stand-in shows the notice in place of the bottom row...
+  EXPECT_EQ(term.read_key(screen), Key::character('x'));
+  EXPECT_NE(term.last_screen().row_text(25).find("Typed as \"L\""), std::string::npos)
+      << term.last_screen().row_text(25);
+  // ... and the wait after that the screen as drawn.
+  term.read_key(screen);
+  EXPECT_EQ(term.last_screen().row_text(25).substr(0, 6), "legend");
+}
+
 TEST(KeyScript, ErrorsNameTheText) {
   struct Case {
     const char* script;
@@ -97,8 +144,7 @@ TEST(KeyScript, ErrorsNameTheText) {
   const Case cases[] = {
       {"ab{Foo}cd", "{Foo}"}, {"{Enter", "{Enter"}, {"{}", "{}"},
       {"{!}", "{!}"},         {"{F11}", "{F11}"},   {"{Alt-1}", "{Alt-1}"},
-      {"{Ctrl-}", "{Ctrl-}"}, {"{! S}", "{! S}"},   {"5€", "€"},
-      {"{!€}", "{!€}"},       {"x\x01", "\x01"},
+      {"{Ctrl-}", "{Ctrl-}"}, {"{! S}", "{! S}"},   {"x\x01", "\x01"},
   };
   for (const Case& c : cases) {
     std::vector<ScriptKey> keys;

@@ -12,7 +12,8 @@
 
 namespace kledg::testing {
 
-int run_kledg_args(const std::vector<std::string>& args, std::string* out, std::string* err) {
+int run_kledg_args(const std::vector<std::string>& args, std::string* out, std::string* err,
+                   const std::string& in_dir) {
   TempDir scratch;
   std::string out_path = scratch.path() + "stdout";
   std::string err_path = scratch.path() + "stderr";
@@ -24,6 +25,7 @@ int run_kledg_args(const std::vector<std::string>& args, std::string* out, std::
     ::dup2(in, 0);
     ::dup2(o, 1);
     ::dup2(e, 2);
+    if (!in_dir.empty() && ::chdir(in_dir.c_str()) != 0) ::_exit(126);
     // A program that waits forever (on a FIFO, say) is stopped, and shows as not exited.
     ::alarm(120);
     std::vector<char*> argv;

@@ -52,7 +52,7 @@ std::string cli(const std::string& dir, const std::vector<std::string>& args, in
   std::vector<std::string> all = {"-C", dir};
   all.insert(all.end(), args.begin(), args.end());
   std::string out, e;
-  *status = run_kledg_args(all, &out, &e);
+  *status = run_kledg_args(all, &out, &e, dir);  // typed in dir, where its GEDCOM files are
   if (err) *err = e;
   return out;
 }

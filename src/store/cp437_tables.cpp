@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 
-#include "gedcom/cp437_text.h"
+#include "store/cp437_letters.h"
 
 namespace kledg {
 
@@ -631,6 +631,32 @@ uint8_t cp437_composed(char32_t base, char32_t mark) {
 uint8_t cp437_stand_in(char32_t c) {
   if (uint8_t code = find_stand_in(kLetters, c)) return code;
   return find_stand_in(kPunctuation, c);
+}
+
+bool is_combining_mark(char32_t c) {
+  return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) ||
+         (c >= 0x1DC0 && c <= 0x1DFF) || (c >= 0x20D0 && c <= 0x20FF) ||
+         (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+namespace {
+
+// The base letters of the codes 128-255, from the compositions: every text key reads them.
+constexpr std::array<uint8_t, 128> base_letters() {
+  std::array<uint8_t, 128> bases{};
+  for (const Composition& c : kCompositions) bases[c.code - 0x80] = static_cast<uint8_t>(c.base);
+  // The two ligatures have no decomposition; they sort with their first letter.
+  bases[0x91 - 0x80] = 'a';  // æ
+  bases[0x92 - 0x80] = 'A';  // Æ
+  return bases;
+}
+
+constexpr std::array<uint8_t, 128> kBaseLetters = base_letters();
+
+}  // namespace
+
+uint8_t cp437_base_letter(uint8_t code) {
+  return code < 0x80 ? 0 : kBaseLetters[code - 0x80];
 }
 
 }  // namespace kledg
