@@ -78,6 +78,15 @@ Str<32> stored_name_of(std::string_view value, std::string* full, bool* made_saf
   return stored_name_from(value.substr(0, a), surname, suffix, full, made_safe);
 }
 
+namespace {
+
+std::string_view ltrim_blanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  return s;
+}
+
+}  // namespace
+
 Str<32> stored_name_from(std::string_view given, std::string_view surname, std::string_view suffix,
                          std::string* full, bool* made_safe) {
   given = rtrim_blanks(given);
@@ -102,7 +111,14 @@ Str<32> stored_name_from(std::string_view given, std::string_view surname, std::
     full->assign(s + "^" + g);
   }
   if (made_safe != nullptr) *made_safe = changed;
-  return Str<32>(*full);
+  Str<32> stored(*full);
+  // Blanks before the surname can push every letter out of the field, and a blank name is no
+  // name at all: then the name is stored without them.
+  if (stored.blank() && (!ltrim_blanks(surname).empty() || !ltrim_blanks(given).empty())) {
+    return stored_name_from(ltrim_blanks(given), ltrim_blanks(surname), ltrim_blanks(suffix), full,
+                            made_safe);
+  }
+  return stored;
 }
 
 std::string gedcom_file_name(std::string_view entered) {

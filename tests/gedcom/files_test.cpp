@@ -1,4 +1,4 @@
-// Files written by other programs (tests/gedcom/files/gedcom/): each imports, with its individuals
+// Files written by other programs (../shared/gedcom/): each imports, with its individuals
 // and families, and the accented letters of the ANSEL and UTF-16 files come out as the code page
 // 437 letters they are.
 

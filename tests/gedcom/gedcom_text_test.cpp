@@ -77,6 +77,8 @@ TEST(GedcomNameTest, GedcomNamesToStored) {
       {"Ann // Jr", " Jr^Ann"},                  // a suffix without a surname
       {"/ /x", " x^"},
       {"  Ann  / Lee /", " Lee^  Ann"},  // leading blanks are kept
+      // ... unless they would leave no letter in the 32 characters
+      {"John /                                  Smith/", "Smith^John"},
   };
   for (const Case& c : cases) {
     std::string full;

@@ -1,5 +1,5 @@
 // The export read by programs written by others, on every data set the exchange is tested with
-// (a data set with every field, each file of tests/gedcom/files/gedcom/ as imported, and
+// (a data set with every field, each file of ../shared/gedcom/ as imported, and
 // generated files of 3000 and 30000 people with notes):
 //   - Perl's Gedcom module (Debian's libgedcom-perl) validates it with its GEDCOM 5.5 grammar
 //     without a single message;
