@@ -61,17 +61,7 @@ void write_ordinance(GedcomWriter& w, const char* tag, const char* level, const 
 }
 
 void write_notes(GedcomWriter& w, DataSet& data, int rin, const IND& ind) {
-  std::vector<std::string> lines;
-  int n = ind.HISTORY;
-  // The first line and at most ten more; a line of another individual ends the chain.
-  for (int read = 0; n > 0 && read < kNoteLinesWritten; ++read) {
-    HIS line;
-    if (!data.his.get(n, &line) || line.INDIV != rin) break;
-    lines.push_back(line.NOTE.clip());
-    n = line.NEXTPTR;
-  }
-  // Blank lines at the end are the chain's room, not text.
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  std::vector<std::string> lines = exported_note_lines(data, rin, ind);
   // One note: its first line on the NOTE line, each further line on a CONT line.
   for (size_t i = 0; i < lines.size(); ++i) {
     w.long_line(i == 0 ? "1 NOTE" : "2 CONT", 2, lines[i]);
@@ -119,6 +109,21 @@ bool find_address(DataSet& data, int rin, const IND& ind, ADD* out) {
     }
   }
   return best_rank > 0;
+}
+
+std::vector<std::string> exported_note_lines(DataSet& data, int rin, const IND& ind) {
+  std::vector<std::string> lines;
+  int n = ind.HISTORY;
+  // The first line and at most ten more; a line of another individual ends the chain.
+  for (int read = 0; n > 0 && read < kNoteLinesWritten; ++read) {
+    HIS line;
+    if (!data.his.get(n, &line) || line.INDIV != rin) break;
+    lines.push_back(line.NOTE.clip());
+    n = line.NEXTPTR;
+  }
+  // Blank lines at the end are the chain's room, not text.
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
 }
 
 std::string gedcom_xref(char kind, int number) {

@@ -39,6 +39,10 @@ bool place_name(DataSet& data, int n, std::string* name);
 // namesake is that namesake's, so it is not written twice.
 bool find_address(DataSet& data, int rin, const IND& ind, ADD* out);
 
+// The lines of an individual's notes chain that an export writes: without trailing blanks, and
+// without the blank lines at the end, which are the chain's room, not text.
+std::vector<std::string> exported_note_lines(DataSet& data, int rin, const IND& ind);
+
 // True when family mrin is written: it exists and has a husband or a wife.
 bool family_is_exported(DataSet& data, int mrin);
 

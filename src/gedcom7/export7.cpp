@@ -20,7 +20,6 @@ constexpr std::array<const char*, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MA
                                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 constexpr std::array<const char*, 7> kExtensionTags = {"_FLAG1", "_FLAG2",   "_FLAG3",   "_FLAG4",
                                                        "_STAKE", "_STAKENO", "_DATETEXT"};
-constexpr int kNoteLinesWritten = 11;
 constexpr int kReportEvery = 256;
 
 // The lines of the file as UTF-8. A payload's code page 437 text is converted; only a leading
@@ -172,18 +171,9 @@ void write_address(Writer& w, DataSet& data, int rin, const IND& ind) {
   if (!address.PHONE.blank()) w.line("2 PHON", address.PHONE.clip());
 }
 
-// The notes chain as one NOTE with a CONT for every further line; blank lines at the end are
-// not written.
+// The notes chain as one NOTE with a CONT for every further line.
 void write_notes(Writer& w, DataSet& data, int rin, const IND& ind) {
-  std::vector<std::string> lines;
-  int n = ind.HISTORY;
-  for (int read = 0; n > 0 && read < kNoteLinesWritten; ++read) {
-    HIS line;
-    if (!data.his.get(n, &line) || line.INDIV != rin) break;
-    lines.push_back(line.NOTE.clip());
-    n = line.NEXTPTR;
-  }
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  std::vector<std::string> lines = exported_note_lines(data, rin, ind);
   for (size_t i = 0; i < lines.size(); ++i) w.line(i == 0 ? "1 NOTE" : "2 CONT", lines[i]);
 }
 

@@ -30,10 +30,12 @@ TEST(Gedcom7CliTest, TheExportWritesTheFormAskedFor) {
     std::string file;
     std::string version;
   };
-  for (const Case& c : {Case{{"export", "--gedcom7", "a.ged"}, "a.ged", "7.0"},
-                        Case{{"export", "b.ged"}, "b.ged", "5.5"}}) {
+  // A relative name is where the command is typed, so the files are named in full.
+  for (const Case& c : {Case{{"export", "--gedcom7"}, "a.ged", "7.0"},
+                        Case{{"export"}, "b.ged", "5.5"}, Case{{"export"}, "c.ged7", "7.0"}}) {
     std::vector<std::string> args = {"-C", dir.path()};
     args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back(dir.path() + c.file);
     ASSERT_EQ(run_kledg_args(args, &out, &err), 0) << err;
     EXPECT_EQ(header_version(testing::read_file(dir.path() + c.file)), c.version) << c.file;
   }
@@ -58,7 +60,9 @@ TEST(Gedcom7CliTest, TheSampleGoesOutAsGedcom7AndBackIntoTheSameRecords) {
   testing::TempDir two;
   std::string out, err;
   ASSERT_EQ(run_kledg_args({"-C", one.path(), "--sample"}, &out, &err), 0) << err;
-  ASSERT_EQ(run_kledg_args({"-C", one.path(), "export", "--gedcom7", "s.ged"}, &out, &err), 0);
+  ASSERT_EQ(
+      run_kledg_args({"-C", one.path(), "export", "--gedcom7", one.path() + "s.ged"}, &out, &err),
+      0);
   testing::Validation v = testing::validate_gedcom7(one.path() + "s.ged");
   if (v.ran) {
     EXPECT_TRUE(v.errors.empty()) << v.output;

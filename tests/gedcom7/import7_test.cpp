@@ -70,9 +70,13 @@ TEST(Import7Test, AGedzipFileImportsLikeItsGedcomFile) {
                       testing::make_zip({{"gedcom.ged", gedcom}, {"media/mill.jpg", "JPEG"}}));
   testing::write_file(plain.path() + "family.ged", gedcom);
   std::string out, err;
-  ASSERT_EQ(testing::run_kledg_args({"-C", dir.path(), "import", "family.gdz"}, &out, &err), 0)
+  ASSERT_EQ(
+      testing::run_kledg_args({"-C", dir.path(), "import", dir.path() + "family.gdz"}, &out, &err),
+      0)
       << err;
-  ASSERT_EQ(testing::run_kledg_args({"-C", plain.path(), "import", "family.ged"}, &out, &err), 0)
+  ASSERT_EQ(testing::run_kledg_args({"-C", plain.path(), "import", plain.path() + "family.ged"},
+                                    &out, &err),
+            0)
       << err;
   for (const char* file : {"individ", "marriage", "history", "userid"}) {
     std::string a, b;
@@ -82,7 +86,9 @@ TEST(Import7Test, AGedzipFileImportsLikeItsGedcomFile) {
   }
   // A zip without a GEDCOM file in it is refused with the reason, and nothing changes.
   testing::write_file(dir.path() + "empty.gdz", testing::make_zip({{"readme.txt", "x"}}));
-  EXPECT_EQ(testing::run_kledg_args({"-C", dir.path(), "import", "empty.gdz"}, &out, &err), 1);
+  EXPECT_EQ(
+      testing::run_kledg_args({"-C", dir.path(), "import", dir.path() + "empty.gdz"}, &out, &err),
+      1);
   EXPECT_NE(err.find("holds no gedcom.ged"), std::string::npos) << err;
 }
 
