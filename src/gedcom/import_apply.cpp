@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <thread>
 
 #include "gedcom/progress.h"
 #include "gedcom/view_index.h"
@@ -21,6 +23,8 @@ constexpr int kMarriageSlots = 8;
 // A progress message at every hundredth record and at the last of each pass: the screen shows
 // one only every few hundredths of a second, so building one for every record is wasted work.
 constexpr int kMessageEvery = 100;
+// An import of at least this many records writes its files at once, each on a thread.
+constexpr size_t kWritersFrom = 4096;
 
 std::string at_xref(const std::string& xref) {
   return "@" + xref + "@";
@@ -606,14 +610,31 @@ void Applier::check_parents(int index) {
 
 // Each file's records go in at once, so its keys are built once rather than at every record.
 // The records were numbered as they were made, within the files' limit, so all of them fit; the
-// address book alone can fill here.
+// address book alone can fill here. The files are apart from each other, so a large import
+// writes each on a thread of its own (and a large file builds its keys on more); the
+// individuals, the largest, stay on this thread.
 void Applier::write() {
-  data_.pla.add_all(new_places_);
-  data_.his.add_all(notes_);
   model_.inds.resize(written_inds_);
+  int addresses = 0;
+  const std::function<void()> others[] = {
+      [this] { data_.pla.add_all(new_places_); },
+      [this] { data_.his.add_all(notes_); },
+      [this] { data_.mar.add_all(mars_); },
+      [this, &addresses] { addresses = data_.add.add_all(addresses_); },
+  };
+  const size_t records =
+      model_.inds.size() + notes_.size() + mars_.size() + addresses_.size() + new_places_.size();
+  std::vector<std::thread> writers;
+  for (const std::function<void()>& write_file : others) {
+    if (records >= kWritersFrom) {
+      writers.emplace_back(write_file);
+    } else {
+      write_file();
+    }
+  }
   data_.ind.add_all(model_.inds);
-  data_.mar.add_all(mars_);
-  out_.counts.addresses = data_.add.add_all(addresses_);
+  for (std::thread& t : writers) t.join();
+  out_.counts.addresses = addresses;
   if (out_.counts.addresses < static_cast<int>(addresses_.size())) {
     log_.note(
         "The address book is full: " + std::to_string(addresses_.size() - out_.counts.addresses) +

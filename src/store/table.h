@@ -4,7 +4,9 @@
 // Every operation reports failure through its result and error(); a failed get leaves the
 // caller's buffer as it was.
 
+#include <algorithm>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -59,25 +61,36 @@ class Table {
     if (n != 0) index(rec, n);
     return n;
   }
+  // A bulk add of at least this many records builds each key on a thread of its own while the
+  // calling thread writes the records; a smaller one (an editor's, a test's) does it all itself.
+  static constexpr size_t kKeysOnThreadsFrom = 4096;
+
   // Appends the records in order, numbered as add() one by one would number them, and leaves
   // the keys as those adds would; each key is built once at the end rather than at every
   // record. Returns how many were added: fewer than given when the file fills.
   int add_all(const std::vector<T>& recs) {
-    std::vector<std::vector<KeyIndex::Entry>> entries(keys_.size());
-    for (auto& e : entries) e.reserve(recs.size());
-    file_.reserve(static_cast<int>(recs.size()));
-    std::string bytes;  // every record is encoded into this one buffer
-    size_t added = 0;
-    for (const T& rec : recs) {
-      rec.encode(&bytes);
-      int n = file_.append(bytes);
-      if (n == 0) break;
-      ++added;
-      for (size_t k = 0; k < keys_.size(); ++k) entries[k].emplace_back(key_fns_[k](rec), n);
+    const int first = file_.count() + 1;
+    // append fails only at the file's limit, so what fits is known before the first one.
+    const size_t fits = std::min(recs.size(), static_cast<size_t>(kMaxRecords + 1 - first));
+    // Each key reads only recs and writes only its own KeyIndex; the file is this thread's.
+    std::vector<std::thread> builders;
+    if (fits >= kKeysOnThreadsFrom) {
+      for (size_t k = 0; k < keys_.size(); ++k) {
+        builders.emplace_back([this, &recs, first, fits, k] { build_key(k, recs, first, fits); });
+      }
     }
-    error_ = added < recs.size();
-    for (size_t k = 0; k < keys_.size(); ++k) keys_[k].insert_all(std::move(entries[k]));
-    return static_cast<int>(added);
+    file_.reserve(static_cast<int>(fits));
+    std::string bytes;  // every record is encoded into this one buffer
+    for (size_t i = 0; i < fits; ++i) {
+      recs[i].encode(&bytes);
+      file_.append(bytes);
+    }
+    if (builders.empty()) {
+      for (size_t k = 0; k < keys_.size(); ++k) build_key(k, recs, first, fits);
+    }
+    for (std::thread& t : builders) t.join();
+    error_ = fits < recs.size();
+    return static_cast<int>(fits);
   }
   // Rewrites record n, which must exist (a removed record comes back).
   bool put(int n, const T& rec) {
@@ -171,6 +184,15 @@ class Table {
   }
   void unindex(const T& rec, int n) {
     for (size_t k = 0; k < keys_.size(); ++k) keys_[k].erase(key_fns_[k](rec), n);
+  }
+  // Inserts into key k the first `count` records of recs, numbered from `first`.
+  void build_key(size_t k, const std::vector<T>& recs, int first, size_t count) {
+    std::vector<KeyIndex::Entry> entries;
+    entries.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+      entries.emplace_back(key_fns_[k](recs[i]), first + static_cast<int>(i));
+    }
+    keys_[k].insert_all(std::move(entries));
   }
   void rebuild_keys() {
     if (keys_.empty()) return;

@@ -76,14 +76,22 @@ void expect_same_keys(const Table<IND>& bulk, const Table<IND>& single) {
 }
 
 TEST(BulkAddTest, KeysAreThoseOfSingleAdds) {
+  // Enough records that single adds split the key's blocks many times; the larger adds build
+  // their keys on threads.
+  const int kSmall = 1500;
+  const int kLarge = static_cast<int>(Table<IND>::kKeysOnThreadsFrom) + 1000;
+  static_assert(Table<IND>::kKeysOnThreadsFrom > 1500);
   struct Case {
     const char* what;
     int before;   // records added one by one to both tables first
     int removed;  // a record removed from both before the bulk add; 0 for none
+    int bulk;     // records added at once
   } cases[] = {
-      {"into an empty table", 0, 0},
-      {"after records with the same key values", 700, 0},
-      {"after a removed record", 700, 350},
+      {"into an empty table", 0, 0, kSmall},
+      {"after records with the same key values", 700, 0, kSmall},
+      {"after a removed record", 700, 350, kSmall},
+      {"many into an empty table", 0, 0, kLarge},
+      {"many after a removed record", 700, 350, kLarge},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -99,10 +107,9 @@ TEST(BulkAddTest, KeysAreThoseOfSingleAdds) {
       ASSERT_TRUE(single.remove(c.removed));
       ASSERT_TRUE(bulk.remove(c.removed));
     }
-    // Enough records that single adds split the key's blocks many times.
-    std::vector<IND> added = people(1500, 11);
+    std::vector<IND> added = people(c.bulk, 11);
     for (const IND& ind : added) ASSERT_NE(single.add(ind), 0);
-    EXPECT_EQ(bulk.add_all(added), 1500);
+    EXPECT_EQ(bulk.add_all(added), c.bulk);
     EXPECT_FALSE(bulk.error());
 
     ASSERT_EQ(bulk.count(), single.count());
@@ -144,6 +151,35 @@ TEST(BulkAddTest, StopsAtTheFileLimit) {
     EXPECT_EQ(pla.key_record(PLACE_KEY, kMaxRecords - 6 + k), kMaxRecords - 6 + k);
   }
   EXPECT_EQ(pla.add(PLA()), 0);
+}
+
+// A large add that the limit cuts short, its keys built on threads: the key holds exactly the
+// records that fit, in the order of single adds.
+TEST(BulkAddTest, ALargeAddStopsAtTheFileLimit) {
+  Table<PLA> pla = make_pla_table("place.dat");
+  pla.start_new();
+  std::vector<PLA> before(20000);
+  for (PLA& p : before) p.NAME = "Provo";
+  ASSERT_EQ(pla.add_all(before), 20000);
+  EXPECT_FALSE(pla.error());
+
+  const int fits = kMaxRecords - 20000;
+  ASSERT_GE(static_cast<size_t>(fits), Table<PLA>::kKeysOnThreadsFrom);
+  std::vector<PLA> more(fits + 3000);
+  for (size_t i = 0; i < more.size(); ++i) more[i].NAME = i % 2 ? "Zion" : "Aspen";
+  EXPECT_EQ(pla.add_all(more), fits);
+  EXPECT_TRUE(pla.error());
+  EXPECT_EQ(pla.count(), kMaxRecords);
+  ASSERT_EQ(pla.key_size(PLACE_KEY), kMaxRecords);
+  // Aspen (the even ones of the add), then Provo, then Zion, each in record order.
+  std::vector<int> expected;
+  for (int i = 0; i < fits; i += 2) expected.push_back(20001 + i);
+  for (int n = 1; n <= 20000; ++n) expected.push_back(n);
+  for (int i = 1; i < fits; i += 2) expected.push_back(20001 + i);
+  for (int ord = 1; ord <= kMaxRecords; ++ord) {
+    ASSERT_EQ(pla.key_record(PLACE_KEY, ord), expected[ord - 1]) << "ordinal " << ord;
+  }
+  EXPECT_EQ(pla.at(kMaxRecords).NAME.clip(), fits % 2 ? "Aspen" : "Zion");
 }
 
 // What a command does to a file of five committed records before the next commit.
