@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 namespace kledg {
 
@@ -14,13 +13,20 @@ size_t slots_for(size_t texts) {
   return size;
 }
 
-size_t hash_of(std::string_view text) {
-  return std::hash<std::string_view>()(text);
+// The bits of x spread over every bit of the result (the finaliser of splitmix64).
+uint64_t mix(uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xBF58476D1CE4E5B9ull;
+  x ^= x >> 27;
+  x *= 0x94D049BB133111EBull;
+  x ^= x >> 31;
+  return x;
 }
 
 }  // namespace
 
-ViewIndex::ViewIndex(size_t expected) : slots_(slots_for(expected)) {}
+ViewIndex::ViewIndex(size_t expected)
+    : slots_(slots_for(expected)), long_texts_(slots_for(expected)) {}
 
 uint64_t ViewIndex::head_of(std::string_view text) {
   uint64_t head = 0;
@@ -29,39 +35,68 @@ uint64_t ViewIndex::head_of(std::string_view text) {
   return head;
 }
 
-bool ViewIndex::holds(const Slot& slot, std::string_view text, size_t hash, uint64_t head) {
-  if (slot.hash != hash || slot.size != text.size() || slot.head != head) return false;
-  return text.size() <= kShort || std::memcmp(slot.data, text.data(), text.size()) == 0;
+uint64_t ViewIndex::hash_of(std::string_view text, uint64_t head) {
+  uint64_t h = head ^ (text.size() * 0x9E3779B97F4A7C15ull);
+  for (size_t at = kShort; at < text.size(); at += kShort) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, std::min(text.size() - at, kShort));
+    h = mix(h) ^ word;
+  }
+  return mix(h);
 }
 
-size_t ViewIndex::slot_of(std::string_view text, size_t hash, uint64_t head) const {
+bool ViewIndex::holds(size_t i, std::string_view text, uint16_t check, uint64_t head) const {
+  const Slot& slot = slots_[i];
+  if (slot.check != check || slot.head != head) return false;
+  if (slot.size != std::min(text.size(), kSizeCap)) return false;
+  if (text.size() <= kShort) return true;
+  const std::string_view held = long_texts_[i];
+  return held.size() == text.size() &&
+         std::memcmp(held.data() + kShort, text.data() + kShort, text.size() - kShort) == 0;
+}
+
+size_t ViewIndex::slot_of(std::string_view text, uint64_t hash, uint64_t head) const {
   const size_t mask = slots_.size() - 1;
+  const uint16_t check = static_cast<uint16_t>(hash >> 48);
   size_t i = hash & mask;
-  while (slots_[i].number >= 0 && !holds(slots_[i], text, hash, head)) i = (i + 1) & mask;
+  while (slots_[i].number >= 0 && !holds(i, text, check, head)) i = (i + 1) & mask;
   return i;
 }
 
 void ViewIndex::grow() {
   std::vector<Slot> old(slots_for(2 * used_));
+  std::vector<std::string_view> old_long(old.size());
   old.swap(slots_);
-  for (const Slot& s : old) {
-    if (s.number >= 0) slots_[slot_of(std::string_view(s.data, s.size), s.hash, s.head)] = s;
+  old_long.swap(long_texts_);
+  for (size_t i = 0; i < old.size(); ++i) {
+    const Slot& s = old[i];
+    if (s.number < 0) continue;
+    // A short text is its head; a long one is beside it.
+    const char* bytes = reinterpret_cast<const char*>(&s.head);
+    std::string_view text = s.size > kShort ? old_long[i] : std::string_view(bytes, s.size);
+    size_t at = slot_of(text, hash_of(text, s.head), s.head);
+    slots_[at] = s;
+    long_texts_[at] = old_long[i];
   }
 }
 
 bool ViewIndex::add(std::string_view text, int number) {
   if (2 * (used_ + 1) > slots_.size()) grow();
-  const size_t hash = hash_of(text);
   const uint64_t head = head_of(text);
-  Slot& slot = slots_[slot_of(text, hash, head)];
+  const uint64_t hash = hash_of(text, head);
+  const size_t at = slot_of(text, hash, head);
+  Slot& slot = slots_[at];
   if (slot.number >= 0) return false;
-  slot = Slot{text.data(), static_cast<uint32_t>(text.size()), number, hash, head};
+  slot = Slot{head, number, static_cast<uint16_t>(hash >> 48),
+              static_cast<uint16_t>(std::min(text.size(), kSizeCap))};
+  if (text.size() > kShort) long_texts_[at] = text;
   ++used_;
   return true;
 }
 
 int ViewIndex::find(std::string_view text) const {
-  return slots_[slot_of(text, hash_of(text), head_of(text))].number;
+  const uint64_t head = head_of(text);
+  return slots_[slot_of(text, hash_of(text, head), head)].number;
 }
 
 }  // namespace kledg

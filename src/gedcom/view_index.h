@@ -20,23 +20,29 @@ class ViewIndex {
   int find(std::string_view text) const;
 
  private:
-  // A short text (an identifier) is compared in the slot itself: the texts lie all over the
-  // model, and reaching one costs more than the lookup.
+  // A text's first kShort bytes are kept in its slot, so a short text (an identifier, mostly
+  // a few characters) is compared without reaching it: the texts lie all over the model, and
+  // reaching one costs more than the lookup. Four slots share a cache line.
   static constexpr size_t kShort = 8;
   struct Slot {
-    const char* data = nullptr;
-    uint32_t size = 0;
-    int number = -1;  // -1 for a free slot
-    size_t hash = 0;
-    uint64_t head = 0;  // the first kShort bytes, zero-padded
+    uint64_t head = 0;    // the first kShort bytes, zero-padded
+    int32_t number = -1;  // -1 for a free slot
+    uint16_t check = 0;   // hash bits the slot's position does not use
+    uint16_t size = 0;    // the text's size, at most kSizeCap
   };
+  static_assert(sizeof(Slot) == 16);
+  static constexpr size_t kSizeCap = 0xFFFF;
   static uint64_t head_of(std::string_view text);
-  static bool holds(const Slot& slot, std::string_view text, size_t hash, uint64_t head);
+  // A longer text's bytes past the head are hashed too; a short text's hash is its head's.
+  static uint64_t hash_of(std::string_view text, uint64_t head);
+  bool holds(size_t i, std::string_view text, uint16_t check, uint64_t head) const;
   // The slot holding text, or the free one where it would go.
-  size_t slot_of(std::string_view text, size_t hash, uint64_t head) const;
+  size_t slot_of(std::string_view text, uint64_t hash, uint64_t head) const;
   void grow();
 
   std::vector<Slot> slots_;  // a power of two of them
+  // The whole texts longer than kShort, beside their slots: read only when slot and head agree.
+  std::vector<std::string_view> long_texts_;
   size_t used_ = 0;
 };
 
