@@ -30,17 +30,24 @@ ViewIndex::ViewIndex(size_t expected)
 
 uint64_t ViewIndex::head_of(std::string_view text) {
   uint64_t head = 0;
-  // An empty view may have no bytes at all behind it.
-  if (!text.empty()) std::memcpy(&head, text.data(), std::min(text.size(), kShort));
+  if (text.size() >= kShort) {
+    std::memcpy(&head, text.data(), kShort);
+  } else {
+    // Byte by byte: cheaper than a copy of unknown length for the few bytes of an identifier.
+    for (size_t i = 0; i < text.size(); ++i) {
+      head |= static_cast<uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
+    }
+  }
   return head;
 }
 
-uint64_t ViewIndex::hash_of(std::string_view text, uint64_t head) {
-  uint64_t h = head ^ (text.size() * 0x9E3779B97F4A7C15ull);
-  for (size_t at = kShort; at < text.size(); at += kShort) {
+uint64_t ViewIndex::hash_of(uint64_t head, size_t size, const char* bytes) {
+  uint64_t h = head ^ (size * 0x9E3779B97F4A7C15ull);
+  for (size_t at = kShort; at < size; at += kShort) {
     uint64_t word = 0;
-    std::memcpy(&word, text.data() + at, std::min(text.size() - at, kShort));
-    h = mix(h) ^ word;
+    std::memcpy(&word, bytes + at, std::min(size - at, kShort));
+    h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 32;
   }
   return mix(h);
 }
@@ -68,22 +75,25 @@ void ViewIndex::grow() {
   std::vector<std::string_view> old_long(old.size());
   old.swap(slots_);
   old_long.swap(long_texts_);
+  const size_t mask = slots_.size() - 1;
   for (size_t i = 0; i < old.size(); ++i) {
     const Slot& s = old[i];
     if (s.number < 0) continue;
-    // A short text is its head; a long one is beside it.
-    const char* bytes = reinterpret_cast<const char*>(&s.head);
-    std::string_view text = s.size > kShort ? old_long[i] : std::string_view(bytes, s.size);
-    size_t at = slot_of(text, hash_of(text, s.head), s.head);
+    // The texts differ, so each goes into the first free slot from its hash.
+    const std::string_view text = old_long[i];
+    size_t at = (s.size > kShort ? hash_of(s.head, text.size(), text.data())
+                                 : hash_of(s.head, s.size, nullptr)) &
+                mask;
+    while (slots_[at].number >= 0) at = (at + 1) & mask;
     slots_[at] = s;
-    long_texts_[at] = old_long[i];
+    long_texts_[at] = text;
   }
 }
 
 bool ViewIndex::add(std::string_view text, int number) {
   if (2 * (used_ + 1) > slots_.size()) grow();
   const uint64_t head = head_of(text);
-  const uint64_t hash = hash_of(text, head);
+  const uint64_t hash = hash_of(head, text.size(), text.data());
   const size_t at = slot_of(text, hash, head);
   Slot& slot = slots_[at];
   if (slot.number >= 0) return false;
@@ -96,7 +106,7 @@ bool ViewIndex::add(std::string_view text, int number) {
 
 int ViewIndex::find(std::string_view text) const {
   const uint64_t head = head_of(text);
-  return slots_[slot_of(text, hash_of(text, head), head)].number;
+  return slots_[slot_of(text, hash_of(head, text.size(), text.data()), head)].number;
 }
 
 }  // namespace kledg

@@ -33,8 +33,9 @@ class ViewIndex {
   static_assert(sizeof(Slot) == 16);
   static constexpr size_t kSizeCap = 0xFFFF;
   static uint64_t head_of(std::string_view text);
-  // A longer text's bytes past the head are hashed too; a short text's hash is its head's.
-  static uint64_t hash_of(std::string_view text, uint64_t head);
+  // The hash of a text of this size and head; a longer text's bytes past the head are read
+  // too, a short one's not at all.
+  static uint64_t hash_of(uint64_t head, size_t size, const char* bytes);
   bool holds(size_t i, std::string_view text, uint16_t check, uint64_t head) const;
   // The slot holding text, or the free one where it would go.
   size_t slot_of(std::string_view text, uint64_t hash, uint64_t head) const;

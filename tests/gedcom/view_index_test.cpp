@@ -65,8 +65,8 @@ TEST(ViewIndexTest, TextsWhoseHashesAgreeAreKeptApart) {
     std::string a, b;
   } pairs[] = {
       {"ISIB", "ISIB\0"s},  // one head, two sizes
-      {"ABCDEFGH00000000000000000000000000000416", "ABCDEFGH00000000000000000000000000000528"},
-      {std::string(65883, 'x'), std::string(66374, 'x')},  // both past the size a slot holds
+      {"ABCDEFGH00000000000000000000000000001138", "ABCDEFGH00000000000000000000000000001201"},
+      {std::string(66134, 'x'), std::string(67222, 'x')},  // both past the size a slot holds
   };
   for (const auto& p : pairs) {
     SCOPED_TRACE(p.a.substr(0, 40));
