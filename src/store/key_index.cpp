@@ -111,6 +111,15 @@ char key_char(char c) {
   return c;
 }
 
+// key_char of every byte, looked up rather than worked out: a bulk add makes the key of every
+// name in the file.
+struct KeyChars {
+  KeyChars() {
+    for (int b = 0; b < 256; ++b) of[b] = key_char(static_cast<char>(b));
+  }
+  char of[256];
+};
+
 }  // namespace
 
 void KeyIndex::assign(std::vector<Entry> entries) {
@@ -208,7 +217,8 @@ const KeyIndex::Entry& KeyIndex::at(int ordinal) const {
 std::string text_key(std::string_view text) {
   size_t end = text.find_last_not_of(' ');
   std::string k(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
-  for (char& c : k) c = key_char(c);
+  static const KeyChars chars;
+  for (char& c : k) c = chars.of[static_cast<unsigned char>(c)];
   return k;
 }
 

@@ -74,8 +74,7 @@ TEST_F(NameKey, PassesFromAKeyValue) {
   EXPECT_EQ(pass_from(ind, NAME_KEY, person("smi")), (std::vector<int>{4, 1, 7, 9}));
   EXPECT_EQ(pass_from(ind, NAME_KEY, person("SMITH^")), (std::vector<int>{4, 1, 7, 9}));
   EXPECT_EQ(pass_from(ind, NAME_KEY, person("Smith^J")), (std::vector<int>{1, 7, 9}));
-  EXPECT_EQ(pass_from(ind, NAME_KEY, person("@^@")),
-            (std::vector<int>{5, 10, 2, 3, 4, 1, 7, 9}));
+  EXPECT_EQ(pass_from(ind, NAME_KEY, person("@^@")), (std::vector<int>{5, 10, 2, 3, 4, 1, 7, 9}));
   EXPECT_EQ(pass_from(ind, NAME_KEY, person("")), key_order(ind, NAME_KEY));
   // Past the last surname there is nothing.
   EXPECT_TRUE(pass_from(ind, NAME_KEY, person("zz")).empty());
@@ -181,6 +180,26 @@ TEST(OtherKeys, EachOrdersByItsField) {
   PRT probe;
   probe.NAME = "EPSON fx-80";
   EXPECT_EQ(prt.key_find(PRINTER_KEY, probe), 1);
+}
+
+// The value a text key gives for each kind of byte a stored name holds.
+TEST(TextKey, FoldsCaseAndAccentsAndPutsTheCaretFirst) {
+  const struct {
+    std::string text, key;
+  } cases[] = {
+      {"smith^john", "SMITH\x01JOHN"},
+      {"SMITH^   ", "SMITH\x01"},  // trailing blanks do not count
+      {"   ", ""},
+      {"", ""},
+      {"\x90MILE", "EMILE"},                   // É
+      {"m\x81ller", "MULLER"},                 // ü
+      {"\x8e\x84\x92\x91", "AAAA"},            // Ä ä Æ æ
+      {"\xa5\xa4", "NN"},                      // Ñ ñ
+      {"a\xb0\xe1\xff~{", "A\xb0\xe1\xff~{"},  // no letter: as they are
+      {std::string("x\0y ", 4), std::string("X\0Y", 3)},
+      {"o'brien-jones 2", "O'BRIEN-JONES 2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text_key(c.text), c.key) << c.text;
 }
 
 }  // namespace
