@@ -13,13 +13,18 @@ constexpr size_t kBlockSize = 256;  // entries per block when built; a block spl
 constexpr size_t kPrefixBytes = 16;
 
 // One entry as the bulk sort sees it. The sort moves these small items rather than strings, and
-// most comparisons are settled by the value's first 16 bytes, held as two integers.
+// most comparisons are settled by the value's first 16 bytes, held as two integers, and its
+// size: a value of at most 16 bytes is wholly told by them.
 struct SortItem {
   uint64_t high;  // the value's bytes 0-7 and 8-15, big-endian and zero padded, so integer
   uint64_t low;   // order is byte order (unsigned, as std::string compares)
-  int n;          // the record number, which orders equal values
-  uint32_t at;    // where the entry is in the vector being sorted
+  // The value's size, kPrefixBytes + 1 for any longer one. Of two values with one prefix the
+  // shorter is the start of the longer, so this orders them too, up to the longer values.
+  uint32_t size;
+  int n;        // the record number, which orders equal values
+  uint32_t at;  // where the entry is in the vector being sorted
 };
+constexpr uint32_t kLongValue = kPrefixBytes + 1;
 
 uint64_t big_endian(const unsigned char* bytes) {
   uint64_t p = 0;
@@ -30,16 +35,18 @@ uint64_t big_endian(const unsigned char* bytes) {
 SortItem item_of(const KeyIndex::Entry& e, size_t at) {
   unsigned char bytes[kPrefixBytes] = {};
   std::memcpy(bytes, e.first.data(), std::min(e.first.size(), kPrefixBytes));
-  return {big_endian(bytes), big_endian(bytes + 8), e.second, static_cast<uint32_t>(at)};
+  const auto size = static_cast<uint32_t>(std::min<size_t>(e.first.size(), kLongValue));
+  return {big_endian(bytes), big_endian(bytes + 8), size, e.second, static_cast<uint32_t>(at)};
 }
 
 bool same_prefix(const SortItem& a, const SortItem& b) {
-  return a.high == b.high && a.low == b.low;
+  return a.high == b.high && a.low == b.low && a.size == b.size;
 }
 
 bool prefix_less(const SortItem& a, const SortItem& b) {
   if (a.high != b.high) return a.high < b.high;
   if (a.low != b.low) return a.low < b.low;
+  if (a.size != b.size) return a.size < b.size;
   return a.n < b.n;
 }
 
@@ -54,12 +61,14 @@ bool all_equal(const std::vector<KeyIndex::Entry>& entries, std::vector<SortItem
 }
 
 // The order of the entries by value, then record number, as indexes into them. One sort by
-// prefix puts the values in order but for those sharing a prefix; each such run that holds
-// different values is then sorted by the whole value.
+// prefix and size puts the values in order but for the longer ones sharing a prefix; each such
+// run that holds different values is then sorted by the whole value.
 std::vector<uint32_t> sorted_order(const std::vector<KeyIndex::Entry>& entries) {
   std::vector<SortItem> items(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) items[i] = item_of(entries[i], i);
-  std::sort(items.begin(), items.end(), prefix_less);
+  // A lambda rather than the function's address, so the comparison is inlined.
+  std::sort(items.begin(), items.end(),
+            [](const SortItem& a, const SortItem& b) { return prefix_less(a, b); });
   auto value_less = [&entries](const SortItem& a, const SortItem& b) {
     int c = entries[a.at].first.compare(entries[b.at].first);
     return c != 0 ? c < 0 : a.n < b.n;
@@ -67,7 +76,9 @@ std::vector<uint32_t> sorted_order(const std::vector<KeyIndex::Entry>& entries) 
   for (auto run = items.begin(); run != items.end();) {
     auto end = run + 1;
     while (end != items.end() && same_prefix(*end, *run)) ++end;
-    if (end - run > 1 && !all_equal(entries, run, end)) std::sort(run, end, value_less);
+    if (run->size == kLongValue && end - run > 1 && !all_equal(entries, run, end)) {
+      std::sort(run, end, value_less);
+    }
     run = end;
   }
   std::vector<uint32_t> order(items.size());

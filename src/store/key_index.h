@@ -6,8 +6,8 @@
 // The entries live in sorted blocks of a few hundred: a lookup is a binary search, an insert
 // moves at most one block, and building from a whole file is one sort. Many new entries at once
 // go in with one sort and one merge, not an insert each. The bulk sort orders small fixed items
-// (a value's first 16 bytes as two integers, the record number, an index) and reads the values
-// themselves only where those bytes are equal.
+// (a value's first 16 bytes as two integers, its size, the record number, an index) and reads
+// the values themselves only where longer values share those bytes.
 
 #include <string>
 #include <string_view>
@@ -50,8 +50,8 @@ class KeyIndex {
 };
 
 // Key values. Text keys ignore trailing blanks, fold letters to upper case and accented letters
-// to their base letter, so typing smi finds SMITH and É finds EMILE and ÉMILE, and the caret that ends a surname sorts first, so SMITH^ comes before
-// SMITHSON^; number keys sort by value.
+// to their base letter, so typing smi finds SMITH and É finds EMILE and ÉMILE, and the caret that
+// ends a surname sorts first, so SMITH^ comes before SMITHSON^; number keys sort by value.
 std::string text_key(std::string_view text);
 std::string number_key(int value);
 
