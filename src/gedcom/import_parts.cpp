@@ -11,6 +11,7 @@
 #include "gedcom/gedcom_lines.h"
 #include "gedcom/import_records.h"
 #include "gedcom7/gedcom7_lines.h"
+#include "store/fresh_memory.h"
 #include "store/numbering.h"
 
 namespace kledg {
@@ -175,17 +176,31 @@ void append_part(ImportModel&& from, ImportModel* to) {
   to->lines += from.lines;
 }
 
+// Room for n more entries, its fresh pages touched by several threads at once: the parts'
+// records are then copied in without a page fault on this thread.
+template <class T>
+void make_room(std::vector<T>* list, size_t n) {
+  list->reserve(list->size() + n);
+  touch_fresh_memory(list->data() + list->size(), n * sizeof(T));
+}
+
 void reserve_joined(const std::deque<Part>& parts, ImportModel* model) {
-  size_t individuals = 0;
-  size_t families = 0;
-  for (const Part& part : parts) {
-    individuals += part.model.individuals.size();
-    families += part.model.families.size();
-  }
-  model->individuals.reserve(individuals);
-  model->inds.reserve(individuals);
-  model->families.reserve(families);
-  model->mars.reserve(families);
+  auto total = [&parts](size_t (*size_of)(const ImportModel&)) {
+    size_t n = 0;
+    for (const Part& part : parts) n += size_of(part.model);
+    return n;
+  };
+  const size_t individuals = total([](const ImportModel& m) { return m.individuals.size(); });
+  const size_t families = total([](const ImportModel& m) { return m.families.size(); });
+  make_room(&model->individuals, individuals);
+  make_room(&model->inds, individuals);
+  make_room(&model->families, families);
+  make_room(&model->mars, families);
+  make_room(&model->order, individuals + families);
+  make_room(&model->places, total([](const ImportModel& m) { return m.places.size(); }));
+  make_room(&model->fams, total([](const ImportModel& m) { return m.fams.size(); }));
+  make_room(&model->famc, total([](const ImportModel& m) { return m.famc.size(); }));
+  make_room(&model->children, total([](const ImportModel& m) { return m.children.size(); }));
 }
 
 // Reads the parts at once and joins them into model and log; false, with model and log as

@@ -1,0 +1,16 @@
+#pragma once
+// Memory fresh from the system costs a page fault at the first touch of each of its pages; on a
+// virtual machine that can cost as much as the work done in it, and several threads take such
+// faults at once. A bulk job (a large import) makes its big blocks ready this way before it
+// fills them on one thread.
+
+#include <cstddef>
+
+namespace kledg {
+
+// Touches every page of the bytes from a few threads at once, writing a zero to one byte of
+// each. Only for storage that holds no objects yet (a vector's room past its size); small
+// blocks are left alone.
+void touch_fresh_memory(void* data, size_t bytes);
+
+}  // namespace kledg
