@@ -1,9 +1,9 @@
 #include "gedcom/import_parts.h"
 
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -82,6 +82,9 @@ struct Part {
   RecordReader reader;
 };
 
+// Each part by pointer, so that each can be freed on a thread of its own.
+using Parts = std::vector<std::unique_ptr<Part>>;
+
 int part_count(std::string_view utf8, int parts) {
   // A GEDCOM 7 file's lines are translated with what came before them.
   if (parts == 1 || is_gedcom7_text(utf8)) return 1;
@@ -92,7 +95,7 @@ int part_count(std::string_view utf8, int parts) {
 }
 
 // Parts of about equal size, each starting at a level-0 line.
-void split(std::string_view utf8, int count, const Cp437Encoder& encoder, std::deque<Part>* parts) {
+void split(std::string_view utf8, int count, const Cp437Encoder& encoder, Parts* parts) {
   std::vector<size_t> starts = {0};
   for (int k = 1; k < count; ++k) {
     size_t at = next_record_start(utf8, utf8.size() * k / count);
@@ -100,7 +103,8 @@ void split(std::string_view utf8, int count, const Cp437Encoder& encoder, std::d
   }
   starts.push_back(utf8.size());
   for (size_t k = 0; k + 1 < starts.size(); ++k) {
-    parts->emplace_back(encoder, utf8.substr(starts[k], starts[k + 1] - starts[k]));
+    parts->push_back(
+        std::make_unique<Part>(encoder, utf8.substr(starts[k], starts[k + 1] - starts[k])));
   }
 }
 
@@ -115,14 +119,14 @@ void for_each_part_at_once(size_t parts, const std::function<void(size_t)>& work
 // True when the parts read as the whole file reads: no part but the last reached the TRLR
 // record (the lines after it are not read), and no NOTE record's identifier is in two parts
 // (the second is not read).
-bool parts_join_exactly(const std::deque<Part>& parts) {
+bool parts_join_exactly(const Parts& parts) {
   for (size_t k = 0; k + 1 < parts.size(); ++k) {
-    if (parts[k].reader.ended()) return false;
+    if (parts[k]->reader.ended()) return false;
   }
   for (size_t k = 1; k < parts.size(); ++k) {
-    for (const auto& note : parts[k].model.notes) {
+    for (const auto& note : parts[k]->model.notes) {
       for (size_t earlier = 0; earlier < k; ++earlier) {
-        if (parts[earlier].model.notes.count(note.first) != 0) return false;
+        if (parts[earlier]->model.notes.count(note.first) != 0) return false;
       }
     }
   }
@@ -184,10 +188,10 @@ void make_room(std::vector<T>* list, size_t n) {
   touch_fresh_memory(list->data() + list->size(), n * sizeof(T));
 }
 
-void reserve_joined(const std::deque<Part>& parts, ImportModel* model) {
+void reserve_joined(const Parts& parts, ImportModel* model) {
   auto total = [&parts](size_t (*size_of)(const ImportModel&)) {
     size_t n = 0;
-    for (const Part& part : parts) n += size_of(part.model);
+    for (const auto& part : parts) n += size_of(part->model);
     return n;
   };
   const size_t individuals = total([](const ImportModel& m) { return m.individuals.size(); });
@@ -208,28 +212,35 @@ void reserve_joined(const std::deque<Part>& parts, ImportModel* model) {
 bool read_in_parts(std::string_view utf8, int count, const Cp437Encoder& encoder,
                    ImportModel* model, ImportLog* log, GedcomProgress& progress,
                    bool* began_with_header) {
-  std::deque<Part> parts;
+  Parts parts;
+  // The parts' many small blocks are given back at once too, each by a thread.
+  struct FreeAtOnce {
+    Parts& parts;
+    ~FreeAtOnce() {
+      for_each_part_at_once(parts.size(), [this](size_t k) { parts[k].reset(); });
+    }
+  } free_at_once{parts};
   split(utf8, count, encoder, &parts);
   if (parts.size() < 2) return false;
   // Each part's lines are numbered as in the whole file: first each part's lines are counted.
   std::vector<int> lines(parts.size());
-  for_each_part_at_once(parts.size(), [&](size_t k) { lines[k] = count_lines(parts[k].text); });
+  for_each_part_at_once(parts.size(), [&](size_t k) { lines[k] = count_lines(parts[k]->text); });
   for (size_t k = 1; k < parts.size(); ++k) {
-    parts[k].lines_before = parts[k - 1].lines_before + lines[k - 1];
+    parts[k]->lines_before = parts[k - 1]->lines_before + lines[k - 1];
   }
   for_each_part_at_once(parts.size(), [&](size_t k) {
-    Part& part = parts[k];
+    Part& part = *parts[k];
     read_lines(part.text, part.lines_before, &part.reader, &part.log, k == 0 ? &progress : nullptr);
   });
   if (!parts_join_exactly(parts)) return false;
   reserve_joined(parts, model);
   for (size_t k = 0; k < parts.size(); ++k) {
-    append_part(std::move(parts[k].model), model);
-    log->append(std::move(parts[k].log));
-    if (k > 0) parts[0].reader.add_part(parts[k].reader);
+    append_part(std::move(parts[k]->model), model);
+    log->append(std::move(parts[k]->log));
+    if (k > 0) parts[0]->reader.add_part(parts[k]->reader);
   }
-  parts[0].reader.finish(log);
-  *began_with_header = parts[0].reader.began_with_header();
+  parts[0]->reader.finish(log);
+  *began_with_header = parts[0]->reader.began_with_header();
   return true;
 }
 
