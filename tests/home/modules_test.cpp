@@ -86,6 +86,11 @@ TEST(LoadModuleTest, EachModuleIsFoundBesideTheProgramAndExportsOnlyItsEntry) {
     EXPECT_EQ(first, second);
     std::string exported = output_of("nm -D --defined-only '" + path + "' | awk '{print $3}'");
     EXPECT_EQ(exported, std::string(c.entry) + "\n");
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizer build checks the modules' code too, not only the program's.
+    std::string needed = output_of("nm -D --undefined-only '" + path + "'");
+    EXPECT_NE(needed.find("__asan_report_"), std::string::npos);
+#endif
   }
 }
 
