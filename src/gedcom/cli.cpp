@@ -1,5 +1,8 @@
 #include "gedcom/cli.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <memory>
 
 #ifdef __GLIBC__
@@ -86,6 +89,22 @@ void keep_freed_memory() {
 #endif
 }
 
+// The file is mapped, not copied: if another program cuts it short while it is read, reading
+// the lost part raises SIGBUS. Nothing is saved before the whole file is read, so the process
+// stops with a message instead, and the data set stays as it was.
+void stop_if_file_cut() {
+  struct sigaction action = {};
+  action.sa_handler = [](int) {
+    static constexpr char kMessage[] =
+        "kledg: import: the file was changed while it was read; nothing was imported\n";
+    ssize_t ignored = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+    (void)ignored;
+    ::_exit(1);
+  };
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGBUS, &action, nullptr);
+}
+
 }  // namespace
 
 Status open_data_set(FileSystem& fs, OpenDataSet* open, bool write) {
@@ -109,8 +128,9 @@ int run_import(FileSystem& fs, const std::string& cwd, const std::vector<std::st
   keep_freed_memory();
   std::string name;
   if (!file_argument("import", args, err, &name)) return 2;
-  std::string bytes;
-  Status s = read_gedcom_file(fs, path_in(here, name), &bytes);
+  stop_if_file_cut();
+  MappedFile file;
+  Status s = map_gedcom_file(fs, path_in(here, name), &file);
   if (!s.ok()) {
     err << "kledg: import: cannot read " << name << ": " << s.message() << "\n";
     return 1;
@@ -124,7 +144,7 @@ int run_import(FileSystem& fs, const std::string& cwd, const std::vector<std::st
   ImportResult result;
   {
     ProgressBar bar(err, progress, "importing");
-    result = import_gedcom(fs, bytes, name, *open.data, bar);
+    result = import_gedcom(fs, file.bytes(), name, *open.data, bar);
   }
   s = open.data->commit();
   write_import_log(fs, *open.data, s, &result);

@@ -111,6 +111,15 @@ Status read_gedcom_file(FileSystem& fs, const std::string& path, std::string* by
   return s;
 }
 
+Status map_gedcom_file(FileSystem& fs, const std::string& path, MappedFile* file) {
+  Status s = fs.map_file(path, file);
+  if (!s.ok() || !is_zip_archive(file->bytes())) return s;
+  std::string gedcom;
+  s = read_gedzip(file->bytes(), &gedcom);
+  file->hold(std::move(gedcom));
+  return s;
+}
+
 ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::string& name,
                            DataSet& data, GedcomProgress& progress) {
   ImportResult result;
@@ -140,6 +149,8 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   const size_t room = std::min(utf8.size() / kBytesPerRecord, static_cast<size_t>(kMaxRecords));
   model.individuals.reserve(room);
   model.families.reserve(room);
+  model.inds.reserve(room);
+  model.mars.reserve(room);
   Cp437Encoder encoder;
   RecordReader reader(encoder, &model, &log);
   read_lines(utf8, &reader, &log, progress);

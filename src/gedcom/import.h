@@ -11,6 +11,7 @@
 #include "gedcom/progress.h"
 #include "store/data_set.h"
 #include "store/file_system.h"
+#include "store/mapped_file.h"
 #include "store/status.h"
 
 namespace kledg {
@@ -38,6 +39,9 @@ struct ImportResult {
 // Reads the file, or the GEDCOM file inside a GEDZIP archive; NotFound or IoError (with the
 // system's reason) when it cannot be read, Corruption for an archive without one.
 Status read_gedcom_file(FileSystem& fs, const std::string& path, std::string* bytes);
+// The same, with the file mapped rather than copied (FileSystem::map_file), for a process that
+// does nothing else while it imports.
+Status map_gedcom_file(FileSystem& fs, const std::string& path, MappedFile* file);
 
 // Imports a file's bytes into data. name is the file's name for the log. Only the data set in
 // memory changes; the caller commits, then calls write_import_log. Until then the import log

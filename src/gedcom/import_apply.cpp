@@ -53,7 +53,6 @@ class Applier {
         individual_index_(model.individuals.size()),
         family_index_(model.families.size()),
         place_numbers_(model.place_names.size(), 0) {
-    inds_.reserve(model.individuals.size());
     mars_.reserve(model.families.size());
   }
 
@@ -92,7 +91,9 @@ class Applier {
   void show_last();
   // The number the next notes line will have when it is written.
   int next_note_line() const { return data_.his.count() + 1 + static_cast<int>(notes_.size()); }
-  IND& ind_of(int rin) { return inds_[rin - base_rin_]; }
+  // The individuals written are the model's first ones, in order: once one does not fit, no
+  // later one does.
+  IND& ind_of(int rin) { return model_.inds[rin - base_rin_]; }
   MAR& mar_of(int mrin) { return mars_[mrin - base_mrin_]; }
 
   ImportModel& model_;
@@ -111,9 +112,9 @@ class Applier {
   std::vector<std::string_view> note_lines_;  // reused by collect_note_lines; views of the model
   const char* shown_what_ = nullptr;          // the last record counted by show
   int shown_number_ = 0;
-  bool shown_ = true;    // its message is on the message line
-  std::string message_;  // reused by show
-  std::vector<IND> inds_;
+  bool shown_ = true;     // its message is on the message line
+  std::string message_;   // reused by show
+  int written_inds_ = 0;  // of model_.inds
   std::vector<MAR> mars_;
   std::vector<ADD> addresses_;
   std::vector<PLA> new_places_;
@@ -348,14 +349,15 @@ void Applier::add_notes(int index) {
 
 void Applier::create_individual(int index) {
   const ImportIndividual& person = model_.individuals[index];
-  const int rin = base_rin_ + static_cast<int>(inds_.size());
+  const int rin = base_rin_ + written_inds_;
   if (rin > kMaxRecords) {
     file_full(data_.ind.path());
     ++out_.not_held.individuals;
     log_.not_held(person.line, "individual " + at_xref(person.xref) + ": individ.dat is full");
     return;
   }
-  IND& ind = inds_.emplace_back(person.ind);
+  IND& ind = model_.inds[index];
+  ++written_inds_;
   // A BAPM is the christening of a record without CHR.
   const bool baptism_for_christening = !person.christened;
   if (baptism_for_christening && !person.baptism_date.blank()) ind.CHRDATE = person.baptism_date;
@@ -410,7 +412,7 @@ void Applier::create_family(int index) {
     log_.not_held(family.line, "family " + at_xref(family.xref) + ": marriage.dat is full");
     return;
   }
-  MAR mar = family.mar;
+  MAR mar = model_.mars[index];
   if (family.place >= 0) {
     int n = place_number(family.place);
     if (n != 0) mar.MARPLACE = static_cast<int16_t>(n);
@@ -507,7 +509,7 @@ void Applier::put_roles_right(const ImportFamily& family, MAR& mar) {
 // A family line that makes someone their own ancestor cannot stand: each such child link is
 // undone, found by one walk up the ancestors of everyone imported.
 void Applier::break_cycles() {
-  const int n = static_cast<int>(inds_.size());
+  const int n = written_inds_;
   enum State : char { kNew, kOpen, kDone };
   std::vector<char> state(n, kNew);
   auto parent = [&](int rin, int which) {
@@ -608,7 +610,8 @@ void Applier::check_parents(int index) {
 void Applier::write() {
   data_.pla.add_all(new_places_);
   data_.his.add_all(notes_);
-  data_.ind.add_all(inds_);
+  model_.inds.resize(written_inds_);
+  data_.ind.add_all(model_.inds);
   data_.mar.add_all(mars_);
   out_.counts.addresses = data_.add.add_all(addresses_);
   if (out_.counts.addresses < static_cast<int>(addresses_.size())) {

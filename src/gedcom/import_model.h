@@ -46,8 +46,7 @@ struct ImportPlace {
 
 struct ImportIndividual {
   std::string xref;
-  int line = 0;  // the record's level-0 line
-  IND ind;       // every field but the places, links and notes
+  int line = 0;  // the record's level-0 line; its IND is ImportModel::inds at the same index
   bool named = false;
   unsigned seen = 0;        // the facts read so far, one bit each: a repeated one is left out
   bool christened = false;  // a CHR was read, so a BAPM is not the christening
@@ -68,8 +67,7 @@ struct ImportChild {
 
 struct ImportFamily {
   std::string xref;
-  int line = 0;
-  MAR mar;            // dates, anniversary and temple; links and place are set when written
+  int line = 0;       // its MAR is ImportModel::mars at the same index
   unsigned seen = 0;  // the events read so far, one bit each
   int place = -1;     // into ImportModel::place_names; -1 for none
   std::optional<XrefLine> husband;
@@ -108,6 +106,11 @@ struct RecordRef {
 struct ImportModel {
   std::vector<ImportIndividual> individuals;
   std::vector<ImportFamily> families;
+  // The records themselves, by the same index: every field of an individual but the places,
+  // links and notes; a family's dates, anniversary and temple. They are the records written,
+  // in place, so the import holds them once.
+  std::vector<IND> inds;
+  std::vector<MAR> mars;
   std::vector<RecordRef> order;
   std::vector<ImportPlace> places;
   std::vector<XrefLine> fams;

@@ -65,8 +65,7 @@ const char* event_name(int event) {
   return kNames[event];
 }
 
-Str<11>* event_date(ImportIndividual& person, int event) {
-  IND& ind = person.ind;
+Str<11>* event_date(IND& ind, ImportIndividual& person, int event) {
   switch (event) {
     case kBirth:
       return &ind.BIRTHDATE;
@@ -432,7 +431,8 @@ void RecordReader::start_record(const GedcomLine& line) {
     person_ = &person;
     person.xref = std::string(line.xref);
     person.line = line.number;
-    person.ind.NAME = unnamed_;
+    ind_ = &model_->inds.emplace_back();
+    ind_->NAME = unnamed_;
     person.places = at_end(model_->places.size());
     person.fams = at_end(model_->fams.size());
     person.famc = at_end(model_->famc.size());
@@ -444,6 +444,7 @@ void RecordReader::start_record(const GedcomLine& line) {
     family.xref = std::string(line.xref);
     family.line = line.number;
     family.children = at_end(model_->children.size());
+    mar_ = &model_->mars.emplace_back();
   } else if (tag == Tag::kNote && !line.xref.empty() &&
              !model_->notes.count(std::string(line.xref))) {
     kind_ = Kind::kNote;
@@ -532,7 +533,7 @@ RecordReader::Role RecordReader::individual_fact(const GedcomLine& line) {
   switch (line.id) {
     case Tag::kName:
       if (person.named) return Role::kIgnored;  // only the first NAME names the individual
-      person.ind.NAME = name(line);
+      ind_->NAME = name(line);
       if (full_name_.size() > 32) log_->cut(line.number, line.tag, 32, full_name_);
       if (name_made_safe_) {
         log_->dropped(line.number, "NAME stored as \"" + cp437_to_utf8(full_name_) +
@@ -543,13 +544,13 @@ RecordReader::Role RecordReader::individual_fact(const GedcomLine& line) {
       return Role::kUsed;
     case Tag::kSex: {
       bool other = false;
-      person.ind.SEX = sex_of(line.value, &other);
+      ind_->SEX = sex_of(line.value, &other);
       if (other) log_->dropped(line.number, "SEX \"" + std::string(line.value) + "\" read as ?");
       return Role::kUsed;
     }
     case Tag::kOccu:
       if (!first_of_its_kind(line, kOccupationSeen, "occupation")) return Role::kIgnored;
-      person.ind.OCCUP = field(line, 32);
+      ind_->OCCUP = field(line, 32);
       return Role::kUsed;
     case Tag::kBirt:
     case Tag::kChr:
@@ -607,7 +608,7 @@ bool RecordReader::user_flag(const GedcomLine& line) {
   // _FLAG1 to _FLAG4: the four yes/no flags, as this program's GEDCOM 7 export writes them.
   std::string_view tag = line.tag;
   if (tag.size() != 6 || !tag.starts_with("_FLAG") || tag[5] < '1' || tag[5] > '4') return false;
-  IND& ind = person_->ind;
+  IND& ind = *ind_;
   Str<1>* flags[4] = {&ind.FLAG1, &ind.FLAG2, &ind.FLAG3, &ind.FLAG4};
   *flags[tag[5] - '1'] = field(line, 1);
   return true;
@@ -630,11 +631,12 @@ void RecordReader::family_link(const GedcomLine& line) {
 }
 
 RecordReader::Role RecordReader::event_detail(const GedcomLine& line, int event) {
-  IND& ind = person_->ind;
+  IND& ind = *ind_;
   const bool lds = event == kBaptism || event == kEndowment || event == kChildSealing;
   switch (line.id) {
     case Tag::kDate:
-      *event_date(*person_, event) = date(line);  // BIRTHDAY is set from it when the record is made
+      *event_date(ind, *person_, event) =
+          date(line);  // BIRTHDAY is set from it when the record is made
       return Role::kUsed;
     case Tag::kPlac:
       if (lds) return Role::kIgnored;
@@ -720,8 +722,8 @@ RecordReader::Role RecordReader::family_line(const GedcomLine& line, const Frame
       return family_fact(line);
     case Role::kMarriage:
       if (tag == Tag::kDate) {
-        family.mar.MARDATE = date(line);
-        family.mar.ANNIV = static_cast<int16_t>(day_of_year(family.mar.MARDATE.view()));
+        mar_->MARDATE = date(line);
+        mar_->ANNIV = static_cast<int16_t>(day_of_year(mar_->MARDATE.view()));
         return Role::kUsed;
       }
       if (tag == Tag::kPlac) {
@@ -731,11 +733,11 @@ RecordReader::Role RecordReader::family_line(const GedcomLine& line, const Frame
       return Role::kIgnored;
     case Role::kSealSpouse:
       if (tag == Tag::kDate) {
-        family.mar.SEALDATE = date(line);
+        mar_->SEALDATE = date(line);
         return Role::kUsed;
       }
       if (tag == Tag::kTemp) {
-        family.mar.SEALPLACE = field(line, 3);
+        mar_->SEALPLACE = field(line, 3);
         return Role::kUsed;
       }
       return Role::kIgnored;

@@ -154,7 +154,9 @@ class RecordReader {
   // The record being read, of kind kIndividual or kFamily; it stays where it is until the next
   // record of its kind starts.
   ImportIndividual* person_ = nullptr;
+  IND* ind_ = nullptr;  // its record
   ImportFamily* family_ = nullptr;
+  MAR* mar_ = nullptr;  // its record
   NoteRecord* note_record_ = nullptr;
   bool address_memory_ = false;  // the last level-1 line other than CONT and PHON was ADDR
   int address_lines_ = 0;        // lines of the last address so far

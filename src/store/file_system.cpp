@@ -1,11 +1,13 @@
 #include "store/file_system.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace kledg {
 
@@ -80,6 +82,13 @@ Status FileSystem::read_file_at_most(const std::string& path, uint64_t max_size,
   return s;
 }
 
+Status FileSystem::map_file(const std::string& path, MappedFile* file) {
+  std::string contents;
+  Status s = read_file(path, &contents);
+  file->hold(s.ok() ? std::move(contents) : std::string());
+  return s;
+}
+
 Status RealFileSystem::read_file(const std::string& path, std::string* contents) {
   return read_file_at_most(path, 0, contents);
 }
@@ -111,6 +120,26 @@ Status RealFileSystem::read_file_at_most(const std::string& path, uint64_t max_s
     // A file growing while it is read is still held to the limit.
     if (max_size != 0 && contents->size() > max_size) return too_large(path);
   }
+  return Status::Ok();
+}
+
+Status RealFileSystem::map_file(const std::string& path, MappedFile* file) {
+  file->hold(std::string());
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.ok()) {
+    if (errno == ENOENT) return Status::NotFound(path + " does not exist");
+    return errno_status("cannot open", path);
+  }
+  struct stat st;
+  if (::fstat(fd.get(), &st) != 0) return errno_status("cannot read", path);
+  if (!S_ISREG(st.st_mode)) return not_regular(path);
+  if (st.st_size == 0) return Status::Ok();
+  const size_t size = static_cast<size_t>(st.st_size);
+  void* at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
+  // Where a file cannot be mapped (some file systems), it is read.
+  if (at == MAP_FAILED) return FileSystem::map_file(path, file);
+  ::madvise(at, size, MADV_SEQUENTIAL);
+  file->map(static_cast<const char*>(at), size);
   return Status::Ok();
 }
 

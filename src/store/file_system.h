@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/mapped_file.h"
 #include "store/status.h"
 
 namespace kledg {
@@ -27,6 +28,10 @@ class FileSystem {
   // real file system finds that before reading any of it.
   virtual Status read_file_at_most(const std::string& path, uint64_t max_size,
                                    std::string* contents);
+  // The whole file for reading, as read_file would read it (and failing as it fails); the real
+  // file system maps it instead of copying it. The bytes must not change while they are read:
+  // a file cut short by another program meanwhile stops the reading process (SIGBUS).
+  virtual Status map_file(const std::string& path, MappedFile* file);
   virtual bool exists(const std::string& path) = 0;
   virtual FileKind kind(const std::string& path) = 0;
   // Writes bytes at an offset, creating the file when missing.
@@ -52,6 +57,7 @@ class RealFileSystem : public FileSystem {
   Status read_file(const std::string& path, std::string* contents) override;
   Status read_file_at_most(const std::string& path, uint64_t max_size,
                            std::string* contents) override;
+  Status map_file(const std::string& path, MappedFile* file) override;
   bool exists(const std::string& path) override;
   FileKind kind(const std::string& path) override;
   Status write_at(const std::string& path, uint64_t offset, std::string_view bytes) override;

@@ -270,6 +270,7 @@ TEST(StorageSafetyTest, FilesThatAreNotRegularAreRefusedNotWaitedOn) {
       {kLockName, {"check"}, nullptr},
       {"manual.txt", {"--keys", "{F1}{Esc}"}, nullptr},
       {"help.idx", {"--keys", "{F1}{Esc}"}, nullptr},
+      {"in.ged", {"import", "in.ged"}, "in.ged is not a regular file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -278,7 +279,8 @@ TEST(StorageSafetyTest, FilesThatAreNotRegularAreRefusedNotWaitedOn) {
     std::filesystem::remove(dir.path() + c.name);
     ASSERT_EQ(::mkfifo((dir.path() + c.name).c_str(), 0644), 0);
     std::string out, err;
-    int status = run_kledg_args(with_dir(dir.path(), c.args), &out, &err);
+    // Run in the directory, where the GEDCOM file's name is.
+    int status = run_kledg_args(with_dir(dir.path(), c.args), &out, &err, dir.path());
     ASSERT_NE(status, -1) << "the program waited on the FIFO";
     if (c.message) {
       EXPECT_EQ(status, 1);
