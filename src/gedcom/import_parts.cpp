@@ -1,0 +1,237 @@
+#include "gedcom/import_parts.h"
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <iterator>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "gedcom/gedcom_lines.h"
+#include "gedcom/import_records.h"
+#include "gedcom7/gedcom7_lines.h"
+#include "store/numbering.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr int kLinesPerReport = 4096;
+// Room for as many records as the text could hold (a record takes some 100 bytes of a file at
+// the least) up to what a data file holds, so they are not moved as they come; room not used
+// is never touched.
+constexpr size_t kBytesPerRecord = 100;
+// The least text worth a thread of its own, and the most threads: beyond that, starting them
+// and joining their parts costs what they save.
+constexpr size_t kPartBytes = 1 << 20;
+constexpr int kMostParts = 8;
+
+void reserve_records(std::string_view text, ImportModel* model) {
+  const size_t room = std::min(text.size() / kBytesPerRecord, static_cast<size_t>(kMaxRecords));
+  model->individuals.reserve(room);
+  model->families.reserve(room);
+  model->inds.reserve(room);
+  model->mars.reserve(room);
+}
+
+// Splits the text into GEDCOM lines for the reader, numbered after lines_before; blank lines
+// are passed over. The lines of a GEDCOM 7 file are translated into the 5.5 lines the reader
+// reads. When progress is given, the reading's share of it follows the offset in the text.
+void read_lines(std::string_view text, int lines_before, RecordReader* reader, ImportLog* log,
+                GedcomProgress* progress) {
+  GedcomLineReader lines(text, lines_before);
+  GedcomLine line;
+  const bool gedcom7 = is_gedcom7_text(text);
+  Gedcom7Lines translator;
+  std::vector<GedcomLine> translated;
+  for (;;) {
+    GedcomLineReader::Result result = lines.next(&line);
+    if (result == GedcomLineReader::Result::kEnd) break;
+    if (progress != nullptr && line.number % kLinesPerReport == 0) {
+      progress->fraction(
+          kReadShare * static_cast<int64_t>(lines.offset()) / static_cast<int64_t>(text.size()),
+          1000);
+    }
+    if (result == GedcomLineReader::Result::kLine && gedcom7) {
+      translator.translate(line, &translated);
+      for (const GedcomLine& l : translated) reader->read(l);
+    } else if (result == GedcomLineReader::Result::kLine) {
+      reader->read(line);
+    } else if (result == GedcomLineReader::Result::kNotGedcom) {
+      log->malformed(line.number);
+    }
+  }
+  if (gedcom7) {
+    translator.finish(&translated);
+    for (const GedcomLine& l : translated) reader->read(l);
+  }
+}
+
+// A part of the file with what its reader read.
+struct Part {
+  Part(const Cp437Encoder& encoder, std::string_view part_text)
+      : text(part_text), reader(encoder, &model, &log) {
+    reserve_records(text, &model);
+  }
+  std::string_view text;
+  int lines_before = 0;
+  ImportModel model;
+  ImportLog log;
+  RecordReader reader;
+};
+
+int part_count(std::string_view utf8, int parts) {
+  // A GEDCOM 7 file's lines are translated with what came before them.
+  if (parts == 1 || is_gedcom7_text(utf8)) return 1;
+  if (parts > 1) return parts;
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  const int worth = static_cast<int>(std::min<size_t>(utf8.size() / kPartBytes, kMostParts));
+  return std::max(1, std::min(cores, worth));
+}
+
+// Parts of about equal size, each starting at a level-0 line.
+void split(std::string_view utf8, int count, const Cp437Encoder& encoder, std::deque<Part>* parts) {
+  std::vector<size_t> starts = {0};
+  for (int k = 1; k < count; ++k) {
+    size_t at = next_record_start(utf8, utf8.size() * k / count);
+    if (at > starts.back() && at < utf8.size()) starts.push_back(at);
+  }
+  starts.push_back(utf8.size());
+  for (size_t k = 0; k + 1 < starts.size(); ++k) {
+    parts->emplace_back(encoder, utf8.substr(starts[k], starts[k + 1] - starts[k]));
+  }
+}
+
+// Runs work(k) for every part at once, the first on this thread.
+void for_each_part_at_once(size_t parts, const std::function<void(size_t)>& work) {
+  std::vector<std::thread> threads;
+  for (size_t k = 1; k < parts; ++k) threads.emplace_back(work, k);
+  work(0);
+  for (std::thread& t : threads) t.join();
+}
+
+// True when the parts read as the whole file reads: no part but the last reached the TRLR
+// record (the lines after it are not read), and no NOTE record's identifier is in two parts
+// (the second is not read).
+bool parts_join_exactly(const std::deque<Part>& parts) {
+  for (size_t k = 0; k + 1 < parts.size(); ++k) {
+    if (parts[k].reader.ended()) return false;
+  }
+  for (size_t k = 1; k < parts.size(); ++k) {
+    for (const auto& note : parts[k].model.notes) {
+      for (size_t earlier = 0; earlier < k; ++earlier) {
+        if (parts[earlier].model.notes.count(note.first) != 0) return false;
+      }
+    }
+  }
+  return true;
+}
+
+void shift(Span* span, size_t by) {
+  span->begin += static_cast<int>(by);
+  span->end += static_cast<int>(by);
+}
+
+template <class T>
+void move_all(std::vector<T>& from, std::vector<T>* to) {
+  to->insert(to->end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+// Adds a later part's records to the model, as one reader going on through it would have.
+void append_part(ImportModel&& from, ImportModel* to) {
+  const size_t individuals = to->individuals.size();
+  const size_t families = to->families.size();
+  // Place names are numbered in the order first read, in the file as in a part.
+  std::vector<int> place_of(from.place_names.size());
+  for (size_t i = 0; i < from.place_names.size(); ++i) {
+    place_of[i] = place_name_id(to, from.place_names[i]);
+  }
+  for (ImportIndividual& person : from.individuals) {
+    shift(&person.places, to->places.size());
+    shift(&person.fams, to->fams.size());
+    shift(&person.famc, to->famc.size());
+  }
+  for (ImportFamily& family : from.families) {
+    if (family.place >= 0) family.place = place_of[family.place];
+    shift(&family.children, to->children.size());
+  }
+  for (ImportPlace& place : from.places) place.name = place_of[place.name];
+  for (RecordRef& ref : from.order)
+    ref.index += static_cast<int>(ref.family ? families : individuals);
+  move_all(from.individuals, &to->individuals);
+  move_all(from.families, &to->families);
+  move_all(from.inds, &to->inds);
+  move_all(from.mars, &to->mars);
+  move_all(from.order, &to->order);
+  move_all(from.places, &to->places);
+  move_all(from.fams, &to->fams);
+  move_all(from.famc, &to->famc);
+  move_all(from.children, &to->children);
+  move_all(from.submitters, &to->submitters);
+  to->notes.merge(from.notes);
+  if (to->header_submitter.empty()) to->header_submitter = std::move(from.header_submitter);
+  to->trailer = from.trailer;
+  to->lines += from.lines;
+}
+
+void reserve_joined(const std::deque<Part>& parts, ImportModel* model) {
+  size_t individuals = 0;
+  size_t families = 0;
+  for (const Part& part : parts) {
+    individuals += part.model.individuals.size();
+    families += part.model.families.size();
+  }
+  model->individuals.reserve(individuals);
+  model->inds.reserve(individuals);
+  model->families.reserve(families);
+  model->mars.reserve(families);
+}
+
+// Reads the parts at once and joins them into model and log; false, with model and log as
+// they were, when the parts would not read as the whole file does.
+bool read_in_parts(std::string_view utf8, int count, const Cp437Encoder& encoder,
+                   ImportModel* model, ImportLog* log, GedcomProgress& progress,
+                   bool* began_with_header) {
+  std::deque<Part> parts;
+  split(utf8, count, encoder, &parts);
+  if (parts.size() < 2) return false;
+  // Each part's lines are numbered as in the whole file: first each part's lines are counted.
+  std::vector<int> lines(parts.size());
+  for_each_part_at_once(parts.size(), [&](size_t k) { lines[k] = count_lines(parts[k].text); });
+  for (size_t k = 1; k < parts.size(); ++k) {
+    parts[k].lines_before = parts[k - 1].lines_before + lines[k - 1];
+  }
+  for_each_part_at_once(parts.size(), [&](size_t k) {
+    Part& part = parts[k];
+    read_lines(part.text, part.lines_before, &part.reader, &part.log, k == 0 ? &progress : nullptr);
+  });
+  if (!parts_join_exactly(parts)) return false;
+  reserve_joined(parts, model);
+  for (size_t k = 0; k < parts.size(); ++k) {
+    append_part(std::move(parts[k].model), model);
+    log->append(std::move(parts[k].log));
+    if (k > 0) parts[0].reader.add_part(parts[k].reader);
+  }
+  parts[0].reader.finish(log);
+  *began_with_header = parts[0].reader.began_with_header();
+  return true;
+}
+
+}  // namespace
+
+bool read_records(std::string_view utf8, int parts, const Cp437Encoder& encoder, ImportModel* model,
+                  ImportLog* log, GedcomProgress& progress) {
+  bool began_with_header = false;
+  const int count = part_count(utf8, parts);
+  if (count > 1 && read_in_parts(utf8, count, encoder, model, log, progress, &began_with_header)) {
+    return began_with_header;
+  }
+  reserve_records(utf8, model);
+  RecordReader reader(encoder, model, log);
+  read_lines(utf8, 0, &reader, log, &progress);
+  reader.finish(log);
+  return reader.began_with_header();
+}
+
+}  // namespace kledg
