@@ -1,16 +1,15 @@
 #include "gedcom/import_parts.h"
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 #include <memory>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "gedcom/gedcom_lines.h"
 #include "gedcom/import_records.h"
 #include "gedcom7/gedcom7_lines.h"
+#include "store/at_once.h"
 #include "store/fresh_memory.h"
 #include "store/numbering.h"
 
@@ -89,9 +88,7 @@ int part_count(std::string_view utf8, int parts) {
   // A GEDCOM 7 file's lines are translated with what came before them.
   if (parts == 1 || is_gedcom7_text(utf8)) return 1;
   if (parts > 1) return parts;
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  const int worth = static_cast<int>(std::min<size_t>(utf8.size() / kPartBytes, kMostParts));
-  return std::max(1, std::min(cores, worth));
+  return static_cast<int>(pieces_worth(utf8.size(), kPartBytes, kMostParts));
 }
 
 // Parts of about equal size, each starting at a level-0 line.
@@ -106,14 +103,6 @@ void split(std::string_view utf8, int count, const Cp437Encoder& encoder, Parts*
     parts->push_back(
         std::make_unique<Part>(encoder, utf8.substr(starts[k], starts[k + 1] - starts[k])));
   }
-}
-
-// Runs work(k) for every part at once, the first on this thread.
-void for_each_part_at_once(size_t parts, const std::function<void(size_t)>& work) {
-  std::vector<std::thread> threads;
-  for (size_t k = 1; k < parts; ++k) threads.emplace_back(work, k);
-  work(0);
-  for (std::thread& t : threads) t.join();
 }
 
 // True when the parts read as the whole file reads: no part but the last reached the TRLR
@@ -180,14 +169,15 @@ void append_part(ImportModel&& from, ImportModel* to) {
   to->lines += from.lines;
 }
 
-// Room for n more entries, its fresh pages touched by several threads at once: the parts'
-// records are then copied in without a page fault on this thread.
+// Room for n more entries; its fresh memory is listed in blocks.
 template <class T>
-void make_room(std::vector<T>* list, size_t n) {
+void make_room(std::vector<T>* list, size_t n, std::vector<FreshBlock>* blocks) {
   list->reserve(list->size() + n);
-  touch_fresh_memory(list->data() + list->size(), n * sizeof(T));
+  blocks->push_back({list->data() + list->size(), n * sizeof(T)});
 }
 
+// Room in the model for every part's records, its fresh pages touched by several threads at
+// once: the parts' records are then copied in without a page fault on this thread.
 void reserve_joined(const Parts& parts, ImportModel* model) {
   auto total = [&parts](size_t (*size_of)(const ImportModel&)) {
     size_t n = 0;
@@ -196,15 +186,18 @@ void reserve_joined(const Parts& parts, ImportModel* model) {
   };
   const size_t individuals = total([](const ImportModel& m) { return m.individuals.size(); });
   const size_t families = total([](const ImportModel& m) { return m.families.size(); });
-  make_room(&model->individuals, individuals);
-  make_room(&model->inds, individuals);
-  make_room(&model->families, families);
-  make_room(&model->mars, families);
-  make_room(&model->order, individuals + families);
-  make_room(&model->places, total([](const ImportModel& m) { return m.places.size(); }));
-  make_room(&model->fams, total([](const ImportModel& m) { return m.fams.size(); }));
-  make_room(&model->famc, total([](const ImportModel& m) { return m.famc.size(); }));
-  make_room(&model->children, total([](const ImportModel& m) { return m.children.size(); }));
+  std::vector<FreshBlock> blocks;
+  make_room(&model->individuals, individuals, &blocks);
+  make_room(&model->inds, individuals, &blocks);
+  make_room(&model->families, families, &blocks);
+  make_room(&model->mars, families, &blocks);
+  make_room(&model->order, individuals + families, &blocks);
+  make_room(&model->places, total([](const ImportModel& m) { return m.places.size(); }), &blocks);
+  make_room(&model->fams, total([](const ImportModel& m) { return m.fams.size(); }), &blocks);
+  make_room(&model->famc, total([](const ImportModel& m) { return m.famc.size(); }), &blocks);
+  make_room(&model->children, total([](const ImportModel& m) { return m.children.size(); }),
+            &blocks);
+  touch_fresh_memory(blocks);
 }
 
 // Reads the parts at once and joins them into model and log; false, with model and log as
@@ -217,18 +210,18 @@ bool read_in_parts(std::string_view utf8, int count, const Cp437Encoder& encoder
   struct FreeAtOnce {
     Parts& parts;
     ~FreeAtOnce() {
-      for_each_part_at_once(parts.size(), [this](size_t k) { parts[k].reset(); });
+      run_at_once(parts.size(), [this](size_t k) { parts[k].reset(); });
     }
   } free_at_once{parts};
   split(utf8, count, encoder, &parts);
   if (parts.size() < 2) return false;
   // Each part's lines are numbered as in the whole file: first each part's lines are counted.
   std::vector<int> lines(parts.size());
-  for_each_part_at_once(parts.size(), [&](size_t k) { lines[k] = count_lines(parts[k]->text); });
+  run_at_once(parts.size(), [&](size_t k) { lines[k] = count_lines(parts[k]->text); });
   for (size_t k = 1; k < parts.size(); ++k) {
     parts[k]->lines_before = parts[k - 1]->lines_before + lines[k - 1];
   }
-  for_each_part_at_once(parts.size(), [&](size_t k) {
+  run_at_once(parts.size(), [&](size_t k) {
     Part& part = *parts[k];
     read_lines(part.text, part.lines_before, &part.reader, &part.log, k == 0 ? &progress : nullptr);
   });

@@ -5,12 +5,18 @@
 // fills them on one thread.
 
 #include <cstddef>
+#include <vector>
 
 namespace kledg {
 
-// Touches every page of the bytes from a few threads at once, writing a zero to one byte of
-// each. Only for storage that holds no objects yet (a vector's room past its size); small
-// blocks are left alone.
-void touch_fresh_memory(void* data, size_t bytes);
+struct FreshBlock {
+  void* data = nullptr;
+  size_t bytes = 0;
+};
+
+// Touches every page of the blocks from a few threads at once, writing a zero to one byte of
+// each. Only for storage that holds no objects yet (a vector's room past its size); a little
+// memory is left alone.
+void touch_fresh_memory(const std::vector<FreshBlock>& blocks);
 
 }  // namespace kledg
