@@ -132,72 +132,122 @@ void move_all(std::vector<T>& from, std::vector<T>* to) {
   to->insert(to->end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
-// Adds a later part's records to the model, as one reader going on through it would have.
-void append_part(ImportModel&& from, ImportModel* to) {
-  const size_t individuals = to->individuals.size();
-  const size_t families = to->families.size();
-  // Place names are numbered in the order first read, in the file as in a part.
-  std::vector<int> place_of(from.place_names.size());
-  for (size_t i = 0; i < from.place_names.size(); ++i) {
-    place_of[i] = place_name_id(to, from.place_names[i]);
-  }
+// Where a part's entries go in the joined lists: after those of the parts before it.
+struct Offsets {
+  size_t individuals = 0;
+  size_t families = 0;
+  size_t order = 0;
+  size_t places = 0;
+  size_t fams = 0;
+  size_t famc = 0;
+  size_t children = 0;
+};
+
+Offsets sizes_of(const ImportModel& m) {
+  return {m.individuals.size(), m.families.size(), m.order.size(),   m.places.size(),
+          m.fams.size(),        m.famc.size(),     m.children.size()};
+}
+
+Offsets operator+(const Offsets& a, const Offsets& b) {
+  return {a.individuals + b.individuals, a.families + b.families, a.order + b.order,
+          a.places + b.places,           a.fams + b.fams,         a.famc + b.famc,
+          a.children + b.children};
+}
+
+// The list made n long, its fresh memory listed in blocks to be touched before it is filled.
+template <class T>
+void make_room(std::vector<T>* list, size_t n, std::vector<FreshBlock>* blocks) {
+  list->reserve(n);
+  blocks->push_back({list->data(), n * sizeof(T)});
+}
+
+// The model's lists made as long as all the parts' together. Their fresh pages are touched by
+// several threads at once first, so that neither making them nor filling them faults on one.
+void make_joined_lists(const Offsets& total, ImportModel* model) {
+  std::vector<FreshBlock> blocks;
+  make_room(&model->individuals, total.individuals, &blocks);
+  make_room(&model->inds, total.individuals, &blocks);
+  make_room(&model->families, total.families, &blocks);
+  make_room(&model->mars, total.families, &blocks);
+  make_room(&model->order, total.order, &blocks);
+  make_room(&model->places, total.places, &blocks);
+  make_room(&model->fams, total.fams, &blocks);
+  make_room(&model->famc, total.famc, &blocks);
+  make_room(&model->children, total.children, &blocks);
+  touch_fresh_memory(blocks);
+  model->individuals.resize(total.individuals);
+  model->inds.resize(total.individuals);
+  model->families.resize(total.families);
+  model->mars.resize(total.families);
+  model->order.resize(total.order);
+  model->places.resize(total.places);
+  model->fams.resize(total.fams);
+  model->famc.resize(total.famc);
+  model->children.resize(total.children);
+}
+
+template <class T>
+void move_into(std::vector<T>& from, size_t at, std::vector<T>* to) {
+  std::move(from.begin(), from.end(), to->begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// Moves a part's entries into their places in the joined lists, as one reader going on through
+// the part would have put them there; place_of is the joined number of each of the part's
+// place names. The parts touch different entries, so they are moved at once.
+void move_part(ImportModel& from, const Offsets& at, const std::vector<int>& place_of,
+               ImportModel* to) {
   for (ImportIndividual& person : from.individuals) {
-    shift(&person.places, to->places.size());
-    shift(&person.fams, to->fams.size());
-    shift(&person.famc, to->famc.size());
+    shift(&person.places, at.places);
+    shift(&person.fams, at.fams);
+    shift(&person.famc, at.famc);
   }
   for (ImportFamily& family : from.families) {
     if (family.place >= 0) family.place = place_of[family.place];
-    shift(&family.children, to->children.size());
+    shift(&family.children, at.children);
   }
   for (ImportPlace& place : from.places) place.name = place_of[place.name];
-  for (RecordRef& ref : from.order)
-    ref.index += static_cast<int>(ref.family ? families : individuals);
-  move_all(from.individuals, &to->individuals);
-  move_all(from.families, &to->families);
-  move_all(from.inds, &to->inds);
-  move_all(from.mars, &to->mars);
-  move_all(from.order, &to->order);
-  move_all(from.places, &to->places);
-  move_all(from.fams, &to->fams);
-  move_all(from.famc, &to->famc);
-  move_all(from.children, &to->children);
-  move_all(from.submitters, &to->submitters);
-  to->notes.merge(from.notes);
-  if (to->header_submitter.empty()) to->header_submitter = std::move(from.header_submitter);
-  to->trailer = from.trailer;
-  to->lines += from.lines;
+  for (RecordRef& ref : from.order) {
+    ref.index += static_cast<int>(ref.family ? at.families : at.individuals);
+  }
+  move_into(from.individuals, at.individuals, &to->individuals);
+  move_into(from.inds, at.individuals, &to->inds);
+  move_into(from.families, at.families, &to->families);
+  move_into(from.mars, at.families, &to->mars);
+  move_into(from.order, at.order, &to->order);
+  move_into(from.places, at.places, &to->places);
+  move_into(from.fams, at.fams, &to->fams);
+  move_into(from.famc, at.famc, &to->famc);
+  move_into(from.children, at.children, &to->children);
 }
 
-// Room for n more entries; its fresh memory is listed in blocks.
-template <class T>
-void make_room(std::vector<T>* list, size_t n, std::vector<FreshBlock>* blocks) {
-  list->reserve(list->size() + n);
-  blocks->push_back({list->data() + list->size(), n * sizeof(T)});
-}
-
-// Room in the model for every part's records, its fresh pages touched by several threads at
-// once: the parts' records are then copied in without a page fault on this thread.
-void reserve_joined(const Parts& parts, ImportModel* model) {
-  auto total = [&parts](size_t (*size_of)(const ImportModel&)) {
-    size_t n = 0;
-    for (const auto& part : parts) n += size_of(part->model);
-    return n;
-  };
-  const size_t individuals = total([](const ImportModel& m) { return m.individuals.size(); });
-  const size_t families = total([](const ImportModel& m) { return m.families.size(); });
-  std::vector<FreshBlock> blocks;
-  make_room(&model->individuals, individuals, &blocks);
-  make_room(&model->inds, individuals, &blocks);
-  make_room(&model->families, families, &blocks);
-  make_room(&model->mars, families, &blocks);
-  make_room(&model->order, individuals + families, &blocks);
-  make_room(&model->places, total([](const ImportModel& m) { return m.places.size(); }), &blocks);
-  make_room(&model->fams, total([](const ImportModel& m) { return m.fams.size(); }), &blocks);
-  make_room(&model->famc, total([](const ImportModel& m) { return m.famc.size(); }), &blocks);
-  make_room(&model->children, total([](const ImportModel& m) { return m.children.size(); }),
-            &blocks);
-  touch_fresh_memory(blocks);
+// Joins the parts' records and logs into model and log, in file order.
+void join_parts(Parts& parts, ImportModel* model, ImportLog* log) {
+  std::vector<Offsets> at(parts.size());
+  Offsets total;
+  // Place names are numbered in the order first read, in the file as in a part.
+  std::vector<std::vector<int>> place_of(parts.size());
+  for (size_t k = 0; k < parts.size(); ++k) {
+    const ImportModel& m = parts[k]->model;
+    at[k] = total;
+    total = total + sizes_of(m);
+    for (const std::string& name : m.place_names) {
+      place_of[k].push_back(place_name_id(model, name));
+    }
+  }
+  make_joined_lists(total, model);
+  run_at_once(parts.size(),
+              [&](size_t k) { move_part(parts[k]->model, at[k], place_of[k], model); });
+  for (size_t k = 0; k < parts.size(); ++k) {
+    ImportModel& from = parts[k]->model;
+    move_all(from.submitters, &model->submitters);
+    model->notes.merge(from.notes);
+    if (model->header_submitter.empty()) model->header_submitter = std::move(from.header_submitter);
+    model->trailer = from.trailer;
+    model->lines += from.lines;
+    log->append(std::move(parts[k]->log));
+    if (k > 0) parts[0]->reader.add_part(parts[k]->reader);
+  }
+  parts[0]->reader.finish(log);
 }
 
 // Reads the parts at once and joins them into model and log; false, with model and log as
@@ -226,13 +276,7 @@ bool read_in_parts(std::string_view utf8, int count, const Cp437Encoder& encoder
     read_lines(part.text, part.lines_before, &part.reader, &part.log, k == 0 ? &progress : nullptr);
   });
   if (!parts_join_exactly(parts)) return false;
-  reserve_joined(parts, model);
-  for (size_t k = 0; k < parts.size(); ++k) {
-    append_part(std::move(parts[k]->model), model);
-    log->append(std::move(parts[k]->log));
-    if (k > 0) parts[0]->reader.add_part(parts[k]->reader);
-  }
-  parts[0]->reader.finish(log);
+  join_parts(parts, model, log);
   *began_with_header = parts[0]->reader.began_with_header();
   return true;
 }

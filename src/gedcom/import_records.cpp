@@ -281,11 +281,11 @@ void RecordReader::freed_mark_dropped(const GedcomLine& line, std::string_view n
 }
 
 int place_name_id(ImportModel* model, std::string_view name) {
-  auto it = model->place_ids.find(name);
-  if (it != model->place_ids.end()) return it->second;
-  int id = static_cast<int>(model->place_names.size());
+  int id = model->place_ids.find(name);
+  if (id >= 0) return id;
+  id = static_cast<int>(model->place_names.size());
   model->place_names.emplace_back(name);
-  model->place_ids.emplace(model->place_names.back(), id);
+  model->place_ids.add(model->place_names.back(), id);
   return id;
 }
 
