@@ -18,6 +18,7 @@ namespace kledg {
 struct XrefLine {
   std::string xref;  // without the "@" signs
   int line = 0;
+  int target = -1;  // the record's index in the model once looked up; -1 when it names none
 };
 
 // A note: its lines as the file gives them (NOTE and CONT start a line, CONC continues one),
