@@ -1,5 +1,6 @@
 #include "gedcom/gedcom_lines.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -224,6 +225,34 @@ GedcomLineReader::Result GedcomLineReader::next(GedcomLine* line) {
   line->number = ++number_;
   pos_ = past_line_end(end, text_end) - text_.data();
   return result;
+}
+
+int count_lines(std::string_view text) {
+  LineSplitter lines(text);
+  std::string_view line;
+  int number = 0;
+  while (lines.next(&line, &number)) {
+  }
+  return number;
+}
+
+size_t next_record_start(std::string_view text, size_t offset) {
+  const char* end = text.data() + text.size();
+  const char* p = text.data() + std::min(offset, text.size());
+  for (;;) {
+    p = find_either(p, end, '\r', '\n');
+    // A run of line ends, however they pair, ends before the first other character, and a line
+    // starts there.
+    while (p != end && is_line_end(*p)) ++p;
+    if (p == end) return text.size();
+    // Only a line that reads whole: the lines after one that does not belong to the record
+    // before it.
+    GedcomLine line;
+    const char* line_end = nullptr;
+    if (read_line(p, end, &line, &line_end) == Result::kLine && line.level == 0) {
+      return static_cast<size_t>(p - text.data());
+    }
+  }
 }
 
 std::vector<int> line_numbers_at(std::string_view text, const std::vector<size_t>& offsets) {

@@ -92,7 +92,10 @@ class GedcomLineReader {
     kNotGedcom,  // it does not start with a level and a tag; line->number is set
     kEnd,        // there are no more lines
   };
-  explicit GedcomLineReader(std::string_view text) : text_(text) {}
+  // lines_before: the lines of the file before text, when text is a part of it, so that lines
+  // are numbered as in the whole file.
+  explicit GedcomLineReader(std::string_view text, int lines_before = 0)
+      : text_(text), number_(lines_before) {}
   Result next(GedcomLine* line);
   // Where the next line starts.
   size_t offset() const { return pos_; }
@@ -102,6 +105,14 @@ class GedcomLineReader {
   size_t pos_ = 0;
   int number_ = 0;
 };
+
+// The number of lines of a text, as LineSplitter splits it.
+int count_lines(std::string_view text);
+
+// Where the level-0 line that starts at or after offset starts: the first place from offset on
+// that follows a line end (CR or LF) and starts a line with the level 0; text.size() when there
+// is none. The lines before it are split the same whether the text is split there or not.
+size_t next_record_start(std::string_view text, size_t offset);
 
 // The numbers of the lines that hold the bytes at these offsets, given in ascending order, in
 // one pass over the text.

@@ -4,7 +4,7 @@
 
 #include "gedcom/charset.h"
 #include "gedcom/gedcom_lines.h"
-#include "gedcom/import_records.h"
+#include "gedcom/import_parts.h"
 #include "gedcom7/gedcom7_lines.h"
 #include "gedcom7/gedzip.h"
 #include "store/numbering.h"
@@ -14,10 +14,6 @@
 namespace kledg {
 
 namespace {
-
-constexpr int64_t kReadShare = 500;  // of 1000 progress steps; writing takes the rest
-constexpr int kLinesPerReport = 4096;
-constexpr size_t kBytesPerRecord = 100;
 
 // Scales the writing phase's progress into the second half of the run.
 class SecondHalf : public GedcomProgress {
@@ -59,39 +55,6 @@ void note_decoding(const DecodeReport& report, std::string_view bytes, ImportLog
   }
 }
 
-// Splits the text into GEDCOM lines for the reader; blank lines are passed over. The lines of
-// a file of the GEDCOM 7 standard reach the reader as the 5.5 lines they stand for.
-void read_lines(std::string_view utf8, RecordReader* reader, ImportLog* log,
-                GedcomProgress& progress) {
-  GedcomLineReader lines(utf8);
-  GedcomLine line;
-  const bool gedcom7 = is_gedcom7_text(utf8);
-  Gedcom7Lines translator;
-  std::vector<GedcomLine> translated;
-  for (;;) {
-    GedcomLineReader::Result result = lines.next(&line);
-    if (result == GedcomLineReader::Result::kEnd) break;
-    if (line.number % kLinesPerReport == 0) {
-      progress.fraction(
-          kReadShare * static_cast<int64_t>(lines.offset()) / static_cast<int64_t>(utf8.size()),
-          1000);
-    }
-    if (result == GedcomLineReader::Result::kLine && gedcom7) {
-      translator.translate(line, &translated);
-      for (const GedcomLine& l : translated) reader->read(l);
-    } else if (result == GedcomLineReader::Result::kLine) {
-      reader->read(line);
-    } else if (result == GedcomLineReader::Result::kNotGedcom) {
-      log->malformed(line.number);
-    }
-  }
-  if (gedcom7) {
-    translator.finish(&translated);
-    for (const GedcomLine& l : translated) reader->read(l);
-  }
-  reader->finish();
-}
-
 std::string counts_text(const ImportCounts& c) {
   return plural(c.individuals, "individual", "individuals") + ", " +
          plural(c.families, "family", "families") + ", " + plural(c.places, "place", "places") +
@@ -121,7 +84,7 @@ Status map_gedcom_file(FileSystem& fs, const std::string& path, MappedFile* file
 }
 
 ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::string& name,
-                           DataSet& data, GedcomProgress& progress) {
+                           DataSet& data, GedcomProgress& progress, int parts) {
   ImportResult result;
   ImportLog log;
   replace_file(
@@ -143,20 +106,11 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
 
   ImportModel model;
-  // Room for as many records as the file could hold (a record takes some 100 bytes of a file at
-  // the least) up to what a data file holds, so they are not moved as they come; room not used
-  // is never touched.
-  const size_t room = std::min(utf8.size() / kBytesPerRecord, static_cast<size_t>(kMaxRecords));
-  model.individuals.reserve(room);
-  model.families.reserve(room);
-  model.inds.reserve(room);
-  model.mars.reserve(room);
   Cp437Encoder encoder;
-  RecordReader reader(encoder, &model, &log);
-  read_lines(utf8, &reader, &log, progress);
+  const bool began_with_header = read_records(utf8, parts, encoder, &model, &log, progress);
   if (model.lines == 0) {
     log.note("The file holds no GEDCOM lines.");
-  } else if (!reader.began_with_header()) {
+  } else if (!began_with_header) {
     log.note("The file does not begin with a HEAD record: it may not be a GEDCOM file.");
   }
   // The model holds copies of what it keeps; the text goes before the data set grows.

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
-#include <thread>
 
 #include "gedcom/progress.h"
 #include "gedcom/view_index.h"
 #include "screen/cp437.h"
+#include "store/at_once.h"
 #include "store/key_index.h"
 #include "store/numbering.h"
 #include "store/record_file.h"
@@ -25,6 +24,9 @@ constexpr int kMarriageSlots = 8;
 constexpr int kMessageEvery = 100;
 // An import of at least this many records writes its files at once, each on a thread.
 constexpr size_t kWritersFrom = 4096;
+// Links looked up on one thread at the least, and the most threads that look them up.
+constexpr size_t kLinksPerPiece = 8192;
+constexpr size_t kMostPieces = 8;
 
 std::string at_xref(const std::string& xref) {
   return "@" + xref + "@";
@@ -64,6 +66,8 @@ class Applier {
 
  private:
   void index_identifiers();
+  // Looks up the record every link names (XrefLine::target), before any record is made.
+  void find_targets();
   // The submitter the header names, else the file's first; nullptr when there is none.
   const ImportSubmitter* chosen_submitter() const;
   void apply_submitter();
@@ -128,6 +132,7 @@ class Applier {
 
 ApplyOutcome Applier::run() {
   index_identifiers();
+  find_targets();
   apply_submitter();
   const int64_t total = static_cast<int64_t>(model_.order.size()) + 1;
   int64_t done = 0;
@@ -187,6 +192,36 @@ void Applier::index_identifiers() {
                                  " names an earlier family too: links go to the first");
     }
   }
+}
+
+// A large file has tens of thousands of links, and each lookup waits on memory, so they are
+// looked up at once in pieces; the index is only read meanwhile.
+void Applier::find_targets() {
+  const std::vector<ImportFamily>& families = model_.families;
+  const size_t links =
+      families.size() + model_.children.size() + model_.fams.size() + model_.famc.size();
+  const size_t pieces = pieces_worth(links, kLinksPerPiece, kMostPieces);
+  // The k-th of the pieces of a list of n entries.
+  auto piece = [pieces](size_t k, size_t n) {
+    return std::make_pair(n * k / pieces, n * (k + 1) / pieces);
+  };
+  run_at_once(pieces, [&](size_t k) {
+    auto [first_family, end_family] = piece(k, families.size());
+    for (size_t f = first_family; f < end_family; ++f) {
+      ImportFamily& family = model_.families[f];
+      if (family.husband) family.husband->target = individual_index_.find(family.husband->xref);
+      if (family.wife) family.wife->target = individual_index_.find(family.wife->xref);
+    }
+    auto [first_child, end_child] = piece(k, model_.children.size());
+    for (size_t c = first_child; c < end_child; ++c) {
+      XrefLine& ref = model_.children[c].ref;
+      ref.target = individual_index_.find(ref.xref);
+    }
+    for (std::vector<XrefLine>* list : {&model_.fams, &model_.famc}) {
+      auto [first, end] = piece(k, list->size());
+      for (size_t i = first; i < end; ++i) (*list)[i].target = family_index_.find((*list)[i].xref);
+    }
+  });
 }
 
 const ImportSubmitter* Applier::chosen_submitter() const {
@@ -388,8 +423,7 @@ void Applier::create_individual(int index) {
 
 bool Applier::has_member(const ImportFamily& family) const {
   auto written = [this](const XrefLine& ref) {
-    int index = individual_index_.find(ref.xref);
-    return index >= 0 && rin_of_[index] != 0;
+    return ref.target >= 0 && rin_of_[ref.target] != 0;
   };
   if (family.husband && written(*family.husband)) return true;
   if (family.wife && written(*family.wife)) return true;
@@ -428,7 +462,7 @@ void Applier::create_family(int index) {
 }
 
 int Applier::find_rin(const XrefLine& ref, const char* tag) {
-  int index = individual_index_.find(ref.xref);
+  int index = ref.target;
   if (index < 0) {
     log_.unlinked(ref.line, std::string(tag) + " " + at_xref(ref.xref) + " names no individual");
     return 0;
@@ -566,7 +600,7 @@ void Applier::order_marriages(int index) {
   listed.clear();
   for (int f = person.fams.begin; f < person.fams.end; ++f) {
     const XrefLine& ref = model_.fams[f];
-    int family = family_index_.find(ref.xref);
+    int family = ref.target;
     if (family < 0) {
       log_.unlinked(ref.line, "FAMS " + at_xref(ref.xref) + " names no family");
       listed.push_back(0);
@@ -597,7 +631,7 @@ void Applier::check_parents(int index) {
   const IND& ind = ind_of(rin_of_[index]);
   for (int f = person.famc.begin; f < person.famc.end; ++f) {
     const XrefLine& ref = model_.famc[f];
-    int family = family_index_.find(ref.xref);
+    int family = ref.target;
     if (family < 0) {
       log_.unlinked(ref.line, "FAMC " + at_xref(ref.xref) + " names no family");
     } else if (mrin_of_[family] != 0 && ind.PAR_MRIN != mrin_of_[family]) {
@@ -615,26 +649,32 @@ void Applier::check_parents(int index) {
 // individuals, the largest, stay on this thread.
 void Applier::write() {
   model_.inds.resize(written_inds_);
-  int addresses = 0;
-  const std::function<void()> others[] = {
-      [this] { data_.pla.add_all(new_places_); },
-      [this] { data_.his.add_all(notes_); },
-      [this] { data_.mar.add_all(mars_); },
-      [this, &addresses] { addresses = data_.add.add_all(addresses_); },
+  auto write_file = [this](size_t k) {
+    switch (k) {
+      case 0:
+        data_.ind.add_all(model_.inds);
+        break;
+      case 1:
+        data_.pla.add_all(new_places_);
+        break;
+      case 2:
+        data_.his.add_all(notes_);
+        break;
+      case 3:
+        data_.mar.add_all(mars_);
+        break;
+      default:
+        out_.counts.addresses = data_.add.add_all(addresses_);
+    }
   };
+  const size_t kFiles = 5;
   const size_t records =
       model_.inds.size() + notes_.size() + mars_.size() + addresses_.size() + new_places_.size();
-  std::vector<std::thread> writers;
-  for (const std::function<void()>& write_file : others) {
-    if (records >= kWritersFrom) {
-      writers.emplace_back(write_file);
-    } else {
-      write_file();
-    }
+  if (records >= kWritersFrom) {
+    run_at_once(kFiles, write_file);
+  } else {
+    for (size_t k = 0; k < kFiles; ++k) write_file(k);
   }
-  data_.ind.add_all(model_.inds);
-  for (std::thread& t : writers) t.join();
-  out_.counts.addresses = addresses;
   if (out_.counts.addresses < static_cast<int>(addresses_.size())) {
     log_.note(
         "The address book is full: " + std::to_string(addresses_.size() - out_.counts.addresses) +

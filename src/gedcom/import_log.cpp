@@ -155,6 +155,25 @@ void ImportLog::not_held(int line, std::string text) {
   not_held_.push_back(line > 0 ? at_line(line) + std::move(text) : std::move(text));
 }
 
+void ImportLog::append(ImportLog&& later) {
+  auto move_all = [](std::vector<std::string>& from, std::vector<std::string>* to) {
+    to->insert(to->end(), std::make_move_iterator(from.begin()),
+               std::make_move_iterator(from.end()));
+  };
+  move_all(later.notes_, &notes_);
+  move_all(later.cuts_, &cuts_);
+  replaced_ += later.replaced_;
+  replaced_chars_ += later.replaced_chars_;
+  for (const auto& [path, lines] : later.ignored_) ignored(ignored_group(path), lines);
+  for (int line : later.malformed_) {
+    if (malformed_.size() < kMalformedListed) malformed_.push_back(line);
+  }
+  malformed_count_ += later.malformed_count_;
+  move_all(later.unlinked_, &unlinked_);
+  move_all(later.dropped_, &dropped_);
+  move_all(later.not_held_, &not_held_);
+}
+
 std::string ImportLog::text(const std::vector<std::string>& head) const {
   std::string out;
   for (const std::string& h : head) out += h + "\n";

@@ -36,6 +36,9 @@ class ImportLog {
   // Something left out because a data file was full (line 0 when no one line is meant).
   void not_held(int line, std::string text);
 
+  // Adds what a later part of the file logged, as if one log had gone on through it.
+  void append(ImportLog&& later);
+
   int cut_count() const { return static_cast<int>(cuts_.size()); }
   int replaced_count() const { return replaced_chars_; }
   int ignored_count() const { return ignored_lines_ + malformed_count_; }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gedcom/view_index.h"
 #include "store/records.h"
 
 namespace kledg {
@@ -17,6 +18,7 @@ namespace kledg {
 struct XrefLine {
   std::string xref;  // without the "@" signs
   int line = 0;
+  int target = -1;  // the record's index in the model once looked up; -1 when it names none
 };
 
 // A note: its lines as the file gives them (NOTE and CONT start a line, CONC continues one),
@@ -119,7 +121,7 @@ struct ImportModel {
   // Each different place name once (code page 437, without trailing blanks), in the order first
   // read; a deque, so the views that index it stay good.
   std::deque<std::string> place_names;
-  std::unordered_map<std::string_view, int> place_ids;
+  ViewIndex place_ids;
   std::unordered_map<std::string, NoteRecord> notes;
   std::vector<ImportSubmitter> submitters;  // in file order
   std::string header_submitter;             // the submitter the header names; empty if none

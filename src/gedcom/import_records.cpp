@@ -251,6 +251,7 @@ int RecordReader::place(const GedcomLine& line) {
     // Named before: the log gets what it got then.
     log_->replaced(line.number, seen->lost);
     if (!seen->cut.empty()) log_->cut(line.number, line.tag, 32, seen->cut);
+    if (!seen->freed_mark.empty()) freed_mark_dropped(line, seen->freed_mark);
     return seen->id;
   }
   SeenPlaces::Place place;
@@ -265,21 +266,26 @@ int RecordReader::place(const GedcomLine& line) {
   // That name is the mark of a freed record, which the next new place would take over.
   const bool freed_mark = is_freed_place_name(name);
   if (freed_mark) {
-    log_->dropped(line.number, "PLAC \"" + cp437_to_utf8(name) +
-                                   "\" reads as a freed place record: no place stored");
+    place.freed_mark = name;
+    freed_mark_dropped(line, place.freed_mark);
   }
-  place.id = name.empty() || freed_mark ? -1 : place_id(name);
+  place.id = name.empty() || freed_mark ? -1 : place_name_id(model_, name);
   int id = place.id;
   places_seen_.add(line.value, std::move(place));
   return id;
 }
 
-int RecordReader::place_id(std::string_view name) {
-  auto it = model_->place_ids.find(name);
-  if (it != model_->place_ids.end()) return it->second;
-  int id = static_cast<int>(model_->place_names.size());
-  model_->place_names.emplace_back(name);
-  model_->place_ids.emplace(model_->place_names.back(), id);
+void RecordReader::freed_mark_dropped(const GedcomLine& line, std::string_view name) {
+  log_->dropped(line.number, "PLAC \"" + cp437_to_utf8(name) +
+                                 "\" reads as a freed place record: no place stored");
+}
+
+int place_name_id(ImportModel* model, std::string_view name) {
+  int id = model->place_ids.find(name);
+  if (id >= 0) return id;
+  id = static_cast<int>(model->place_names.size());
+  model->place_names.emplace_back(name);
+  model->place_ids.add(model->place_names.back(), id);
   return id;
 }
 
@@ -814,15 +820,21 @@ RecordReader::Role RecordReader::note_record_line(const GedcomLine& line) {
   return Role::kUsed;
 }
 
-void RecordReader::finish() {
+void RecordReader::add_part(const RecordReader& later) {
+  header_lines_ += later.header_lines_;
+  if (lines_after_trailer_ == 0) first_line_after_trailer_ = later.first_line_after_trailer_;
+  lines_after_trailer_ += later.lines_after_trailer_;
+}
+
+void RecordReader::finish(ImportLog* log) const {
   if (header_lines_ > 0) {
-    log_->note("The header's " + std::to_string(header_lines_) +
-               " lines describe the file; only its CHAR line is used.");
+    log->note("The header's " + std::to_string(header_lines_) +
+              " lines describe the file; only its CHAR line is used.");
   }
   if (lines_after_trailer_ > 0) {
-    log_->note("The reading ended at the TRLR record: " + std::to_string(lines_after_trailer_) +
-               " lines after it, from line " + std::to_string(first_line_after_trailer_) +
-               ", were not read.");
+    log->note("The reading ended at the TRLR record: " + std::to_string(lines_after_trailer_) +
+              " lines after it, from line " + std::to_string(first_line_after_trailer_) +
+              ", were not read.");
   }
 }
 

@@ -29,6 +29,7 @@ class SeenPlaces {
     int id = -1;                    // into the model's place names; -1 for a blank one
     std::vector<Replacement> lost;  // for the log, which lists them at every line
     std::string cut;                // the value as cut, when it was
+    std::string freed_mark;         // the name, when it reads as the mark of a freed record
   };
   // The place of a value; nullptr when it was not read before.
   const Place* find(std::string_view value) const;
@@ -41,15 +42,23 @@ class SeenPlaces {
   ViewIndex index_;
 };
 
+// The number of a place name in the model's list of names, added when new.
+int place_name_id(ImportModel* model, std::string_view name);
+
 class RecordReader {
  public:
   RecordReader(const Cp437Encoder& encoder, ImportModel* model, ImportLog* log);
   // Reads one line; lines after the TRLR record are counted and otherwise not read.
   void read(const GedcomLine& line);
-  // Ends the reading: call once after the last line.
-  void finish();
+  // Ends the reading: call once after the last line. Its closing notes go to log: the reader's
+  // own, or the one the logs of a file's parts are joined into.
+  void finish(ImportLog* log) const;
   // True when the first record of the file was HEAD.
   bool began_with_header() const { return began_with_header_; }
+  // True when the TRLR record was read, so nothing after it is.
+  bool ended() const { return kind_ == Kind::kTrailer; }
+  // Counts in what the reader of the next part of the file read, for the closing notes.
+  void add_part(const RecordReader& later);
 
  private:
   enum class Kind { kNone, kHeader, kSubmitter, kIndividual, kFamily, kNote, kTrailer, kOther };
@@ -130,10 +139,11 @@ class RecordReader {
   Str<32> name(const GedcomLine& line);
   // The same, with a value longer than width logged as cut.
   std::string_view field(const GedcomLine& line, int width);
-  // The place name's entry in the model's list of names, added when new.
-  int place_id(std::string_view name);
   // The entry of a PLAC line's place; -1 for a blank one. Logged as a field 32 wide.
   int place(const GedcomLine& line);
+  // Logs that a PLAC line's place reads as the mark of a freed record: every line is logged, as
+  // every line with a cut or replaced value is.
+  void freed_mark_dropped(const GedcomLine& line, std::string_view name);
   Str<11> date(const GedcomLine& line);
   // The identifier of a pointer value; false (logged) when the value is not a pointer.
   bool pointer(const GedcomLine& line, XrefLine* out);

@@ -10,10 +10,12 @@
 namespace kledg {
 
 // True when bytes begin as a zip archive does.
-bool is_zip_archive(std::string_view bytes);
+inline bool is_zip_archive(std::string_view bytes) {
+  return bytes.substr(0, 4) == std::string_view("PK\x03\x04", 4);
+}
 
 // The bytes of the archive's "gedcom.ged" into *gedcom. Corruption when the archive cannot be
-// read or holds no such entry.
+// read or holds no such entry; NotFound when the GEDZIP module cannot be loaded.
 Status read_gedzip(std::string_view archive, std::string* gedcom);
 
 }  // namespace kledg

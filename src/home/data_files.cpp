@@ -5,11 +5,15 @@
 
 namespace kledg {
 
-std::string installed_data_dir() {
+std::string installed_dir(const char* under_prefix) {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec || exe.empty()) return std::string();
-  return (exe.parent_path().parent_path() / "share" / "kledg").string() + "/";
+  return (exe.parent_path().parent_path() / under_prefix).string() + "/";
+}
+
+std::string installed_data_dir() {
+  return installed_dir("share/kledg");
 }
 
 std::string find_data_file(FileSystem& fs, const std::string& cwd, const char* name) {

@@ -8,6 +8,11 @@
 
 namespace kledg {
 
+// The directory under_prefix (as "share/kledg") of the installation the running executable
+// belongs to, the prefix being the directory above the executable's own; ending with "/",
+// empty when the executable cannot be found.
+std::string installed_dir(const char* under_prefix);
+
 // The directory of the installed data files, ../share/kledg/ next to the running executable,
 // ending with "/"; empty when the executable cannot be found.
 std::string installed_data_dir();

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "store/at_once.h"
 #include "store/key_index.h"
 #include "store/record_file.h"
 
@@ -72,23 +72,20 @@ class Table {
     const int first = file_.count() + 1;
     // append fails only at the file's limit, so what fits is known before the first one.
     const size_t fits = std::min(recs.size(), static_cast<size_t>(kMaxRecords + 1 - first));
-    // Each key reads only recs and writes only its own KeyIndex; the file is this thread's.
-    std::vector<std::thread> builders;
-    if (fits >= kKeysOnThreadsFrom) {
-      for (size_t k = 0; k < keys_.size(); ++k) {
-        builders.emplace_back([this, &recs, first, fits, k] { build_key(k, recs, first, fits); });
-      }
-    }
-    file_.reserve(static_cast<int>(fits));
-    std::string bytes;  // every record is encoded into this one buffer
-    for (size_t i = 0; i < fits; ++i) {
-      recs[i].encode(&bytes);
-      file_.append(bytes);
-    }
-    if (builders.empty()) {
+    if (fits >= kKeysOnThreadsFrom && !keys_.empty()) {
+      // Each key reads only recs and writes only its own KeyIndex; the file is the first
+      // piece's, on this thread.
+      run_at_once(keys_.size() + 1, [&](size_t piece) {
+        if (piece == 0) {
+          append_all(recs, fits);
+        } else {
+          build_key(piece - 1, recs, first, fits);
+        }
+      });
+    } else {
+      append_all(recs, fits);
       for (size_t k = 0; k < keys_.size(); ++k) build_key(k, recs, first, fits);
     }
-    for (std::thread& t : builders) t.join();
     error_ = fits < recs.size();
     return static_cast<int>(fits);
   }
@@ -184,6 +181,15 @@ class Table {
   }
   void unindex(const T& rec, int n) {
     for (size_t k = 0; k < keys_.size(); ++k) keys_[k].erase(key_fns_[k](rec), n);
+  }
+  // Appends the first `count` records of recs, which fit.
+  void append_all(const std::vector<T>& recs, size_t count) {
+    file_.reserve(static_cast<int>(count));
+    std::string bytes;  // every record is encoded into this one buffer
+    for (size_t i = 0; i < count; ++i) {
+      recs[i].encode(&bytes);
+      file_.append(bytes);
+    }
   }
   // Inserts into key k the first `count` records of recs, numbered from `first`.
   void build_key(size_t k, const std::vector<T>& recs, int first, size_t count) {

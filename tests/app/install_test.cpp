@@ -1,5 +1,5 @@
-// Installation: cmake --install puts the program, its data files and its manual page under a
-// prefix, and the installed program finds its data from any directory.
+// Installation: cmake --install puts the program, its data files, its modules and its manual
+// page under a prefix, and the installed program finds its data and modules from any directory.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "gedcom7/gedcom7_util.h"
 #include "screen/cp437.h"
 #include "store/str.h"
 #include "support/run_kledg.h"
@@ -118,6 +119,32 @@ TEST_F(InstallTest, PutsTheProgramItsDataAndItsManualPageUnderThePrefix) {
   }
   EXPECT_EQ(bin, std::vector<std::string>{"kledg"});
   EXPECT_EQ(::access(installed("bin/kledg").c_str(), X_OK), 0);
+  // The modules go to lib/kledg/, the same files as the build tree's.
+  for (const char* module : {"lib/kledg/draw.so", "lib/kledg/gedzip.so"}) {
+    SCOPED_TRACE(module);
+    EXPECT_EQ(::access(installed(module).c_str(), R_OK), 0);
+    EXPECT_EQ(read_file(installed(module)).size(),
+              read_file(std::string(KLEDG_BUILD_DIR) + "/" + module).size());
+  }
+}
+
+TEST_F(InstallTest, InstalledProgramDrawsChartsAndReadsGedzipArchives) {
+  TempDir elsewhere;
+  ProgramRun r = run_in(elsewhere.path(), installed("bin/kledg"), {"--sample"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  r = run_in(elsewhere.path(), installed("bin/kledg"),
+             {"chart", "pedigree", "1", "-o", "tree.pdf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Wrote tree.pdf (1 page).\n");
+  EXPECT_EQ(read_file(elsewhere.path() + "tree.pdf").substr(0, 5), "%PDF-");
+
+  TempDir other;
+  const std::string archive = other.path() + "family.gdz";
+  testing::write_file(archive,
+                      testing::make_zip({{"gedcom.ged", testing::gedcom7_file("family7.ged")}}));
+  r = run_in(other.path(), installed("bin/kledg"), {"import", archive});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("File successfully imported..."), std::string::npos) << r.out;
 }
 
 TEST_F(InstallTest, InstalledProgramShowsItsManualFromAnUnrelatedDirectory) {

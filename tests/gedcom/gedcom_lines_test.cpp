@@ -154,5 +154,51 @@ TEST(GedcomLinesTest, PointersAreWholeValues) {
   EXPECT_EQ(pointer_of(""), "");
 }
 
+// A text split where next_record_start says reads as the whole text: the same lines, numbered
+// the same, and the second piece starts with a level-0 line. Tried from every offset of a text
+// with every line end, blank lines and lines that look like records but do not read as ones.
+TEST(GedcomLinesTest, ATextSplitAtARecordStartReadsAsTheWhole) {
+  const std::string text =
+      "0 HEAD\r\n1 CHAR UTF-8\n\r0 @I1@ INDI\r1 NAME A /B/\n\n  0 @I2@ INDI\r\n\r\n"
+      "0\r\n0 @X@\n1 NOTE a\r0 @F1@ FAM\n\r\n\r1 HUSB @I1@\r\r0 TRLR";
+  auto read_all = [](std::string_view t, int before) {
+    std::vector<std::string> out;
+    GedcomLineReader lines(t, before);
+    GedcomLine line;
+    GedcomLineReader::Result r;
+    while ((r = lines.next(&line)) != GedcomLineReader::Result::kEnd) {
+      out.push_back(std::to_string(line.number) + ":" + std::to_string(static_cast<int>(r)) +
+                    (r == GedcomLineReader::Result::kLine ? ":" + std::string(line.tag) : ""));
+    }
+    return out;
+  };
+  const std::vector<std::string> whole = read_all(text, 0);
+  EXPECT_EQ(count_lines(text), static_cast<int>(whole.size()));
+  std::vector<size_t> starts;
+  for (size_t offset = 0; offset <= text.size(); ++offset) {
+    SCOPED_TRACE(offset);
+    size_t at = next_record_start(text, offset);
+    ASSERT_GE(at, offset);
+    ASSERT_LE(at, text.size());
+    if (starts.empty() || starts.back() != at) starts.push_back(at);
+    std::string_view first = std::string_view(text).substr(0, at);
+    std::string_view second = std::string_view(text).substr(at);
+    std::vector<std::string> joined = read_all(first, 0);
+    std::vector<std::string> rest = read_all(second, count_lines(first));
+    joined.insert(joined.end(), rest.begin(), rest.end());
+    EXPECT_EQ(joined, whole);
+    if (!second.empty()) {
+      GedcomLine line;
+      GedcomLineReader lines(second);
+      ASSERT_EQ(lines.next(&line), GedcomLineReader::Result::kLine);
+      EXPECT_EQ(line.level, 0);
+    }
+  }
+  // The indented INDI, the FAM and the TRLR start records; "0" and "0 @X@" do not read as lines.
+  std::vector<size_t> expected = {text.find("0 @I1@"), text.find("  0 @I2@"), text.find("0 @F1@"),
+                                  text.find("0 TRLR"), text.size()};
+  EXPECT_EQ(starts, expected);
+}
+
 }  // namespace
 }  // namespace kledg

@@ -3,8 +3,7 @@
 // (tests/tools/gedcom7, Node.js) run on a file, with its findings split into errors and
 // warnings.
 
-#include <zip.h>
-
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -75,29 +74,60 @@ inline std::string gedcom7_file(const std::string& name) {
   return read_file(std::string(KLEDG_SOURCE_DIR) + "/tests/gedcom7/files/" + name);
 }
 
-// A zip archive in memory holding the given entries.
-inline std::string make_zip(const std::vector<std::pair<std::string, std::string>>& entries) {
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
-  zip_source_keep(out);
-  zip_t* archive = zip_open_from_source(out, ZIP_TRUNCATE, &error);
-  EXPECT_NE(archive, nullptr);
-  for (const auto& [name, bytes] : entries) {
-    zip_source_t* s = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-    EXPECT_GE(zip_file_add(archive, name.c_str(), s, ZIP_FL_ENC_UTF_8), 0);
+// The CRC-32 that zip archives keep of each entry.
+inline uint32_t zip_crc32(const std::string& bytes) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : bytes) {
+    crc ^= c;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
   }
-  EXPECT_EQ(zip_close(archive), 0);
-  std::string result;
-  zip_stat_t st;
-  zip_source_open(out);
-  zip_source_stat(out, &st);
-  result.resize(st.size);
-  zip_source_read(out, result.data(), st.size);
-  zip_source_close(out);
-  zip_source_free(out);
-  zip_error_fini(&error);
-  return result;
+  return ~crc;
+}
+
+// value as `bytes` bytes, least significant first.
+inline void put_little_endian(uint32_t value, int bytes, std::string* out) {
+  for (int i = 0; i < bytes; ++i) out->push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A zip archive in memory holding the given entries, stored uncompressed. Written here rather
+// than by libzip, so that the tests read archives only through the GEDZIP module.
+inline std::string make_zip(const std::vector<std::pair<std::string, std::string>>& entries) {
+  std::string archive;
+  std::string directory;
+  for (const auto& [name, bytes] : entries) {
+    const uint32_t offset = static_cast<uint32_t>(archive.size());
+    const uint32_t crc = zip_crc32(bytes);
+    const uint32_t size = static_cast<uint32_t>(bytes.size());
+    const uint32_t name_size = static_cast<uint32_t>(name.size());
+    // What the local header and the central directory's entry share: version 2.0 needed, UTF-8
+    // names, stored, 1 January 1980, the CRC, both sizes, the name's length.
+    std::string common;
+    for (uint32_t v : {20u, 0x0800u, 0u, 0u, 0x21u}) put_little_endian(v, 2, &common);
+    put_little_endian(crc, 4, &common);
+    put_little_endian(size, 4, &common);
+    put_little_endian(size, 4, &common);
+    put_little_endian(name_size, 2, &common);
+    put_little_endian(0, 2, &common);  // no extra field
+    put_little_endian(0x04034b50u, 4, &archive);
+    archive += common + name + bytes;
+    put_little_endian(0x02014b50u, 4, &directory);
+    put_little_endian(20, 2, &directory);  // made by version 2.0
+    directory += common;
+    // No comment, disk 0, no attributes, then where the local header is.
+    for (uint32_t v : {0u, 0u, 0u}) put_little_endian(v, 2, &directory);
+    put_little_endian(0, 4, &directory);
+    put_little_endian(offset, 4, &directory);
+    directory += name;
+  }
+  const uint32_t directory_offset = static_cast<uint32_t>(archive.size());
+  const uint32_t count = static_cast<uint32_t>(entries.size());
+  archive += directory;
+  put_little_endian(0x06054b50u, 4, &archive);
+  for (uint32_t v : {0u, 0u, count, count}) put_little_endian(v, 2, &archive);
+  put_little_endian(static_cast<uint32_t>(directory.size()), 4, &archive);
+  put_little_endian(directory_offset, 4, &archive);
+  put_little_endian(0, 2, &archive);  // no comment
+  return archive;
 }
 
 }  // namespace kledg::testing

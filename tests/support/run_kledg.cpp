@@ -14,6 +14,11 @@ namespace kledg::testing {
 
 int run_kledg_args(const std::vector<std::string>& args, std::string* out, std::string* err,
                    const std::string& in_dir) {
+  return run_program_args(KLEDG_BINARY, args, out, err, in_dir);
+}
+
+int run_program_args(const std::string& program, const std::vector<std::string>& args,
+                     std::string* out, std::string* err, const std::string& in_dir) {
   TempDir scratch;
   std::string out_path = scratch.path() + "stdout";
   std::string err_path = scratch.path() + "stderr";
@@ -29,7 +34,7 @@ int run_kledg_args(const std::vector<std::string>& args, std::string* out, std::
     // A program that waits forever (on a FIFO, say) is stopped, and shows as not exited.
     ::alarm(120);
     std::vector<char*> argv;
-    std::string binary = KLEDG_BINARY;
+    std::string binary = program;
     argv.push_back(binary.data());
     std::vector<std::string> copy = args;
     for (std::string& a : copy) argv.push_back(a.data());

@@ -21,6 +21,9 @@ RunResult run_kledg(const std::string& dir, const std::string& script,
 // goes to *out.
 int run_kledg_args(const std::vector<std::string>& args, std::string* out, std::string* err,
                    const std::string& in_dir = "");
+// The same for another copy of the program, at the path program.
+int run_program_args(const std::string& program, const std::vector<std::string>& args,
+                     std::string* out, std::string* err, const std::string& in_dir = "");
 
 // Line n (1-25) of a screen text, as UTF-8.
 std::string screen_line(const std::string& screen, int n);

@@ -1,0 +1,133 @@
+// A file read in parts at once gives exactly what one reading of it gives: the same data files,
+// byte for byte, and the same import.log, whatever the number of parts and wherever they meet.
+
+#include <map>
+
+#include "gedcom_generate.h"
+#include "gedcom_test_util.h"
+
+namespace kledg {
+namespace {
+
+using testing::gedcom;
+using testing::MemDataSet;
+using testing::peer_file;
+
+// Every file of an empty data set after importing text read in this many parts.
+std::map<std::string, std::string> imported(std::string_view text, int parts) {
+  MemDataSet d;
+  GedcomProgress quiet;
+  ImportResult r = import_gedcom(d.fs, text, "test.ged", d.data, quiet, parts);
+  write_import_log(d.fs, d.data, d.data.commit(), &r);
+  EXPECT_TRUE(check_data_set(d.data).empty());
+  return d.fs.files();
+}
+
+// Names the first file, and the first line of it, where the two differ.
+void expect_same_files(const std::map<std::string, std::string>& got,
+                       const std::map<std::string, std::string>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (const auto& [name, bytes] : want) {
+    auto it = got.find(name);
+    ASSERT_NE(it, got.end()) << name;
+    if (it->second == bytes) continue;
+    std::vector<std::string> a = testing::lines_of(it->second);
+    std::vector<std::string> b = testing::lines_of(bytes);
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    ADD_FAILURE() << name << " differs at line " << i + 1
+                  << ":\n  parts: " << (i < a.size() ? a[i] : "(end)")
+                  << "\n  whole: " << (i < b.size() ? b[i] : "(end)");
+  }
+}
+
+// Records of every kind with what the log lists: ignored tags, values cut and replaced, a
+// place named in several records (and one that reads as a freed record), NOTE records used
+// before and after they are defined, a duplicate identifier, links that name nothing, lines
+// that are not GEDCOM, blank lines and each kind of line end.
+std::string mixed_records(int people) {
+  std::vector<std::string> lines = {"0 HEAD", "1 SOUR X", "1 SUBM @U1@", "1 CHAR UTF-8"};
+  for (int i = 1; i <= people; ++i) {
+    const std::string n = std::to_string(i);
+    lines.push_back("0 @I" + n + "@ INDI");
+    lines.push_back("1 NAME Jos\xC3\xA9 " + n + " /M\xC3\xBCller/");
+    lines.push_back("1 SEX " + std::string(i % 2 ? "M" : "F"));
+    lines.push_back("1 BIRT");
+    lines.push_back("2 DATE " + std::to_string(1 + i % 28) + " MAR 18" +
+                    std::to_string(10 + i % 90));
+    lines.push_back("2 PLAC Town " + std::to_string(i % 7) +
+                    ", \xC5\x81\xC3\xB3"
+                    "d\xC5\xBA");
+    lines.push_back("2 SOUR @S1@");
+    if (i % 5 == 0) lines.push_back("1 OCCU " + std::string(40, 'o'));
+    if (i % 9 == 0) lines.push_back("1 DEAT\r2 PLAC \xE2\x98\xBA\xE2\x98\xBA");
+    if (i % 4 == 0) lines.push_back("1 NOTE @N" + std::to_string(i % 3) + "@");
+    if (i % 6 == 0) lines.push_back("1 NOTE line one\n2 CONT line two\n2 CONC  and more");
+    if (i % 11 == 0) lines.push_back("this is not a GEDCOM line");
+    if (i % 13 == 0) lines.push_back("");
+    lines.push_back("1 FAMS @F" + std::to_string((i + 1) / 2) + "@");
+    if (i > 2) lines.push_back("1 FAMC @F" + std::to_string(i / 4 + 1) + "@");
+    if (i % 17 == 0) lines.push_back("1 FAMS @F999@");
+    lines.push_back("1 _CUSTOM x");
+    if (i % 3 == 0) lines.push_back("0 @N" + std::to_string(i % 3) + "i" + n + "@ NOTE unused");
+  }
+  for (int f = 1; f <= people / 2; ++f) {
+    const std::string n = std::to_string(f);
+    lines.push_back("0 @F" + n + "@ FAM");
+    lines.push_back("1 HUSB @I" + std::to_string(2 * f - 1) + "@");
+    lines.push_back("1 WIFE @I" + std::to_string(2 * f) + "@");
+    for (int c = 4 * (f - 1); c < 4 * f && c <= people; ++c) {
+      if (c > 2) lines.push_back("1 CHIL @I" + std::to_string(c) + "@");
+    }
+    lines.push_back("1 MARR\n2 DATE ABT 1850\n2 PLAC Town " + std::to_string(f % 7));
+  }
+  lines.push_back("0 @I3@ INDI");
+  lines.push_back("1 NAME Second /Three/");
+  lines.push_back("0 @N0@ NOTE the first\r\n1 CONT note record");
+  lines.push_back("0 @N1@ NOTE the second");
+  lines.push_back("0 @U1@ SUBM\n1 NAME Ann /Sub/");
+  lines.push_back("0 @S1@ SOUR\n1 TITL A source");
+  lines.push_back("0 TRLR");
+  std::string text;
+  const char* ends[] = {"\r\n", "\n", "\r", "\n\r"};
+  for (size_t i = 0; i < lines.size(); ++i) text += lines[i] + ends[i % 4];
+  return text;
+}
+
+TEST(ImportPartsTest, PartsGiveWhatOneReadingGives) {
+  bench::GedcomSize size;
+  size.individuals = 3000;
+  size.families = 1000;
+  size.places = 300;
+  struct Case {
+    std::string name;
+    std::string text;
+  };
+  std::vector<Case> cases = {
+      {"generated", bench::generate_gedcom(size)},
+      {"mixed records", mixed_records(120)},
+      {"no header, lines after the trailer",
+       gedcom({"0 @I1@ INDI", "1 NAME A /B/", "0 @I2@ INDI", "0 TRLR", "0 @I3@ INDI",
+               "1 NAME After /Trailer/", "0 @I4@ INDI", "0 TRLR"})},
+      {"one NOTE identifier twice",
+       gedcom({"0 HEAD", "0 @N1@ NOTE first", "1 CONT more", "0 @I1@ INDI", "1 NOTE @N1@",
+               "0 @I2@ INDI", "0 @N1@ NOTE second", "1 CONT again", "0 @I3@ INDI", "0 TRLR"})},
+      {"no trailer", gedcom({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/", "0 @I2@ INDI"})},
+  };
+  for (const char* file : {"ANSEL.GED", "unicode-littleendian-crlf.ged", "Issue_80.ged",
+                           "issue102_100levels.ged", "minimal55indented.ged"}) {
+    cases.push_back({file, peer_file(file)});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.text.empty());
+    const std::map<std::string, std::string> whole = imported(c.text, 1);
+    for (int parts : {2, 3, 8, 40}) {
+      SCOPED_TRACE(parts);
+      expect_same_files(imported(c.text, parts), whole);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kledg
