@@ -25,6 +25,9 @@ struct SortItem {
   uint32_t at;  // where the entry is in the vector being sorted
 };
 constexpr uint32_t kLongValue = kPrefixBytes + 1;
+// A bulk sort of at least this many entries groups them by their first two bytes first.
+constexpr size_t kGroupedSortFrom = 4096;
+constexpr size_t kGroups = 1 << 16;
 
 uint64_t big_endian(const unsigned char* bytes) {
   uint64_t p = 0;
@@ -60,15 +63,38 @@ bool all_equal(const std::vector<KeyIndex::Entry>& entries, std::vector<SortItem
   return true;
 }
 
+// Sorts the items by prefix_less. A large sort first places them by their value's first two
+// bytes (one counting pass, without a comparison), then sorts each such group on its own: far
+// fewer comparisons, and a number key's groups are its values.
+void sort_items(std::vector<SortItem>& items) {
+  // A lambda rather than the function's address, so the comparison is inlined.
+  auto less = [](const SortItem& a, const SortItem& b) { return prefix_less(a, b); };
+  if (items.size() < kGroupedSortFrom) {
+    std::sort(items.begin(), items.end(), less);
+    return;
+  }
+  auto group = [](const SortItem& item) { return static_cast<size_t>(item.high >> 48); };
+  std::vector<uint32_t> start(kGroups + 1, 0);  // group g is [start[g], start[g + 1])
+  for (const SortItem& item : items) ++start[group(item) + 1];
+  for (size_t g = 1; g <= kGroups; ++g) start[g] += start[g - 1];
+  std::vector<uint32_t> next(start.begin(), start.end() - 1);
+  std::vector<SortItem> grouped(items.size());
+  for (const SortItem& item : items) grouped[next[group(item)]++] = item;
+  for (size_t g = 0; g < kGroups; ++g) {
+    if (start[g + 1] - start[g] > 1) {
+      std::sort(grouped.begin() + start[g], grouped.begin() + start[g + 1], less);
+    }
+  }
+  items.swap(grouped);
+}
+
 // The order of the entries by value, then record number, as indexes into them. One sort by
 // prefix and size puts the values in order but for the longer ones sharing a prefix; each such
 // run that holds different values is then sorted by the whole value.
 std::vector<uint32_t> sorted_order(const std::vector<KeyIndex::Entry>& entries) {
   std::vector<SortItem> items(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) items[i] = item_of(entries[i], i);
-  // A lambda rather than the function's address, so the comparison is inlined.
-  std::sort(items.begin(), items.end(),
-            [](const SortItem& a, const SortItem& b) { return prefix_less(a, b); });
+  sort_items(items);
   auto value_less = [&entries](const SortItem& a, const SortItem& b) {
     int c = entries[a.at].first.compare(entries[b.at].first);
     return c != 0 ? c < 0 : a.n < b.n;

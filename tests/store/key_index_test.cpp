@@ -92,6 +92,18 @@ std::vector<std::string> edge_values(uint32_t seed, int count) {
   return out;
 }
 
+// Number keys of values across the whole range, most of them many times over.
+std::vector<std::string> many_number_keys(int count) {
+  std::vector<std::string> out;
+  uint32_t r = 3;
+  for (int i = 0; i < count; ++i) {
+    r = r * 1103515245u + 12345u;
+    int value = i % 5 == 0 ? static_cast<int>(r >> 16) - 32768 : static_cast<int>(r >> 16) % 400;
+    out.push_back(number_key(value));
+  }
+  return out;
+}
+
 // Entries for the values with record numbers 1..size in a shuffled order, so equal values do
 // not arrive in record order.
 std::vector<KeyIndex::Entry> numbered(const std::vector<std::string>& values, uint32_t seed) {
@@ -113,6 +125,9 @@ TEST(KeyIndexTest, BulkBuildsMatchASortedReference) {
     std::vector<std::string> values;
   } cases[] = {
       {"edge bytes and a long shared start", edge_values(99, 3000)},
+      // Enough entries that the bulk sort groups them by their first two bytes first.
+      {"many values with edge bytes", edge_values(7, 5000)},
+      {"many number keys", many_number_keys(4500)},
       {"empty values, and values that are each other's start",
        {"", "A", "", std::string("A\0", 2), "AB", std::string("A\0\0", 3), "", "A", "AB",
         std::string(16, 'Z'), std::string(17, 'Z'), std::string(15, 'Z'), std::string(16, 'Z')}},
