@@ -27,6 +27,8 @@ constexpr size_t kBytesPerRecord = 100;
 // and joining their parts costs what they save.
 constexpr size_t kPartBytes = 1 << 20;
 constexpr int kMostParts = 8;
+// Individuals freed on one thread at the least.
+constexpr size_t kPeopleToFree = 4096;
 
 void reserve_records(std::string_view text, ImportModel* model) {
   const size_t room = std::min(text.size() / kBytesPerRecord, static_cast<size_t>(kMaxRecords));
@@ -302,6 +304,18 @@ bool read_in_parts(std::string_view utf8, int count, const Cp437Encoder& encoder
 }
 
 }  // namespace
+
+void free_records(ImportModel* model) {
+  std::vector<ImportIndividual>& people = model->individuals;
+  const size_t pieces = pieces_worth(people.size(), kPeopleToFree, kMostParts);
+  run_at_once(pieces, [&](size_t k) {
+    for (size_t i = people.size() * k / pieces; i < people.size() * (k + 1) / pieces; ++i) {
+      std::vector<ImportNote>().swap(people[i].notes);
+      std::vector<ADD>().swap(people[i].addresses);
+    }
+  });
+  *model = ImportModel();
+}
 
 bool read_records(std::string_view utf8, int parts, const Cp437Encoder& encoder, ImportModel* model,
                   ImportLog* log, GedcomProgress& progress) {
