@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -178,15 +179,21 @@ void make_joined_lists(const Offsets& total, ImportModel* model) {
   make_room(&model->famc, total.famc, &blocks);
   make_room(&model->children, total.children, &blocks);
   touch_fresh_memory(blocks);
-  model->individuals.resize(total.individuals);
-  model->inds.resize(total.individuals);
-  model->families.resize(total.families);
-  model->mars.resize(total.families);
-  model->order.resize(total.order);
-  model->places.resize(total.places);
-  model->fams.resize(total.fams);
-  model->famc.resize(total.famc);
-  model->children.resize(total.children);
+  // Each list is made on a thread of its own.
+  const std::function<void()> make[] = {
+      [&] { model->individuals.resize(total.individuals); },
+      [&] { model->inds.resize(total.individuals); },
+      [&] { model->families.resize(total.families); },
+      [&] { model->mars.resize(total.families); },
+      [&] {
+        model->order.resize(total.order);
+        model->places.resize(total.places);
+      },
+      [&] { model->fams.resize(total.fams); },
+      [&] { model->famc.resize(total.famc); },
+      [&] { model->children.resize(total.children); },
+  };
+  run_at_once(std::size(make), [&](size_t k) { make[k](); });
 }
 
 template <class T>
