@@ -122,6 +122,7 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   result.full_files = outcome.full_files;
   result.not_held = outcome.not_held;
   result.trailer = model.trailer;
+  free_records(&model);
   result.cut = log.cut_count();
   result.replaced = log.replaced_count();
   result.ignored = log.ignored_count();

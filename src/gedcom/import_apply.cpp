@@ -7,6 +7,7 @@
 #include "gedcom/view_index.h"
 #include "screen/cp437.h"
 #include "store/at_once.h"
+#include "store/fresh_memory.h"
 #include "store/key_index.h"
 #include "store/numbering.h"
 #include "store/record_file.h"
@@ -80,6 +81,9 @@ class Applier {
   // The individual's notes as a chain of its own length, or logged when history.dat cannot
   // hold them.
   void add_notes(int index);
+  // Room for about as many notes lines as the file's notes give, its fresh pages touched at
+  // once, so that tens of thousands of lines go in without moving or faulting.
+  void make_room_for_notes();
   // True when a HUSB, WIFE or CHIL line of the family names an individual that was written.
   bool has_member(const ImportFamily& family) const;
   // Remembers that a data file filled.
@@ -158,6 +162,7 @@ ApplyOutcome Applier::run() {
     check_parents(static_cast<int>(i));
   }
   show_last();
+  make_room_for_notes();
   for (size_t i = 0; i < model_.individuals.size(); ++i) {
     if (rin_of_[i] != 0) add_notes(static_cast<int>(i));
   }
@@ -366,6 +371,16 @@ int Applier::add_notes_chain(int rin) {
     notes_.push_back(line);
   }
   return first;
+}
+
+void Applier::make_room_for_notes() {
+  size_t lines = 0;
+  for (const ImportIndividual& person : model_.individuals) {
+    for (const ImportNote& note : person.notes) lines += note.lines.size();
+  }
+  lines = std::min(lines, static_cast<size_t>(kMaxRecords));
+  notes_.reserve(lines);
+  touch_fresh_memory({{notes_.data(), lines * sizeof(HIS)}});
 }
 
 void Applier::add_notes(int index) {

@@ -1,6 +1,8 @@
 #include "gedcom/import_parts.h"
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -26,6 +28,8 @@ constexpr size_t kBytesPerRecord = 100;
 // and joining their parts costs what they save.
 constexpr size_t kPartBytes = 1 << 20;
 constexpr int kMostParts = 8;
+// Individuals freed on one thread at the least.
+constexpr size_t kPeopleToFree = 4096;
 
 void reserve_records(std::string_view text, ImportModel* model) {
   const size_t room = std::min(text.size() / kBytesPerRecord, static_cast<size_t>(kMaxRecords));
@@ -175,15 +179,21 @@ void make_joined_lists(const Offsets& total, ImportModel* model) {
   make_room(&model->famc, total.famc, &blocks);
   make_room(&model->children, total.children, &blocks);
   touch_fresh_memory(blocks);
-  model->individuals.resize(total.individuals);
-  model->inds.resize(total.individuals);
-  model->families.resize(total.families);
-  model->mars.resize(total.families);
-  model->order.resize(total.order);
-  model->places.resize(total.places);
-  model->fams.resize(total.fams);
-  model->famc.resize(total.famc);
-  model->children.resize(total.children);
+  // Each list is made on a thread of its own.
+  const std::function<void()> make[] = {
+      [&] { model->individuals.resize(total.individuals); },
+      [&] { model->inds.resize(total.individuals); },
+      [&] { model->families.resize(total.families); },
+      [&] { model->mars.resize(total.families); },
+      [&] {
+        model->order.resize(total.order);
+        model->places.resize(total.places);
+      },
+      [&] { model->fams.resize(total.fams); },
+      [&] { model->famc.resize(total.famc); },
+      [&] { model->children.resize(total.children); },
+  };
+  run_at_once(std::size(make), [&](size_t k) { make[k](); });
 }
 
 template <class T>
@@ -220,20 +230,39 @@ void move_part(ImportModel& from, const Offsets& at, const std::vector<int>& pla
   move_into(from.children, at.children, &to->children);
 }
 
+// The joined number of each place name of each part. Place names are numbered in the order
+// first read, in the file as in a part, so the first part's numbers stand, and the model takes
+// its names as they are. Most names of the other parts are among them; those are looked up at
+// once, and only the rest are added, one by one in file order.
+std::vector<std::vector<int>> number_place_names(Parts& parts, ImportModel* model) {
+  model->place_names = std::move(parts[0]->model.place_names);
+  model->place_ids = std::move(parts[0]->model.place_ids);
+  std::vector<std::vector<int>> place_of(parts.size());
+  for (size_t i = 0; i < model->place_names.size(); ++i) place_of[0].push_back(static_cast<int>(i));
+  run_at_once(parts.size(), [&](size_t k) {
+    if (k == 0) return;
+    for (const std::string& name : parts[k]->model.place_names) {
+      place_of[k].push_back(model->place_ids.find(name));
+    }
+  });
+  for (size_t k = 1; k < parts.size(); ++k) {
+    const std::deque<std::string>& names = parts[k]->model.place_names;
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (place_of[k][i] < 0) place_of[k][i] = place_name_id(model, names[i]);
+    }
+  }
+  return place_of;
+}
+
 // Joins the parts' records and logs into model and log, in file order.
 void join_parts(Parts& parts, ImportModel* model, ImportLog* log) {
   std::vector<Offsets> at(parts.size());
   Offsets total;
-  // Place names are numbered in the order first read, in the file as in a part.
-  std::vector<std::vector<int>> place_of(parts.size());
   for (size_t k = 0; k < parts.size(); ++k) {
-    const ImportModel& m = parts[k]->model;
     at[k] = total;
-    total = total + sizes_of(m);
-    for (const std::string& name : m.place_names) {
-      place_of[k].push_back(place_name_id(model, name));
-    }
+    total = total + sizes_of(parts[k]->model);
   }
+  std::vector<std::vector<int>> place_of = number_place_names(parts, model);
   make_joined_lists(total, model);
   run_at_once(parts.size(),
               [&](size_t k) { move_part(parts[k]->model, at[k], place_of[k], model); });
@@ -282,6 +311,18 @@ bool read_in_parts(std::string_view utf8, int count, const Cp437Encoder& encoder
 }
 
 }  // namespace
+
+void free_records(ImportModel* model) {
+  std::vector<ImportIndividual>& people = model->individuals;
+  const size_t pieces = pieces_worth(people.size(), kPeopleToFree, kMostParts);
+  run_at_once(pieces, [&](size_t k) {
+    for (size_t i = people.size() * k / pieces; i < people.size() * (k + 1) / pieces; ++i) {
+      std::vector<ImportNote>().swap(people[i].notes);
+      std::vector<ADD>().swap(people[i].addresses);
+    }
+  });
+  *model = ImportModel();
+}
 
 bool read_records(std::string_view utf8, int parts, const Cp437Encoder& encoder, ImportModel* model,
                   ImportLog* log, GedcomProgress& progress) {

@@ -24,4 +24,7 @@ inline constexpr int64_t kReadShare = 500;
 bool read_records(std::string_view utf8, int parts, const Cp437Encoder& encoder, ImportModel* model,
                   ImportLog* log, GedcomProgress& progress);
 
+// Empties the model; a large one's many small blocks are given back at once, in pieces.
+void free_records(ImportModel* model);
+
 }  // namespace kledg
