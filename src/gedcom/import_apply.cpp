@@ -27,6 +27,8 @@ constexpr int kMessageEvery = 100;
 constexpr size_t kWritersFrom = 4096;
 // Links looked up on one thread at the least, and the most threads that look them up.
 constexpr size_t kLinksPerPiece = 8192;
+// How many identifiers ahead the index's slots are brought in while it is built.
+constexpr size_t kPrefetchAhead = 16;
 constexpr size_t kMostPieces = 8;
 
 std::string at_xref(const std::string& xref) {
@@ -182,6 +184,9 @@ void Applier::file_full(const std::string& path) {
 
 void Applier::index_identifiers() {
   for (size_t i = 0; i < model_.individuals.size(); ++i) {
+    if (i + kPrefetchAhead < model_.individuals.size()) {
+      individual_index_.prefetch(model_.individuals[i + kPrefetchAhead].xref);
+    }
     const ImportIndividual& p = model_.individuals[i];
     if (p.xref.empty()) continue;
     if (!individual_index_.add(p.xref, static_cast<int>(i))) {
@@ -190,6 +195,9 @@ void Applier::index_identifiers() {
     }
   }
   for (size_t f = 0; f < model_.families.size(); ++f) {
+    if (f + kPrefetchAhead < model_.families.size()) {
+      family_index_.prefetch(model_.families[f + kPrefetchAhead].xref);
+    }
     const ImportFamily& fam = model_.families[f];
     if (fam.xref.empty()) continue;
     if (!family_index_.add(fam.xref, static_cast<int>(f))) {
