@@ -10,7 +10,7 @@ RUNS runs (median) of
     program's own work;
   - `eatmydata kledg_generate --read-lines FILE`: a process that reads the file's lines and
     nothing else, under the same wrapper;
-and prints both and their ratio (the target is at most 5).
+and prints both and their ratio (the target is at most 5). The runs of the two take turns.
 """
 import os
 import shutil
@@ -21,15 +21,12 @@ import tempfile
 import time
 
 
-def median_time(command, runs, before=None):
-    times = []
-    for _ in range(runs):
-        if before:
-            before()
-        start = time.perf_counter()
-        subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-        times.append(time.perf_counter() - start)
-    return statistics.median(times)
+def timed(command, before=None):
+    if before:
+        before()
+    start = time.perf_counter()
+    subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    return time.perf_counter() - start
 
 
 def main():
@@ -48,10 +45,16 @@ def main():
             shutil.rmtree(data, ignore_errors=True)
             os.mkdir(data)
 
-        read = median_time(["eatmydata", os.path.join(bin_dir, "kledg_generate"), "--read-lines",
-                            ged], runs)
-        imp = median_time(["eatmydata", os.path.join(bin_dir, "kledg"), "-C", data, "import", ged],
-                          runs, empty)
+        read_command = ["eatmydata", os.path.join(bin_dir, "kledg_generate"), "--read-lines", ged]
+        import_command = ["eatmydata", os.path.join(bin_dir, "kledg"), "-C", data, "import", ged]
+        # The two take turns, so a machine whose speed drifts (other work, a virtual machine's
+        # host) slows both alike.
+        reads, imports = [], []
+        for _ in range(runs):
+            reads.append(timed(read_command))
+            imports.append(timed(import_command, empty))
+        read = statistics.median(reads)
+        imp = statistics.median(imports)
         ratio = imp / read
         flag = "  OVER" if ratio > 5 else ""
         print(f"{'whole process: eatmydata kledg import (30000)':<52} {imp * 1000:>9.1f} ms"
