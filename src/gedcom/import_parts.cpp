@@ -306,7 +306,13 @@ bool read_in_parts(std::string_view utf8, int count, const Cp437Encoder& encoder
   });
   if (!parts_join_exactly(parts)) return false;
   join_parts(parts, model, log);
-  *began_with_header = parts[0]->reader.began_with_header();
+  // The first part may hold only lines before the first record.
+  for (const auto& part : parts) {
+    if (part->reader.read_a_record()) {
+      *began_with_header = part->reader.began_with_header();
+      break;
+    }
+  }
   return true;
 }
 

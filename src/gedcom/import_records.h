@@ -55,6 +55,8 @@ class RecordReader {
   void finish(ImportLog* log) const;
   // True when the first record of the file was HEAD.
   bool began_with_header() const { return began_with_header_; }
+  // True when a record was read (not only lines outside any).
+  bool read_a_record() const { return any_record_; }
   // True when the TRLR record was read, so nothing after it is.
   bool ended() const { return kind_ == Kind::kTrailer; }
   // Counts in what the reader of the next part of the file read, for the closing notes.

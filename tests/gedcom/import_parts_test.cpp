@@ -113,6 +113,13 @@ TEST(ImportPartsTest, PartsGiveWhatOneReadingGives) {
        gedcom({"0 HEAD", "0 @N1@ NOTE first", "1 CONT more", "0 @I1@ INDI", "1 NOTE @N1@",
                "0 @I2@ INDI", "0 @N1@ NOTE second", "1 CONT again", "0 @I3@ INDI", "0 TRLR"})},
       {"no trailer", gedcom({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/", "0 @I2@ INDI"})},
+      // A fuzz find: bytes that are not UTF-8, a lone CR inside a line.
+      {"bytes that are not UTF-8",
+       "0B 1750/51\n1 CHR\n2 DATE BET 1801 AND 1805\n1 DEAT\n2 DATE (stillborn)\n1 BURI\n"
+       "2 DATE FROM MAR 1801 TO 1805\n0 HEAD\n1 CHAR A\xff\xff\xff\xff\n0 @I1@ INDI\n"
+       "1 NAME Ren\xe2"
+       "e /M\xe8uller/\n0 @F1@ FAM\n1 CHIL @F1@\n1 WIFE @I1@\n"
+       "0 TRLR1 BADATE INT 1\r850 (aqbout)\n0 TRLR\n"},
   };
   for (const char* file : {"ANSEL.GED", "unicode-littleendian-crlf.ged", "Issue_80.ged",
                            "issue102_100levels.ged", "minimal55indented.ged"}) {
