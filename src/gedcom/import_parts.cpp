@@ -40,13 +40,12 @@ void reserve_records(std::string_view text, ImportModel* model) {
 }
 
 // Splits the text into GEDCOM lines for the reader, numbered after lines_before; blank lines
-// are passed over. The lines of a GEDCOM 7 file are translated into the 5.5 lines the reader
-// reads. When progress is given, the reading's share of it follows the offset in the text.
-void read_lines(std::string_view text, int lines_before, RecordReader* reader, ImportLog* log,
-                GedcomProgress* progress) {
+// are passed over. The lines of a GEDCOM 7 file (gedcom7) are translated into the 5.5 lines the
+// reader reads. When progress is given, the reading's share of it follows the offset in the text.
+void read_lines(std::string_view text, int lines_before, bool gedcom7, RecordReader* reader,
+                ImportLog* log, GedcomProgress* progress) {
   GedcomLineReader lines(text, lines_before);
   GedcomLine line;
-  const bool gedcom7 = is_gedcom7_text(text);
   Gedcom7Lines translator;
   std::vector<GedcomLine> translated;
   for (;;) {
@@ -302,7 +301,9 @@ bool read_in_parts(std::string_view utf8, int count, const Cp437Encoder& encoder
   }
   run_at_once(parts.size(), [&](size_t k) {
     Part& part = *parts[k];
-    read_lines(part.text, part.lines_before, &part.reader, &part.log, k == 0 ? &progress : nullptr);
+    // Only a file that is not GEDCOM 7 is read in parts, whatever a part's own header says.
+    read_lines(part.text, part.lines_before, false, &part.reader, &part.log,
+               k == 0 ? &progress : nullptr);
   });
   if (!parts_join_exactly(parts)) return false;
   join_parts(parts, model, log);
@@ -339,7 +340,7 @@ bool read_records(std::string_view utf8, int parts, const Cp437Encoder& encoder,
   }
   reserve_records(utf8, model);
   RecordReader reader(encoder, model, log);
-  read_lines(utf8, 0, &reader, log, &progress);
+  read_lines(utf8, 0, is_gedcom7_text(utf8), &reader, log, &progress);
   reader.finish(log);
   return reader.began_with_header();
 }
