@@ -262,8 +262,7 @@ namespace {
 // UTF-8 character holds one.
 bool all_well_formed_at_once(std::string_view in) {
   constexpr size_t kPieceBytes = 1 << 20;
-  constexpr size_t kMostPieces = 8;
-  const size_t pieces = pieces_worth(in.size(), kPieceBytes, kMostPieces);
+  const size_t pieces = pieces_worth(in.size(), kPieceBytes);
   std::vector<size_t> starts = {0};
   for (size_t k = 1; k < pieces; ++k) {
     size_t at = in.size() * k / pieces;

@@ -29,7 +29,6 @@ constexpr size_t kWritersFrom = 4096;
 constexpr size_t kLinksPerPiece = 8192;
 // How many identifiers ahead the index's slots are brought in while it is built.
 constexpr size_t kPrefetchAhead = 16;
-constexpr size_t kMostPieces = 8;
 
 std::string at_xref(const std::string& xref) {
   return "@" + xref + "@";
@@ -213,7 +212,7 @@ void Applier::find_targets() {
   const std::vector<ImportFamily>& families = model_.families;
   const size_t links =
       families.size() + model_.children.size() + model_.fams.size() + model_.famc.size();
-  const size_t pieces = pieces_worth(links, kLinksPerPiece, kMostPieces);
+  const size_t pieces = pieces_worth(links, kLinksPerPiece);
   // The k-th of the pieces of a list of n entries.
   auto piece = [pieces](size_t k, size_t n) {
     return std::make_pair(n * k / pieces, n * (k + 1) / pieces);

@@ -24,10 +24,8 @@ constexpr int kLinesPerReport = 4096;
 // the least) up to what a data file holds, so they are not moved as they come; room not used
 // is never touched.
 constexpr size_t kBytesPerRecord = 100;
-// The least text worth a thread of its own, and the most threads: beyond that, starting them
-// and joining their parts costs what they save.
+// The least text worth a thread of its own.
 constexpr size_t kPartBytes = 1 << 20;
-constexpr int kMostParts = 8;
 // Individuals freed on one thread at the least.
 constexpr size_t kPeopleToFree = 4096;
 
@@ -87,11 +85,11 @@ struct Part {
 // Each part by pointer, so that each can be freed on a thread of its own.
 using Parts = std::vector<std::unique_ptr<Part>>;
 
-int part_count(std::string_view utf8, int parts) {
+int part_count(std::string_view utf8, int parts, bool gedcom7) {
   // A GEDCOM 7 file's lines are translated with what came before them.
-  if (parts == 1 || is_gedcom7_text(utf8)) return 1;
+  if (parts == 1 || gedcom7) return 1;
   if (parts > 1) return parts;
-  return static_cast<int>(pieces_worth(utf8.size(), kPartBytes, kMostParts));
+  return static_cast<int>(pieces_worth(utf8.size(), kPartBytes));
 }
 
 // Parts of about equal size, each starting at a level-0 line.
@@ -321,7 +319,7 @@ bool read_in_parts(std::string_view utf8, int count, const Cp437Encoder& encoder
 
 void free_records(ImportModel* model) {
   std::vector<ImportIndividual>& people = model->individuals;
-  const size_t pieces = pieces_worth(people.size(), kPeopleToFree, kMostParts);
+  const size_t pieces = pieces_worth(people.size(), kPeopleToFree);
   run_at_once(pieces, [&](size_t k) {
     for (size_t i = people.size() * k / pieces; i < people.size() * (k + 1) / pieces; ++i) {
       std::vector<ImportNote>().swap(people[i].notes);
@@ -334,13 +332,14 @@ void free_records(ImportModel* model) {
 bool read_records(std::string_view utf8, int parts, const Cp437Encoder& encoder, ImportModel* model,
                   ImportLog* log, GedcomProgress& progress) {
   bool began_with_header = false;
-  const int count = part_count(utf8, parts);
+  const bool gedcom7 = is_gedcom7_text(utf8);
+  const int count = part_count(utf8, parts, gedcom7);
   if (count > 1 && read_in_parts(utf8, count, encoder, model, log, progress, &began_with_header)) {
     return began_with_header;
   }
   reserve_records(utf8, model);
   RecordReader reader(encoder, model, log);
-  read_lines(utf8, 0, is_gedcom7_text(utf8), &reader, log, &progress);
+  read_lines(utf8, 0, gedcom7, &reader, log, &progress);
   reader.finish(log);
   return reader.began_with_header();
 }

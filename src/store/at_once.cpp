@@ -13,9 +13,10 @@ void run_at_once(size_t count, const std::function<void(size_t)>& work) {
   for (std::thread& t : threads) t.join();
 }
 
-size_t pieces_worth(size_t bytes, size_t least_share, size_t most) {
+size_t pieces_worth(size_t size, size_t least_share) {
+  constexpr size_t kMostThreads = 8;
   const size_t cores = std::max<size_t>(1, std::thread::hardware_concurrency());
-  return std::max<size_t>(1, std::min({cores, most, bytes / least_share}));
+  return std::max<size_t>(1, std::min({cores, kMostThreads, size / least_share}));
 }
 
 }  // namespace kledg

@@ -11,8 +11,9 @@ namespace kledg {
 // Runs work(0), ..., work(count - 1) at once.
 void run_at_once(size_t count, const std::function<void(size_t)>& work);
 
-// How many pieces a job of this many bytes is worth cutting into: one a least share of bytes,
-// no more than the machine's cores and most; at least one.
-size_t pieces_worth(size_t bytes, size_t least_share, size_t most);
+// How many pieces a job of this size is worth cutting into: one a least share of it, no more
+// than the machine's cores and eight (beyond that, starting threads and joining their work
+// costs what they save); at least one.
+size_t pieces_worth(size_t size, size_t least_share);
 
 }  // namespace kledg

@@ -10,7 +10,6 @@ namespace {
 
 constexpr size_t kPage = 4096;
 constexpr size_t kLeastBytes = 1 << 20;  // a thread's least share: below it, starting it costs more
-constexpr size_t kMostThreads = 8;
 
 // Touches the pages that start in [first, end) of the blocks laid end to end.
 void touch_share(const std::vector<FreshBlock>& blocks, size_t first, size_t end) {
@@ -29,7 +28,7 @@ void touch_share(const std::vector<FreshBlock>& blocks, size_t first, size_t end
 void touch_fresh_memory(const std::vector<FreshBlock>& blocks) {
   size_t bytes = 0;
   for (const FreshBlock& b : blocks) bytes += b.bytes;
-  const size_t threads = pieces_worth(bytes, kLeastBytes, kMostThreads);
+  const size_t threads = pieces_worth(bytes, kLeastBytes);
   if (threads < 2) return;
   const size_t share = (bytes / threads + kPage - 1) / kPage * kPage;
   run_at_once(threads, [&](size_t t) {
