@@ -69,6 +69,9 @@ class App {
   std::string report_file;
   // A journal that was never completely written was found and left out at start-up.
   bool journal_discarded = false;
+  // What the home screen says on its bottom row until the first key (which data directory
+  // was opened, when that needs saying).
+  std::string start_notice;
 
  private:
   bool showing_error_ = false;

@@ -6,6 +6,7 @@
 #include "store/lock.h"
 #include "store/overlay_file_system.h"
 #include "store/repair.h"
+#include "store/startup.h"
 #include "tools/date_check.h"
 
 namespace kledg {
@@ -20,13 +21,15 @@ void print(const std::vector<std::string>& lines, std::ostream& out) {
 
 std::string configured_data_dir(FileSystem& fs, const std::string& cwd) {
   Config config(fs, cwd);
-  std::string dir = cwd + "/";
-  if (config.load().ok()) {
-    std::string configured = resolve_dir(config.dr.F1.clip(), cwd);
-    std::string why;
-    if (can_enter(configured, &why)) dir = configured;
-  }
-  return dir;
+  if (!config.load().ok()) return cwd + "/";
+  return configured_dir(config);
+}
+
+void tell_other_data_dir(FileSystem& fs, const std::string& cwd, std::ostream& err) {
+  Config config(fs, cwd);
+  if (!config.load().ok()) return;
+  std::string notice = other_data_dir_notice(fs, config, configured_dir(config));
+  if (!notice.empty()) err << "kledg: " << notice << "\n";
 }
 
 int run_check(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,

@@ -14,6 +14,9 @@ namespace kledg {
 // The data directory of a command-line verb: the configured one, or the current directory
 // when it cannot be entered. Ends with "/".
 std::string configured_data_dir(FileSystem& fs, const std::string& cwd);
+// One line on err naming the data directory a verb opens, when oft.cfg names another directory
+// than its own by its absolute path while its own holds a data set.
+void tell_other_data_dir(FileSystem& fs, const std::string& cwd, std::ostream& err);
 
 // Checks (and with --repair mends) the data set the configuration names, holding its lock.
 // Returns 0 when the data set is clean (after the repair, with --repair; no impossible dates,

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "app/check_cli.h"
 #include "screen/cp437.h"
 #include "store/config.h"
 #include "store/data_set.h"
@@ -105,20 +106,13 @@ int run_dump(FileSystem& fs, const std::string& cwd, const std::vector<std::stri
       return 2;
     }
   }
-  Config config(fs, cwd);
   if (name == "config" || name == "printers") {
     std::string path = cwd + "/" + (name == "config" ? kConfigFile : kPrintersFile);
     if (name == "config") return dump_table(fs, make_dr_table(path), json, out, err);
     return dump_table(fs, make_prt_table(path), json, out, err);
   }
   // The data files are in the configured data directory, or here when it cannot be entered.
-  std::string dir = cwd + "/";
-  Status s = config.load();
-  if (s.ok()) {
-    std::string configured = resolve_dir(config.dr.F1.clip(), cwd);
-    std::string why;
-    if (can_enter(configured, &why)) dir = configured;
-  }
+  std::string dir = configured_data_dir(fs, cwd);
   const char* const known[] = {"individ", "marriage", "place",   "history",
                                "address", "userid",   "timeline"};
   if (std::find(std::begin(known), std::end(known), name) == std::end(known)) {
@@ -129,7 +123,7 @@ int run_dump(FileSystem& fs, const std::string& cwd, const std::vector<std::stri
   // Only reading: no writer may be at work, and an unfinished save is rolled back in memory,
   // so what is shown is the last state committed and nothing is written.
   DirLock lock;
-  s = lock.acquire_shared(dir);
+  Status s = lock.acquire_shared(dir);
   OverlayFileSystem view(fs);
   if (s.ok()) s = DataSet(view, dir).recover();
   if (!s.ok()) {

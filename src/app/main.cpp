@@ -72,8 +72,9 @@ int main(int argc, char** argv) {
   std::error_code ec;
   // A file named to import or export is where the user typed it, not in -C DIR.
   const std::string typed_in = std::filesystem::current_path(ec).string();
-  // --sample makes the directory it is to fill.
-  if (cl.sample && !cl.dir.empty()) std::filesystem::create_directories(cl.dir, ec);
+  // --sample and import make the directory they are to fill.
+  if ((cl.sample || cl.command == "import") && !cl.dir.empty())
+    std::filesystem::create_directories(cl.dir, ec);
   if (!cl.dir.empty() && ::chdir(cl.dir.c_str()) != 0) {
     std::cerr << "kledg: cannot change to directory " << cl.dir << "\n";
     return 1;
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   kledg::RealFileSystem fs;
+  if (!cl.command.empty() || cl.sample) kledg::tell_other_data_dir(fs, cwd, std::cerr);
   if (cl.command == "dump") return kledg::run_dump(fs, cwd, cl.args, std::cout, std::cerr);
   const bool progress = ::isatty(STDERR_FILENO) != 0;
   if (cl.command == "import") {

@@ -61,12 +61,13 @@ void add_entries(Form& form, const ADD& add) {
 }
 
 // The name as entered: surname "^" given names, each without trailing blanks (and made safe:
-// only a hang-up stores parts that were not checked).
+// only a hang-up, or the record kept before each wait, stores parts that were not checked).
+// Names too long for the field are never cut: the name stays as it was until they fit.
 void store_entries(const Form& form, ADD* add) {
   std::string surname = form.value(kSurname);
   std::string given = form.value(kGiven);
   make_name_safe(&surname, &given);
-  add->NAME = surname + "^" + given;
+  if (name_refusal(surname, given).empty()) add->NAME = surname + "^" + given;
   add->ADD1 = form.value(kAddress1);
   add->ADD2 = form.value(kAddress2);
   add->ADD3 = form.value(kAddress3);

@@ -105,6 +105,19 @@ void stop_if_file_cut() {
   ::sigaction(SIGBUS, &action, nullptr);
 }
 
+constexpr const char* kStandardOutputFile = "/standard-output.ged";
+
+// The file made in memory, written to out.
+Status copy_to(FileSystem& memory, const std::string& path, std::ostream& out) {
+  std::string text;
+  Status s = memory.read_file(path, &text);
+  if (!s.ok()) return s;
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.flush();
+  if (!out) return Status::IoError("the output could not be written");
+  return Status::Ok();
+}
+
 }  // namespace
 
 Status open_data_set(FileSystem& fs, OpenDataSet* open, bool write) {
@@ -173,6 +186,13 @@ int run_export(FileSystem& fs, const std::string& cwd, const std::vector<std::st
   std::string name;
   if (!file_argument("export", args, err, &name)) return 2;
   gedcom7 = gedcom7 || is_gedcom7_file_name(args[0]);
+  // "-" is standard output: the file is made in memory, then written there whole, and the
+  // summary goes to standard error.
+  const bool to_out = args[0] == "-";
+  MemFileSystem memory;
+  FileSystem& target = to_out ? static_cast<FileSystem&>(memory) : fs;
+  const std::string path = to_out ? std::string(kStandardOutputFile) : path_in(here, name);
+  if (to_out) name = "standard output";
   OpenDataSet open(fs, cwd);
   Status s = open_data_set(fs, &open, false);
   if (!s.ok()) {
@@ -182,15 +202,17 @@ int run_export(FileSystem& fs, const std::string& cwd, const std::vector<std::st
   ExportResult result;
   {
     ProgressBar bar(err, progress, "exporting");
-    s = gedcom7 ? export_gedcom7(fs, *open.data, path_in(here, name), now(), bar, &result)
-                : export_gedcom(fs, *open.data, path_in(here, name), name, now(), bar, &result);
+    s = gedcom7 ? export_gedcom7(target, *open.data, path, now(), bar, &result)
+                : export_gedcom(target, *open.data, path, to_out ? "" : name, now(), bar, &result);
   }
+  if (s.ok() && to_out) s = copy_to(memory, path, out);
   if (!s.ok()) {
     err << "kledg: export: cannot write " << name << ": " << s.message() << "\n";
     return 1;
   }
-  out << "Exported " << plural(result.individuals, "individual", "individuals") << " and "
-      << plural(result.families, "family", "families") << " to " << name << ".\n";
+  (to_out ? err : out) << "Exported " << plural(result.individuals, "individual", "individuals")
+                       << " and " << plural(result.families, "family", "families") << " to " << name
+                       << ".\n";
   return 0;
 }
 

@@ -138,7 +138,7 @@ void write_header(GedcomWriter& w, const std::string& file_name, const DateTime&
   std::string month = when.month >= 1 && when.month <= 12 ? kMonths[when.month - 1] : "";
   w.line("1 DATE " + two_digits(when.day) + " " + month + " " + std::to_string(when.year));
   w.line("2 TIME " + two_digits(when.hour) + ":" + two_digits(when.minute));
-  w.line("1 FILE", file_name);
+  if (!file_name.empty()) w.line("1 FILE", file_name);  // none for standard output
   // GEDCOM 5.5 requires these, and other programs read the text as ANSEL without CHAR.
   w.line("1 SUBM @S1@");
   w.line("1 GEDC");

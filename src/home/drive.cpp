@@ -45,6 +45,8 @@ bool save_directory(App& app, Window& w, const std::string& entry) {
     return false;
   }
   std::string dir = resolve_dir(stored, app.config.cwd());
+  // This directory is stored as itself, not by its path, so a copy of it opens the copy.
+  if (dir == resolve_dir("", app.config.cwd())) stored = kOwnDataDir;
   std::string why;
   if (!can_enter(dir, &why)) {
     show_message(app, w, why);

@@ -105,6 +105,11 @@ void draw_home_frame(App& app) {
     s.put(row, 11, ":", kBody);
   }
   draw_hline(s, 24, 1, 80, Frame::kSingle, kBody);
+  draw_home_key_line(app);
+}
+
+void draw_home_key_line(App& app) {
+  Screen& s = app.screen;
   s.fill(25, 1, 1, 80, ' ', kKeyLine);
   s.put(25, 1, "Change", kKeyLine);
   s.put(25, 8, "Key Ind", kKeyLineLabel);

@@ -16,6 +16,7 @@
 #include "linking/marriage.h"
 #include "linking/multmar.h"
 #include "linking/namesearch.h"
+#include "screen/typed_notice.h"
 #include "tools/undo.h"
 
 namespace kledg {
@@ -126,7 +127,7 @@ void run_command(App& app, HomeState& state, Key key) {
     change_to_parent(app, state, kMotherPos);
   } else if (is_letter(key, 'C')) {
     change_to_child(app, state);
-  } else if (key.is_ctrl('X')) {
+  } else if (key.is_ctrl('X') || key.is_ctrl('C')) {
     state.exit = confirm_exit(app);
   } else if (key.is_ctrl('Z')) {
     UNDO(app);
@@ -149,10 +150,17 @@ void MAIN(App& app) {
     refresh(app, state);
     message_box(app, "A damaged, unfinished save was left out; the data is unchanged.");
   }
+  std::string notice = std::move(app.start_notice);
+  app.start_notice.clear();
   // After a hang-up every window has closed as Esc closes it by the time the bar is back here.
   while (!state.exit && !app.term.hung_up()) {
     refresh(app, state);
+    if (!notice.empty()) show_typed_notice(&app.screen, " " + notice);
     Key key = app.term.read_key(app.screen);
+    if (!notice.empty()) {
+      notice.clear();
+      draw_home_key_line(app);
+    }
     if (move_bar(state, key)) continue;
     state.prev_rin = app.key_rin;
     state.prev_marriage = app.marriage;

@@ -25,6 +25,8 @@ void MAIN(App& app);
 // Drawing, in the order the screen is built.
 void draw_home_frame(App& app);
 void draw_home_header(App& app);
+// The bottom row: the keys that change the key individual.
+void draw_home_key_line(App& app);
 void draw_family(App& app, const HomeState& state);
 
 // The table position shown on a screen line (1-14).

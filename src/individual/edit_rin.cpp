@@ -55,7 +55,12 @@ void edit(IndividualForm& f) {
   for (;;) {
     FormEvent e = f.form.next_event(f.app.term, f.app.screen);
     if (e.kind == FormEvent::kFieldDone) {
-      if (!finish_entry(f, e.field, true)) f.form.set_current(e.field);
+      if (finish_entry(f, e.field, true)) continue;
+      if (is_date_entry(e.field)) {
+        f.form.return_to(e.field);
+      } else {
+        f.form.set_current(e.field);
+      }
       continue;
     }
     if (e.key.is(KeyCode::kEsc)) {

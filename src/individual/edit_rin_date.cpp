@@ -27,9 +27,13 @@ bool is_date_entry(int entry) {
 }
 
 bool finish_date_entry(IndividualForm& f, int entry, bool completed) {
-  std::string dropped =
-      complete_date_entry(f.form, entry, {f.window, kNoteRow, kIndividualFormAttr});
-  return completed || dropped.empty();
+  DateEntryResult r = complete_date_entry(f.form, entry, {f.window, kNoteRow, kIndividualFormAttr},
+                                          typed_date_order(f.app.config.dr));
+  if (r == DateEntryResult::kRefused) {
+    f.app.term.beep();
+    return false;
+  }
+  return completed || r == DateEntryResult::kKept;
 }
 
 }  // namespace kledg

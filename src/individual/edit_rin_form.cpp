@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "home/dialog_colours.h"
+#include "individual/date_entry.h"
 #include "individual/individual_form.h"
 #include "individual/place_name.h"
 #include "store/text.h"
@@ -91,11 +92,13 @@ void add_entries(Form& form) {
   for (int row = 6; row <= 8; ++row) add(row, 26, 32, FieldKind::kText);
   for (int k = 0; k < 4; ++k) {
     add(kFirstEventRow + k, 13, 11, FieldKind::kText);
+    make_date_entry(form, kBirthDateEntry + 2 * k);
     add(kFirstEventRow + k, 26, 32, FieldKind::kText);
   }
   for (int k = 0; k < 4; ++k) add(kFirstEventRow + k, 67, 1, FieldKind::kUpper);
   for (int k = 0; k < 3; ++k) {
     add(kFirstLdsRow + k, 13, 11, FieldKind::kText);
+    make_date_entry(form, kBapDateEntry + 2 * k);
     add(kFirstLdsRow + k, 30, 3, FieldKind::kText);
   }
 }

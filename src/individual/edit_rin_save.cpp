@@ -1,6 +1,7 @@
 // Leaving the individual editor: the entries go into the record, and a confirmed change of sex
 // turns round the marriages it reaches.
 
+#include "individual/date_entry.h"
 #include "individual/individual_form.h"
 #include "individual/sex_change.h"
 #include "store/text.h"
@@ -16,14 +17,18 @@ void store_entries(IndividualForm& f, IND* record) {
   // The entry can only differ from the accepted sex when it was edited and not completed.
   r.SEX = f.accepted_sex;
   r.OCCUP = form.value(kOccupationEntry);
+  const DayMonthOrder order = typed_date_order(f.app.config.dr);
+  auto store_date = [&](Str<11>* date, int entry) {
+    *date = stored_typed_date(form.value(entry), date->clip(), order);
+  };
   Str<11>* dates[4] = {&r.BIRTHDATE, &r.CHRDATE, &r.DEATHDATE, &r.BURDATE};
-  for (int k = 0; k < 4; ++k) *dates[k] = form.value(kBirthDateEntry + 2 * k);
+  for (int k = 0; k < 4; ++k) store_date(dates[k], kBirthDateEntry + 2 * k);
   Str<1>* flags[4] = {&r.FLAG1, &r.FLAG2, &r.FLAG3, &r.FLAG4};
   for (int k = 0; k < 4; ++k) *flags[k] = form.value(kFlag1Entry + k);
   Str<11>* lds_dates[3] = {&r.BAPDATE, &r.ENDDATE, &r.SEALDATE};
   Str<3>* temples[3] = {&r.BAPTEMP, &r.ENDTEMP, &r.SEALTEMP};
   for (int k = 0; k < 3; ++k) {
-    *lds_dates[k] = form.value(kBapDateEntry + 2 * k);
+    store_date(lds_dates[k], kBapDateEntry + 2 * k);
     *temples[k] = form.value(kBapTempleEntry + 2 * k);
   }
   r.BIRTHDAY = static_cast<int16_t>(day_of_year(r.BIRTHDATE.view()));

@@ -71,7 +71,8 @@ bool is_flag_entry(int entry);
 // The date entries: the four events and the three LDS ordinances.
 bool is_date_entry(int entry);
 // Lays the date out (edit_rin_date.cpp). Leaving with Tab or Esc stops once on an entry that
-// lost something, so what was dropped is seen before the editor moves on.
+// lost something, so what was dropped is seen before the editor moves on; text that cannot be
+// held is refused (false) and stays for correction.
 bool finish_date_entry(IndividualForm& f, int entry, bool completed);
 
 // The help topic F1 shows on an entry.

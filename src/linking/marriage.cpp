@@ -102,6 +102,8 @@ void add_fields(Editor& e) {
   f.add_field(7, 28, 32, FieldKind::kText, kDialogFieldAttr);
   f.add_field(9, 14, 11, FieldKind::kText, kDialogFieldAttr);
   f.add_field(9, 34, 3, FieldKind::kText, kDialogFieldAttr);
+  make_date_entry(f, kDateField);
+  make_date_entry(f, kSealDateField);
   f.set_value(kDateField, e.marriage.MARDATE.clip());
   e.place_shown = place_text(e.app, e.marriage.MARPLACE);
   f.set_value(kPlaceField, e.place_shown);
@@ -155,8 +157,9 @@ void pick_place(Editor& e, int mode) {
 }
 
 void store_fields(Editor& e, MAR* m) {
-  m->MARDATE = e.form.value(kDateField);
-  m->SEALDATE = e.form.value(kSealDateField);
+  const DayMonthOrder order = typed_date_order(e.app.config.dr);
+  m->MARDATE = stored_typed_date(e.form.value(kDateField), m->MARDATE.clip(), order);
+  m->SEALDATE = stored_typed_date(e.form.value(kSealDateField), m->SEALDATE.clip(), order);
   m->SEALPLACE = e.form.value(kTempleField);
   m->ANNIV = static_cast<int16_t>(day_of_year(m->MARDATE.view()));
 }
@@ -179,10 +182,19 @@ bool finishes_date(const FormEvent& event) {
   return date && (event.kind == FormEvent::kFieldDone || event.key.is(KeyCode::kEsc));
 }
 
-// Lays the date out; false when Esc is to wait, once, so what was dropped is seen first.
+// Lays the date out; false when Esc is to wait, once, so what was dropped is seen first, and
+// when text that cannot be held is left for correction (after a hang-up nobody can correct
+// it: the date stays as it was stored).
 bool complete_date(Editor& e, const FormEvent& event) {
-  std::string dropped = complete_date_entry(e.form, event.field, {e.window, kNoteRow, kLineAttr});
-  return event.kind == FormEvent::kFieldDone || dropped.empty();
+  DateEntryResult r = complete_date_entry(e.form, event.field, {e.window, kNoteRow, kLineAttr},
+                                          typed_date_order(e.app.config.dr));
+  if (e.app.term.hung_up()) return true;
+  if (r == DateEntryResult::kRefused) {
+    e.app.term.beep();
+    e.form.return_to(event.field);
+    return false;
+  }
+  return event.kind == FormEvent::kFieldDone || r == DateEntryResult::kKept;
 }
 
 // Runs the form until Esc, which saves.

@@ -29,6 +29,14 @@ constexpr char kTooSmall[] = "Please enlarge the window to 80 x 25";
 // not break into it.
 constexpr int kHangUpCheckMs = 250;
 
+// The screens are drawn at given rows and columns: a terminal that cannot put its cursor
+// anywhere (TERM=dumb, a printing terminal) would garble them.
+bool can_address_cursor() {
+  char name[] = "cup";
+  const char* cup = tigetstr(name);
+  return cup != nullptr && cup != reinterpret_cast<const char*>(-1) && *cup != '\0';
+}
+
 // Curses colour numbers of the PC colours 0-7 (blue is 1 on the PC, 4 in curses).
 constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
                                                 COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
@@ -91,7 +99,19 @@ KeyCode curses_key_code(int code) {
   }
   use_utf8_locale();
   ::screen* term = newterm(nullptr, stdout, stdin);
-  if (term == nullptr) *error = "cannot start the terminal (is TERM set?)";
+  if (term == nullptr) {
+    *error = "cannot start the terminal (is TERM set?)";
+    return nullptr;
+  }
+  if (!can_address_cursor()) {
+    endwin();
+    delscreen(term);
+    const char* name = std::getenv("TERM");
+    *error = std::string("the terminal (TERM=") + (name != nullptr ? name : "") +
+             ") cannot move its cursor; run kledg in a full-screen terminal (xterm, the Linux "
+             "console, tmux, ...)";
+    return nullptr;
+  }
   return term;
 }
 

@@ -20,7 +20,9 @@ enum class FieldKind {
 // A field at (row, col) (relative to the form's origin) of width cells. When the cursor comes
 // into it (enter()) its whole content is selected with the cursor on its first cell: the
 // first printable key replaces the content, an editing key drops the selection and edits it.
-// Printable keys then insert at the cursor, or overwrite after Ins.
+// Printable keys then insert at the cursor, or overwrite after Ins. A field may hold more
+// characters than its width (set_length): the text then scrolls within the width so the
+// cursor stays in view.
 class Field {
  public:
   // What a key did to the field.
@@ -43,12 +45,15 @@ class Field {
 
   // The content without trailing blanks (code page 437).
   std::string value() const;
-  // Replaces the content (cut to the width); the cursor goes to the start.
+  // Replaces the content (cut to the length); the cursor goes to the start.
   void set_value(std::string_view cp437);
+  // The field holds up to n characters (at least its width), scrolling within its width.
+  void set_length(int n);
 
   int row() const { return row_; }
   int col() const { return col_; }
   int width() const { return width_; }
+  int length() const { return length_; }
   FieldKind kind() const { return kind_; }
   uint8_t attr() const { return attr_; }
   // The attribute of a selected field (by default attr with its colours exchanged).
@@ -63,15 +68,19 @@ class Field {
  private:
   Result type(uint8_t ch);
   std::optional<uint8_t> accept(uint8_t ch) const;
+  // Scrolls so the cursor is within the width.
+  void follow_cursor();
 
   int row_;
   int col_;
   int width_;
+  int length_;  // the most characters the field holds
   FieldKind kind_;
   uint8_t attr_;
   uint8_t selected_attr_;
-  std::string text_;  // at most width_ codes
+  std::string text_;  // at most length_ codes
   int cursor_ = 0;    // 0..text_.size()
+  int scroll_ = 0;    // the character shown in the first cell
   bool selected_ = false;
   bool overwrite_ = false;
 };

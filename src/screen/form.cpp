@@ -30,6 +30,11 @@ void Form::set_current(int i) {
   entered_value_ = fields_[i].value();
 }
 
+void Form::return_to(int i) {
+  set_current(i);
+  if (i == current_) fields_[i].handle(Key::of(KeyCode::kEnd));
+}
+
 void Form::set_value(int i, std::string_view cp437) {
   fields_[i].set_value(cp437);
   // What the procedure puts in the current field is not being typed.

@@ -69,6 +69,9 @@ class Form {
   // The current field; set_current also selects its content, as coming into it does.
   int current() const { return current_; }
   void set_current(int i);
+  // Puts the cursor back at the end of field i with nothing selected, so a refused text is
+  // corrected rather than typed over.
+  void return_to(int i);
   // The value of field i (code page 437, without trailing blanks).
   std::string value(int i) const { return fields_[i].value(); }
   void set_value(int i, std::string_view cp437);

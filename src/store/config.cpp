@@ -58,10 +58,11 @@ Status Config::commit() {
 std::string stored_dir(const std::string& absolute_dir, const std::string& cwd) {
   std::string dir = absolute_dir;
   if (dir.empty() || dir.back() != '/') dir += '/';
+  if (resolve_dir(dir, cwd) == resolve_dir("", cwd)) return kOwnDataDir;
   if (dir.size() <= static_cast<size_t>(Str<30>::kWidth)) return dir;
   std::filesystem::path rel = std::filesystem::path(dir).lexically_relative(cwd);
   std::string r = rel.empty() ? std::string() : rel.generic_string();
-  if (r.empty() || r == ".") return "./";
+  if (r.empty() || r == ".") return kOwnDataDir;
   if (r.back() != '/') r += '/';
   if (r.rfind("./", 0) != 0 && r.rfind("../", 0) != 0) r = "./" + r;
   if (r.size() > static_cast<size_t>(Str<30>::kWidth)) return std::string();

@@ -36,9 +36,13 @@ class Config {
   Table<DR> dr_table_;
 };
 
-// The data directory as it is stored: an absolute path ending with "/" when it fits in the
-// 30-character field, otherwise the same directory relative to cwd, so it is never cut; empty
-// when neither form fits.
+// The data directory stored when it is the configuration's own directory: relative, so a copy
+// of the directory opens the copy.
+inline constexpr const char* kOwnDataDir = "./";
+
+// The data directory as it is stored: kOwnDataDir for cwd itself; an absolute path ending with
+// "/" when it fits in the 30-character field, otherwise the same directory relative to cwd, so
+// it is never cut; empty when neither form fits.
 std::string stored_dir(const std::string& absolute_dir, const std::string& cwd);
 // The directory a stored data directory names, absolute and ending with "/".
 std::string resolve_dir(const std::string& stored, const std::string& cwd);

@@ -181,16 +181,10 @@ std::string month_text(int month) {
   return kMonths[month - 1];
 }
 
-NormalisedDate normalise_date(std::string_view text) {
-  DateParts date = read_date_text(text);
-  if (!date.is_date) {
-    // A calendar escape is taken off even when what follows is no date this form can hold.
-    std::string_view rest = trimmed(text);
-    if (!rest.starts_with("@#")) return {std::string(text), ""};
-    size_t end = rest.find('@', 2);
-    if (end == std::string_view::npos) return {std::string(text), ""};
-    return {std::string(trimmed(rest.substr(end + 1))), std::string(rest.substr(0, end + 1))};
-  }
+namespace {
+
+// The 11 characters of a date that was read, and what they could not hold.
+NormalisedDate lay_out(const DateParts& date) {
   std::string field(11, ' ');
   std::vector<std::string_view> lost;
   if (!date.calendar.empty()) lost.push_back(date.calendar);
@@ -220,8 +214,125 @@ NormalisedDate normalise_date(std::string_view text) {
   return {field, dropped};
 }
 
-NormalisedDate normalise_typed_date(std::string_view text) {
-  NormalisedDate date = normalise_date(text);
+// Text that is not a date: as given, with a calendar escape taken off the front.
+NormalisedDate not_a_date(std::string_view text) {
+  std::string_view rest = trimmed(text);
+  if (!rest.starts_with("@#")) return {std::string(text), ""};
+  size_t end = rest.find('@', 2);
+  if (end == std::string_view::npos) return {std::string(text), ""};
+  return {std::string(trimmed(rest.substr(end + 1))), std::string(rest.substr(0, end + 1))};
+}
+
+// Splits "1850-03-12" or "12/03/1850" at sep into its numbers; false unless there are two
+// or three of them, all digits.
+bool split_numbers(std::string_view word, char sep, std::vector<std::string_view>* parts) {
+  parts->clear();
+  size_t start = 0;
+  for (;;) {
+    size_t at = word.find(sep, start);
+    std::string_view part = word.substr(start, at == std::string_view::npos ? at : at - start);
+    if (!all_digits(part)) return false;
+    parts->push_back(part);
+    if (at == std::string_view::npos) break;
+    start = at + 1;
+  }
+  return parts->size() == 2 || parts->size() == 3;
+}
+
+bool set_year(std::string_view digits, DateParts* date) {
+  if (digits.size() < 3 || digits.size() > 4 || number(digits) == 0) return false;
+  date->year = number(digits);
+  return true;
+}
+
+bool set_day_month(int day, int month, DateParts* date) {
+  if (day < 1 || day > 31 || month < 1 || month > 12) return false;
+  date->day = day;
+  date->month = month;
+  return true;
+}
+
+// 1850-03-12 or 1850-03.
+bool read_iso(std::string_view word, DateParts* date) {
+  std::vector<std::string_view> p;
+  if (!split_numbers(word, '-', &p) || !set_year(p[0], date)) return false;
+  if (p[1].size() > 2) return false;
+  if (p.size() == 2) {
+    date->month = number(p[1]);
+    return date->month >= 1 && date->month <= 12;
+  }
+  return p[2].size() <= 2 && set_day_month(number(p[2]), number(p[1]), date);
+}
+
+// 12/03/1850 or 12.03.1850: a day over 12 tells which number is the day; otherwise the order.
+bool read_numeric(std::string_view word, DayMonthOrder order, DateParts* date) {
+  std::vector<std::string_view> p;
+  if (!split_numbers(word, '/', &p) && !split_numbers(word, '.', &p)) return false;
+  if (p.size() != 3 || p[0].size() > 2 || p[1].size() > 2 || !set_year(p[2], date)) return false;
+  int a = number(p[0]);
+  int b = number(p[1]);
+  bool day_first = a > 12 || (a == b && b <= 12);
+  bool month_first = b > 12;
+  if (!day_first && !month_first) {
+    if (order == DayMonthOrder::kUnknown) return false;
+    day_first = order == DayMonthOrder::kDayFirst;
+  }
+  return day_first ? set_day_month(a, b, date) : set_day_month(b, a, date);
+}
+
+// Mar 12, 1850 or March 12 1850: the month, its day, perhaps a year.
+bool read_month_day(const std::vector<std::string_view>& words, DateParts* date) {
+  if (words.size() < 2 || words.size() > 3) return false;
+  int month = month_named(words[0]);
+  if (month == 0 || words[1].size() > 2 || !all_digits(words[1])) return false;
+  if (words.size() == 3 && (!all_digits(words[2]) || !set_year(words[2], date))) return false;
+  return set_day_month(number(words[1]), month, date);
+}
+
+// The forms people type besides those read_date_text reads; is_date false for none of them.
+DateParts read_typed_forms(std::string_view text, DayMonthOrder order) {
+  DateParts date;
+  std::vector<std::string_view> words;
+  for (std::string_view w : words_of(trimmed(text))) {
+    if (w.size() > 1 && w.back() == ',') w.remove_suffix(1);
+    words.push_back(w);
+  }
+  if (!words.empty()) {
+    date.qualifier = qualifier_named(words.front());
+    if (!date.qualifier.empty()) words.erase(words.begin());
+  }
+  bool read = words.size() == 1 ? read_iso(words[0], &date) || read_numeric(words[0], order, &date)
+                                : read_month_day(words, &date);
+  date.is_date = read;
+  return read ? date : DateParts{};
+}
+
+// The text with the commas after its words taken off ("12 March, 1850").
+std::string without_commas(std::string_view text) {
+  std::string out;
+  for (std::string_view w : words_of(trimmed(text))) {
+    if (w.size() > 1 && w.back() == ',') w.remove_suffix(1);
+    if (!out.empty()) out += ' ';
+    out += w;
+  }
+  return out;
+}
+
+}  // namespace
+
+NormalisedDate normalise_date(std::string_view text) {
+  DateParts date = read_date_text(text);
+  if (!date.is_date) return not_a_date(text);
+  return lay_out(date);
+}
+
+NormalisedDate normalise_typed_date(std::string_view text, DayMonthOrder order) {
+  DateParts parts = read_typed_forms(text, order);
+  if (!parts.is_date) parts = read_date_text(text);
+  if (!parts.is_date && text.find(',') != std::string_view::npos) {
+    parts = read_date_text(without_commas(text));
+  }
+  NormalisedDate date = parts.is_date ? lay_out(parts) : not_a_date(text);
   std::string typed(text);
   if (typed.size() < date.text.size()) typed.resize(date.text.size(), ' ');
   bool same = typed.size() == date.text.size();

@@ -37,9 +37,16 @@ struct NormalisedDate {
 // not a date comes back unchanged.
 NormalisedDate normalise_date(std::string_view text);
 
+// How a date of numbers alone (12/03/1850, 12.03.1850) is read: the day first, the month
+// first (as in the United States), or unknown, when only a day over 12 tells them apart.
+enum class DayMonthOrder { kUnknown, kDayFirst, kMonthFirst };
+
 // As normalise_date, for a date a person typed: one already in the 11-character form keeps
-// its letter case ("05 MAR 1890" stays), since it reads right as it is.
-NormalisedDate normalise_typed_date(std::string_view text);
+// its letter case ("05 MAR 1890" stays), since it reads right as it is. The everyday forms are
+// read too: "Mar 12, 1850", "1850-03-12" and numbers with "/" or "." in the given order. The
+// text of the result is longer than 11 characters only for text that is not a date.
+NormalisedDate normalise_typed_date(std::string_view text,
+                                    DayMonthOrder order = DayMonthOrder::kUnknown);
 
 // The three-letter month as the editors write it ("Feb"), "" for a number outside 1-12.
 std::string month_text(int month);

@@ -7,6 +7,7 @@
 #include "reports/report_text.h"
 #include "store/date_text.h"
 #include "store/text.h"
+#include "tools/date_cuts.h"
 
 namespace kledg {
 
@@ -61,6 +62,12 @@ struct NamedDate {
   const Str<11>* date;
 };
 
+// Individuals in RIN order, then marriages in MRIN order; a record's reasons as found.
+bool in_finding_order(const DateFinding& a, const DateFinding& b) {
+  if (a.marriage != b.marriage) return b.marriage;
+  return a.number < b.number;
+}
+
 class Checker {
  public:
   explicit Checker(const DataSet& data) : data_(data) {}
@@ -71,12 +78,7 @@ class Checker {
     for (int rin = 1; rin <= count; ++rin) read_individual(rin);
     for (int rin = 1; rin <= count; ++rin) check_parents(rin);
     for (int mrin = 1; mrin <= data_.mar.count(); ++mrin) check_marriage(mrin);
-    // Individuals in RIN order, then marriages in MRIN order; a record's reasons as found.
-    std::stable_sort(findings_.begin(), findings_.end(),
-                     [](const DateFinding& a, const DateFinding& b) {
-                       if (a.marriage != b.marriage) return b.marriage;
-                       return a.number < b.number;
-                     });
+    std::stable_sort(findings_.begin(), findings_.end(), in_finding_order);
     return std::move(findings_);
   }
 
@@ -213,7 +215,11 @@ class Checker {
 }  // namespace
 
 std::vector<DateFinding> find_impossible_dates(const DataSet& data) {
-  return Checker(data).run();
+  std::vector<DateFinding> findings = Checker(data).run();
+  std::vector<DateFinding> cuts = find_cut_dates(data);
+  findings.insert(findings.end(), cuts.begin(), cuts.end());
+  std::stable_sort(findings.begin(), findings.end(), in_finding_order);
+  return findings;
 }
 
 std::string finding_line(const DateFinding& f) {

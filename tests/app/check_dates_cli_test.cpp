@@ -91,5 +91,36 @@ TEST_F(CheckDatesCli, RepairLaysOutDatesTypedBeforeAndCommits) {
   EXPECT_EQ(out, "");
 }
 
+// The date entries once took 11 characters and laid out what was left: "12 March 1850" became
+// "12 March 18", "Mar 12, 1850" "Mar 12, 185", and "12 Sept 1850" "12 Sep  185". Those are
+// listed; early years and text that ends at a whole year are not.
+TEST_F(CheckDatesCli, ListsDatesThatACutAtElevenCharactersMayHaveMade) {
+  edit(john, [](IND& i) { i.BIRTHDATE = "12 March 18"; });
+  edit(mary, [](IND& i) {
+    i.BIRTHDATE = "12 Sep  185";
+    i.CHRDATE = "Mar 12, 185";
+    i.DEATHDATE = "       1910";
+  });
+  MAR mar = d.data().mar.at(m);
+  mar.MARDATE = "06 Jun  187";  // the husband was born in 1850
+  d.data().mar.put(m, mar);
+  // A life of early years, a date of another calendar and short text stand.
+  d.build().person("CAROLUS", "Magnus", "M", "02 Apr  742", "28 Jan  814");
+  d.build().person("DUBOIS", "Jean", "M", "1 VEND 1793", "Unknown");
+  d.save();
+  std::string out, err;
+  EXPECT_EQ(check({"--dates"}, &out, &err), 1) << err;
+  const char* expected[] = {
+      "RIN 1 John SMITH: birth date \"12 March 18\" may have been cut at 11 characters\n",
+      "RIN 2 Mary JONES: birth date \"12 Sep  185\" may have been cut at 11 characters\n",
+      "RIN 2 Mary JONES: christening date \"Mar 12, 185\" may have been cut at 11 characters\n",
+      "MRIN 1 John SMITH & Mary JONES: marriage date \"06 Jun  187\" may have been cut at 11 "
+      "characters\n"};
+  for (const char* line : expected) EXPECT_NE(out.find(line), std::string::npos) << out;
+  EXPECT_EQ(out.find("Magnus CAROLUS: birth date"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Magnus CAROLUS: death date"), std::string::npos) << out;
+  EXPECT_EQ(out.find("DUBOIS"), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace kledg

@@ -52,10 +52,25 @@ std::vector<Case> cases() {
       {"an address name too long", "{F7}{Down}{Enter}{Ins}" + kLongSurname + "{Enter}Jo{Esc}",
        kNamesTooLongMessage,
        [](DataSet& d) {
-         // The session ends on the message: the name is cut, the caret kept.
-         EXPECT_EQ(surname_of(d.add.at(1).NAME), kLongSurname);
-         EXPECT_EQ(given_of(d.add.at(1).NAME), "J");
+         // The session ends on the message: the name is not cut, the new entry keeps none.
+         EXPECT_TRUE(d.add.at(1).NAME.blank()) << d.add.at(1).NAME.clip();
+         EXPECT_EQ(d.add.count(), 1);
        }},
+      {"a new address name too long, left with Enter",
+       "{F7}{Down}{Enter}{Ins}Abcdefghijklmnopqrst{Enter}Uvwxyzabcdefghij{Enter}12 High St{Esc}",
+       kNamesTooLongMessage,
+       [](DataSet& d) {
+         EXPECT_TRUE(d.add.at(1).NAME.blank()) << d.add.at(1).NAME.clip();
+         EXPECT_EQ(d.add.at(1).ADD1.clip(), "12 High St");
+       }},
+      {"a new address name shortened after the message",
+       "{F7}{Down}{Enter}{Ins}Abcdefghijklmnopqrst{Enter}Uvwxyzabcdefghij{Enter}{Esc}{Enter}"
+       "Uvw{Esc}",
+       kNamesTooLongMessage,
+       [](DataSet& d) { EXPECT_EQ(d.add.at(1).NAME.clip(), "Abcdefghijklmnopqrst^Uvw"); }},
+      {"an address renamed too long",
+       "{F7}{Down}{Enter}{Ins}KING{Enter}Ed{Esc}{Enter}" + kLongSurname + "{Enter}Jo{Esc}",
+       kNamesTooLongMessage, [](DataSet& d) { EXPECT_EQ(d.add.at(1).NAME.clip(), "KING^Ed"); }},
       {"an address name that fits", "{F7}{Down}{Enter}{Ins}" + kLongSurname + "{Enter}J{Esc}", "",
        [](DataSet& d) { EXPECT_EQ(d.add.at(1).NAME.clip(), kLongSurname + "^J"); }},
       {"a place renamed to the freed mark",

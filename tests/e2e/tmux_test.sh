@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end: the real kledg binary in tmux. The home screen on an empty directory, the exit
-# question (N stays, Y ends), and every kind of key arriving as itself through the key test.
+# question (N stays, Y ends; Ctrl-C asks it as Ctrl-X does), every kind of key arriving as
+# itself through the key test, and a terminal without cursor addressing refused.
 # shellcheck source=lib.sh
 . "${0%/*}/lib.sh" || exit 1
 e2e_init keys "$1"
@@ -31,6 +32,11 @@ for term in xterm-256color linux; do
   send n
   wait_gone "Exit to DOS" || fail "N did not close the exit window"
   shows "KINDRED LEDGER" || fail "N left the home screen"
+  # Ctrl-C is a key in the raw terminal, not a signal that ends the program unasked.
+  send C-c
+  wait_for "Exit to DOS (Y/N)?:" || fail "Ctrl-C did not open the exit window"
+  send n
+  wait_gone "Exit to DOS" || fail "N did not close the exit window after Ctrl-C"
   quit
 
   start_args "$term" "--keytest"
@@ -47,4 +53,15 @@ for term in xterm-256color linux; do
   send C-x
   wait_exit
 done
+
+# TERM=dumb cannot place the cursor: the program says so and ends with status 1, drawing
+# nothing and making no data set.
+term=dumb
+mkdir -p "$work/dumb"
+start dumb "$work/dumb"
+poll ended || fail "the program did not end on a dumb terminal"
+[ "$(cat "$work/status")" = 1 ] || fail "status $(cat "$work/status") on a dumb terminal"
+shows "cannot move its cursor" || fail "no message on a dumb terminal"
+not_shows "KINDRED LEDGER" || fail "the screen was drawn on a dumb terminal"
+[ ! -e "$work/dumb/individ.dat" ] || fail "a data set was made on a dumb terminal"
 echo "PASS"

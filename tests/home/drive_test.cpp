@@ -36,7 +36,8 @@ TEST(DriveTest, BlankEntrySelectsTheCurrentDirectory) {
   Session s(dir.path(), " {F9}{Enter}");
   s.app->key_rin = 7;
   EXPECT_EQ(DRIVE(*s.app, "00000"), 1);
-  EXPECT_EQ(s.app->config.dr.F1.clip(), dir.path());
+  // Stored as itself, so a copy of the directory opens the copy.
+  EXPECT_EQ(s.app->config.dr.F1.clip(), "./");
   EXPECT_EQ(s.app->data_dir, dir.path());
   EXPECT_EQ(s.app->key_rin, 1);
   EXPECT_NE(s.screen().find("Done - Press any key..."), std::string::npos);

@@ -142,7 +142,7 @@ TEST(HomeScreenTest, ChangingTheKeyIndividual) {
       {"c{Esc}", "John Henry SMITH", "Mary JONES"},  // off a child line: the child list
       {"c{Down}{Enter}", "Child2 SMITH", "----Add Spouse----"},
       {"{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Down}c", "John Henry SMITH", "Mary JONES"},
-      {"sf", "Mary JONES", "John Henry SMITH"},           // no father: the family stays
+      {"sf", "Mary JONES", "John Henry SMITH"},  // no father: the family stays
       {"fs", "Ann BROWN", "William SMITH"},
   };
   for (const Case& c : cases) {
@@ -154,24 +154,28 @@ TEST(HomeScreenTest, ChangingTheKeyIndividual) {
   }
 }
 
+// Ctrl-X asks, and Ctrl-C, which a terminal in raw mode passes on as a key, asks the same.
 TEST(HomeScreenTest, ExitAsksAndEndsOnlyOnY) {
-  TempDir dir;
-  auto no = run_kledg(dir.path(), "{Ctrl-X}n{Down}");
-  ASSERT_EQ(no.status, 0) << no.err;
-  EXPECT_NE(no.screens.find("Exit to DOS (Y/N)?:"), std::string::npos) << "window text";
-  EXPECT_EQ(no.screen.find("Exit to DOS"), std::string::npos) << "the window is closed";
-  // Still on the home screen after "n": three waits (home, exit window, home) and the last.
-  std::string sep(80, '=');
-  auto count = [&](const std::string& s) {
-    size_t n = 0;
-    for (size_t at = s.find(sep); at != std::string::npos; at = s.find(sep, at + 1)) ++n;
-    return n;
-  };
-  EXPECT_EQ(count(no.screens), 4u);
-  auto yes = run_kledg(dir.path(), "{Ctrl-X}y{Down}{Down}");
-  ASSERT_EQ(yes.status, 0) << yes.err;
-  EXPECT_EQ(count(yes.screens), 2u);  // the home screen and the exit window, then the end
-  EXPECT_NE(yes.screen.find("Exit to DOS (Y/N)?:"), std::string::npos);
+  for (const std::string key : {"{Ctrl-X}", "{Ctrl-C}"}) {
+    SCOPED_TRACE(key);
+    TempDir dir;
+    auto no = run_kledg(dir.path(), key + "n{Down}");
+    ASSERT_EQ(no.status, 0) << no.err;
+    EXPECT_NE(no.screens.find("Exit to DOS (Y/N)?:"), std::string::npos) << "window text";
+    EXPECT_EQ(no.screen.find("Exit to DOS"), std::string::npos) << "the window is closed";
+    // Still on the home screen after "n": three waits (home, exit window, home) and the last.
+    std::string sep(80, '=');
+    auto count = [&](const std::string& s) {
+      size_t n = 0;
+      for (size_t at = s.find(sep); at != std::string::npos; at = s.find(sep, at + 1)) ++n;
+      return n;
+    };
+    EXPECT_EQ(count(no.screens), 4u);
+    auto yes = run_kledg(dir.path(), key + "y{Down}{Down}");
+    ASSERT_EQ(yes.status, 0) << yes.err;
+    EXPECT_EQ(count(yes.screens), 2u);  // the home screen and the exit window, then the end
+    EXPECT_NE(yes.screen.find("Exit to DOS (Y/N)?:"), std::string::npos);
+  }
 }
 
 TEST(HomeScreenTest, AttributesOfTitleCommandBarKeyLineAndBar) {

@@ -134,5 +134,31 @@ TEST(Field, DrawShowsTheSelectionAndTheCursor) {
   EXPECT_EQ(s.cursor_col(), 27);  // a full field keeps the cursor on its last cell
 }
 
+// A field longer than its width takes text up to its length and scrolls so the cursor stays in
+// view; Home shows the start again.
+TEST(Field, LongerThanItsWidthScrolls) {
+  Screen s;
+  Field f(1, 1, 5, FieldKind::kText, 0x1E);
+  f.set_length(8);
+  f.enter();
+  for (char c : std::string("ABCDEFGHI")) f.handle(Key::character(static_cast<uint8_t>(c)));
+  EXPECT_EQ(f.value(), "ABCDEFGH");  // the ninth is refused
+  f.draw(s, 1, 1, true);
+  EXPECT_EQ(s.row_text(1).substr(0, 5), "EFGH ");
+  EXPECT_EQ(s.cursor_col(), 5);
+  f.handle(Key::of(KeyCode::kHome));
+  f.draw(s, 1, 1, true);
+  EXPECT_EQ(s.row_text(1).substr(0, 5), "ABCDE");
+  EXPECT_EQ(s.cursor_col(), 1);
+  f.handle(Key::of(KeyCode::kEnd));
+  f.handle(Key::of(KeyCode::kBackspace));
+  f.handle(Key::of(KeyCode::kBackspace));
+  f.handle(Key::of(KeyCode::kBackspace));
+  f.draw(s, 1, 1, true);
+  EXPECT_EQ(s.row_text(1).substr(0, 5), "BCDE ");
+  f.set_value("123456789");
+  EXPECT_EQ(f.value(), "12345678");
+}
+
 }  // namespace
 }  // namespace kledg

@@ -90,6 +90,49 @@ TEST(NormaliseDateTest, LaysEachFormIntoElevenCharacters) {
   }
 }
 
+// What people type besides the forms files carry: a month before its day, ISO dates, and
+// numbers alone in the order given (an order only where a day over 12 does not tell).
+TEST(NormaliseTypedDateTest, EverydayFormsInTheirOrder) {
+  constexpr DayMonthOrder kUnknown = DayMonthOrder::kUnknown;
+  constexpr DayMonthOrder kDay = DayMonthOrder::kDayFirst;
+  constexpr DayMonthOrder kMonth = DayMonthOrder::kMonthFirst;
+  struct TypedCase {
+    const char* given;
+    DayMonthOrder order;
+    const char* stored;
+    const char* dropped;
+  };
+  const TypedCase cases[] = {
+      {"Mar 12, 1850", kUnknown, "12 Mar 1850", ""},
+      {"March 12 1850", kUnknown, "12 Mar 1850", ""},
+      {"Sept. 3, 1850", kUnknown, "03 Sep 1850", ""},
+      {"abt Mar 12, 1850", kUnknown, "12 Mar 1850", "ABT"},
+      {"Mar 12", kUnknown, "12 Mar     ", ""},
+      {"12 March, 1850", kUnknown, "12 Mar 1850", ""},
+      {"1850-03-12", kUnknown, "12 Mar 1850", ""},
+      {"1850-03", kUnknown, "   Mar 1850", ""},
+      {"12/03/1850", kDay, "12 Mar 1850", ""},
+      {"12.03.1850", kMonth, "03 Dec 1850", ""},
+      {"25/03/1850", kMonth, "25 Mar 1850", ""},
+      {"03/25/1850", kDay, "25 Mar 1850", ""},
+      {"5/5/1850", kUnknown, "05 May 1850", ""},
+      // Nothing a reader cannot be sure of is read.
+      {"12/03/1850", kUnknown, "12/03/1850", ""},
+      {"25/13/1850", kDay, "25/13/1850", ""},
+      {"32/03/1850", kDay, "32/03/1850", ""},
+      {"1850-13-01", kUnknown, "1850-13-01", ""},
+      {"1750/51", kDay, "       1750", "/51"},
+      {"Mar 32, 1850", kUnknown, "Mar 32, 1850", ""},
+      {"At sea off the Azores", kDay, "At sea off the Azores", ""},
+  };
+  for (const TypedCase& c : cases) {
+    SCOPED_TRACE(c.given);
+    NormalisedDate n = normalise_typed_date(c.given, c.order);
+    EXPECT_EQ(n.text, c.stored);
+    EXPECT_EQ(n.dropped, c.dropped);
+  }
+}
+
 // Every report reads the day from characters 1-2, the month from 4-6 and the year from 8-11:
 // a normalised date reads right, and normalising it again changes nothing.
 TEST(NormaliseDateTest, StoredFormsReadRightAndStayAsTheyAre) {
