@@ -201,6 +201,8 @@ void create_forms(App& app, const std::array<int, kSlotCount>& rins) {
 void TSUBMIT(App& app) {
   ReportDialog dialog(app, dialog_layout());
   SlotEntries slots(dialog, "RIN:");
+  // The key individual is offered in the first slot; typing replaces it.
+  slots.set(0, dialog.live_key_rin());
   for (Key k = dialog.next_command(); !k.is(KeyCode::kEsc); k = dialog.next_command()) {
     const int slot = slots.current();
     if (k.is_fn(5)) {

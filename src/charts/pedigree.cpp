@@ -205,6 +205,8 @@ void PEDIGREE(App& app) {
   RequestTable table{};
   ReportDialog dialog(app, dialog_layout());
   RequestEntries entries(dialog);
+  // The key individual is offered as the first chart's start; typing replaces it.
+  entries.set_begin_rin(0, dialog.live_key_rin());
   for (Key k = dialog.next_command(); !k.is(KeyCode::kEsc); k = dialog.next_command()) {
     if (k.is_fn(5)) {
       if (entries.current_row() != 0) continue;

@@ -56,13 +56,17 @@ ReportDialog::ReportDialog(App& app, ReportDialogLayout layout)
     form_.add_field(rin_row(), col + width - kRinWidth, kRinWidth, FieldKind::kNumber,
                     kDialogFieldAttr);
     // The key individual is the one most reports are wanted for; typing replaces it.
-    IND key;
-    if (app_.data->ind.get(app_.key_rin, &key) && !is_deleted(key)) set_rin(app_.key_rin);
+    if (live_key_rin() != 0) set_rin(live_key_rin());
   }
   std::vector<Key> keys = {Key::of(KeyCode::kEsc), Key::fn(1), Key::fn(7), Key::fn(8)};
   if (has_rin()) keys.push_back(Key::fn(5));
   form_.set_ending_keys(keys);
   form_.add_ending_keys(layout_.report_keys);
+}
+
+int ReportDialog::live_key_rin() const {
+  IND key;
+  return app_.data->ind.get(app_.key_rin, &key) && !is_deleted(key) ? app_.key_rin : 0;
 }
 
 int ReportDialog::entry_row(int i) const {

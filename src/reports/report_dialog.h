@@ -46,6 +46,8 @@ class ReportDialog {
   // The RIN entry's value (0 when blank or when the dialog has none).
   int rin() const;
   void set_rin(int rin);
+  // The key individual's RIN when it is a live record, else 0: what a dialog offers first.
+  int live_key_rin() const;
   // The window row of the report's entry row i (from 0), for entries and their captions.
   int entry_row(int i) const;
   // The first window column inside the frame's margin.

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kledg {
 
@@ -28,7 +29,9 @@ class ReportLine {
   // field is always width columns; without one the text is written as it is.
   ReportLine& text(int col, std::string_view s, int width = 0);
   // Puts value right-aligned in the width columns from col. A value with more digits than the
-  // width grows to the left, keeping its last digit in place.
+  // width grows to the left over blanks, keeping its last digit in place; where that would
+  // touch the text before it (or pass column 1), the value moves right to keep one blank
+  // between them, and so does everything placed after it on the line.
   ReportLine& number(int col, int width, long value);
   // Puts count copies of c from col (a rule of "=" or "-").
   ReportLine& repeat(int col, int count, char c);
@@ -38,7 +41,16 @@ class ReportLine {
 
  private:
   void put(int col, std::string_view s);
+  int moved(int col) const;
+  bool room_at(int from, int col) const;
+
   std::string line_;
+  // Where a grown number moved the rest of the line: from that column on, by that much.
+  struct Move {
+    int from;
+    int by;
+  };
+  std::vector<Move> moves_;
 };
 
 }  // namespace kledg

@@ -1,5 +1,9 @@
 #include "reports/report_run.h"
 
+#include <sys/stat.h>
+
+#include <ctime>
+
 #include "home/dialog_colours.h"
 #include "home/message_box.h"
 #include "reports/catalogue.h"
@@ -12,11 +16,23 @@ constexpr int kProgressWidth = 40;
 constexpr int kWindowHeight = 8;
 constexpr int kWindowWidth = kProgressWidth + 5;
 constexpr int kProgressRow = 4;
+constexpr int kEarlierRow = 5;
 constexpr int kProgressCol = 4;
 constexpr std::chrono::milliseconds kShowInterval(40);
 
 Position window_position() {
   return Window::centred(kWindowHeight, kWindowWidth);
+}
+
+// When the report file at path was written ("05 Jan 2027 10:15"), or "" when there is none.
+std::string written_at(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+  std::tm tm{};
+  if (localtime_r(&st.st_mtime, &tm) == nullptr) return "";
+  char text[32];
+  std::strftime(text, sizeof text, "%d %b %Y %H:%M", &tm);
+  return text;
 }
 
 }  // namespace
@@ -94,6 +110,18 @@ Status ReportRun::end_output() {
   return s;
 }
 
+// The earlier report stays, and F7 and F8 would show and print it: say which one it is.
+void ReportRun::say_nothing_found() {
+  const ReportKind* kind = find_report(title_);
+  const std::string earlier = kind == nullptr ? "" : written_at(report_path(app_, *kind));
+  if (!earlier.empty()) {
+    std::string line = "F7/F8: earlier report, " + earlier;
+    line.resize(kProgressWidth, ' ');
+    window_.put(kEarlierRow, kProgressCol, line);
+  }
+  show_progress(kNothingFoundText, true);
+}
+
 void ReportRun::complete(std::string_view finished, std::string_view interrupted) {
   completed_ = true;
   Status s = end_output();
@@ -104,8 +132,10 @@ void ReportRun::complete(std::string_view finished, std::string_view interrupted
   }
   if (stopped_) {
     show_progress(interrupted, true);
+  } else if (nothing_written()) {
+    say_nothing_found();
   } else {
-    show_progress(nothing_written() ? kNothingFoundText : finished, true);
+    show_progress(finished, true);
   }
   wait_for_new_key();
   window_.close();

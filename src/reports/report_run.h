@@ -67,8 +67,9 @@ class ReportRun {
   void progress(std::string_view text);
   // Completes the report file unless stopped, shows the closing message in the progress field,
   // waits for a new key and closes the window. A run that wrote no line leaves the earlier
-  // report as it was and says kNothingFoundText instead. A file that cannot be written is
-  // named with the error in a message box instead.
+  // report as it was and says kNothingFoundText instead, with the date and time of the
+  // earlier report when there is one (F7 and F8 show and print that one). A file that cannot be
+  // written is named with the error in a message box instead.
   void complete(std::string_view finished = kFinishedText,
                 std::string_view interrupted = kInterruptedText);
 
@@ -76,6 +77,7 @@ class ReportRun {
 
  private:
   void show_progress(std::string_view text, bool now);
+  void say_nothing_found();
   // An empty report would only wipe the earlier one.
   bool nothing_written() const { return writer_.lines() == 0; }
   void wait_for_new_key();

@@ -45,30 +45,30 @@ ReportView::ReportView(Window& window, const ReportReader& report, std::string t
       title_(std::move(title)),
       rows_(text_rows),
       width_(width),
-      last_top_(std::max(report.lines() - (text_rows - 1), 1)) {}
+      last_top_(std::max(report.lines() - (text_rows - 1), 1)) {
+  for (int n = 1; n <= report.lines(); ++n) {
+    if (has_form_feed(report.line(n))) page_ends_.push_back(n);
+  }
+}
 
 int ReportView::max_step() const {
   if (width_ >= kLastShownCol) return 1;
   return 1 + (kLastShownCol - width_ + 9) / 10;
 }
 
-void ReportView::draw(Key cause) {
-  bool held_page_end = false;
-  for (int r = 1; r <= rows_; ++r) draw_row(r, cause, &held_page_end);
-  if (!held_page_end) adjust_ = 0;
+void ReportView::draw(Key /*cause*/) {
+  for (int r = 1; r <= rows_; ++r) draw_row(r);
   draw_status();
 }
 
-void ReportView::draw_row(int r, Key cause, bool* held_page_end) {
+void ReportView::draw_row(int r) {
   const int n = top_ + r - 1;
   const size_t width = static_cast<size_t>(width_);
   std::string text(width, ' ');
   if (n <= report_.lines()) {
     std::string line = report_.line(n);
     if (has_form_feed(line)) {
-      *held_page_end = true;
       text.assign(width, static_cast<char>(kRuleChar));
-      adjust_page(r, cause);
     } else {
       // The last three of the 140 columns are never shown, however wide the window.
       line.resize(kLastShownCol);
@@ -79,37 +79,23 @@ void ReportView::draw_row(int r, Key cause, bool* held_page_end) {
   window_.put(window_row(r), kTextCol, text);
 }
 
-// A page end drawn on the middle rows: the page it closes leaves or enters the middle.
-void ReportView::adjust_page(int r, Key cause) {
-  const int middle = rows_ / 2;  // the last row of the upper half: 10 of 20
-  int change = 0;
-  switch (cause.code) {
-    case KeyCode::kDown:
-      if (r == middle) change = 1;
-      break;
-    case KeyCode::kUp:
-      if (r == middle + 1) change = -1;
-      break;
-    case KeyCode::kPgDn:
-      if (r <= middle) change = 1;
-      if (r > middle) adjust_ = 1;
-      break;
-    case KeyCode::kPgUp:
-      if (r > middle) change = -1;
-      if (r <= middle) adjust_ = 2;
-      break;
-    default:
-      break;
-  }
-  if (change == 1) adjust_ = 2;
-  if (change == -1) adjust_ = 1;
-  page_ += change;
+// The page whose lines fill the middle of the window: a page end in the upper half of the
+// rows (1 to 10 of 20) has passed, so the page after it is named. The first and last views
+// name the first and last pages. Worked out from the position alone, so no sequence of keys
+// can make it drift from the lines shown.
+int ReportView::page() const {
+  if (top_ <= 1) return 1;
+  if (top_ >= last_top_) return std::max(report_.pages(), 1);
+  const int middle_line = top_ + rows_ / 2 - 1;
+  const int passed = static_cast<int>(
+      std::upper_bound(page_ends_.begin(), page_ends_.end(), middle_line) - page_ends_.begin());
+  return std::clamp(1 + passed, 1, std::max(report_.pages(), 1));
 }
 
 void ReportView::draw_status() {
   std::string title = title_.substr(0, 16);
   title.resize(16, ' ');
-  std::string status = "  REPORT: " + title + "  Page " + three_digits(page_) + " of " +
+  std::string status = "  REPORT: " + title + "  Page " + three_digits(page()) + " of " +
                        three_digits(report_.pages()) + "  ";
   status += static_cast<char>(kBarChar);
   status += "  F1-Help  F8-Print  Esc-Quit";
@@ -118,22 +104,15 @@ void ReportView::draw_status() {
 }
 
 ReportView::Position ReportView::position() const {
-  return {top_, step_, page_, adjust_};
+  return {top_, step_};
 }
 
 void ReportView::resume(const Position& at) {
   top_ = std::clamp(at.top, 1, last_top_);
   step_ = std::clamp(at.step, 1, max_step());
-  page_ = at.page;
-  adjust_ = at.adjust;
 }
 
 bool ReportView::page_down() {
-  if (adjust_ == 1) {
-    page_ += 1;
-    adjust_ = 0;
-  }
-  page_ = std::min(page_, report_.pages());
   if (top_ <= last_top_ - rows_) {
     top_ += rows_;
   } else if (top_ == last_top_) {
@@ -145,10 +124,6 @@ bool ReportView::page_down() {
 }
 
 bool ReportView::page_up() {
-  if (adjust_ == 2) {
-    page_ -= 1;
-    adjust_ = 0;
-  }
   if (top_ >= rows_ + 1) {
     top_ -= rows_;
   } else if (top_ == 1) {
@@ -187,21 +162,15 @@ bool ReportView::scroll(Key key) {
     case KeyCode::kHome:
       top_ = 1;
       draw(key);
-      page_ = 1;
-      draw_status();
       return true;
     case KeyCode::kEnd:
       top_ = last_top_;
       draw(key);
-      page_ = report_.pages();
-      draw_status();
       return true;
     default:
       return true;
   }
   if (moved) draw(key);
-  // PgDn and PgUp may change the page indicator even when they do not move.
-  draw_status();
   return moved;
 }
 

@@ -5,6 +5,7 @@
 // whole on a 140-column one.
 
 #include <string>
+#include <vector>
 
 #include "reports/report_file.h"
 #include "screen/keys.h"
@@ -25,8 +26,7 @@ class ReportView {
   ReportView(Window& window, const ReportReader& report, std::string title, int text_rows = 20,
              int width = 77);
 
-  // Draws the text rows and the status row; a page end crossing the middle rows on Up,
-  // Down, PgUp or PgDn moves the page indicator.
+  // Draws the text rows and the status row.
   void draw(Key cause);
   // Acts on a scroll key (Up, Down, Left, Right, PgUp, PgDn, Home, End) and draws; false
   // when the view was at its limit and nothing changed (the caller beeps).
@@ -36,8 +36,6 @@ class ReportView {
   struct Position {
     int top = 1;
     int step = 1;
-    int page = 1;
-    int adjust = 0;
   };
   Position position() const;
   // Takes a position over (kept within this view's limits); draw() shows it.
@@ -48,11 +46,10 @@ class ReportView {
   // The last step: 7 at 77 characters (columns 61-137), fewer on a wider window, 1 when the
   // window shows columns 1-137 at once.
   int max_step() const;
-  int page() const { return page_; }  // the page indicator
+  int page() const;  // the page indicator
 
  private:
-  void draw_row(int r, Key cause, bool* held_page_end);
-  void adjust_page(int r, Key cause);
+  void draw_row(int r);
   void draw_status();
   bool page_down();
   bool page_up();
@@ -60,13 +57,12 @@ class ReportView {
   Window& window_;
   const ReportReader& report_;
   std::string title_;
-  int rows_;        // text rows: 20, or more on a larger terminal
-  int width_;       // characters a text row shows: 77, or more
-  int last_top_;    // L: the top line that shows the last line in the last row
-  int top_ = 1;     // T
-  int step_ = 1;    // C
-  int page_ = 1;    // p
-  int adjust_ = 0;  // s: 1 after a page end passed down across the middle, 2 up
+  int rows_;                    // text rows: 20, or more on a larger terminal
+  int width_;                   // characters a text row shows: 77, or more
+  int last_top_;                // L: the top line that shows the last line in the last row
+  int top_ = 1;                 // T
+  int step_ = 1;                // C
+  std::vector<int> page_ends_;  // the report lines that end a page, in order
 };
 
 }  // namespace kledg

@@ -241,10 +241,11 @@ TEST_F(PedigreeTest, AutomaticRunWithoutAncestorsMakesOneChart) {
 // A run without a Begin RIN writes no line: the earlier report stays and the window says that
 // nothing was found.
 TEST_F(PedigreeTest, EmptyFirstRowKeepsTheEarlierReport) {
-  EXPECT_EQ(run("{F3}{Enter}{Esc}"), "");  // no report yet: none is made
+  // Del clears the key individual's RIN the dialog offers (RIN 1 here).
+  EXPECT_EQ(run("{Del}{F3}{Enter}{Esc}"), "");  // no report yet: none is made
   const std::string earlier = run(typed_rows({{f_.lone, 1, 0, 0}}) + "{F3}{Enter}{Esc}");
   ASSERT_GT(earlier.size(), 141u);
-  Session s(dir_.path(), "{F3}");
+  Session s(dir_.path(), "{Del}{F3}");
   testing::ScreenAtEnd end(s);
   testing::configure_charts(&s.app->config.dr);
   PEDIGREE(*s.app);

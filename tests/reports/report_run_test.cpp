@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <utime.h>
 
 #include <filesystem>
 #include <string>
@@ -229,6 +230,30 @@ TEST_F(ReportRunTest, RunLeftWithoutCompletingShowsNothingMoreAndWritesNothing) 
   EXPECT_FALSE(std::filesystem::exists(report()));
   EXPECT_FALSE(std::filesystem::exists(report() + ".new"));
   EXPECT_FALSE(std::filesystem::exists(temp()));
+}
+
+// A run that finds nothing keeps the earlier report, which F7 and F8 would then show and
+// print: the closing message says when that one was made, and says nothing when there is none.
+TEST_F(ReportRunTest, NothingFoundNamesTheEarlierReportThatStays) {
+  ScopedEnv tz("TZ", "UTC");
+  // The birthday list of an empty data set finds nothing.
+  const std::string keys = "{F6}{Down}{Down}{Enter}{F3}";
+  testing::RunResult none = testing::run_kledg(dir_.path(), keys);
+  EXPECT_NE(testing::screen_line(none.screen, 12).find(kNothingFoundText), std::string::npos);
+  EXPECT_EQ(testing::screen_line(none.screen, 13).find("earlier"), std::string::npos)
+      << testing::screen_line(none.screen, 13);
+
+  const std::string earlier = dir_.path() + "birthday.rpt";
+  ASSERT_OK(testing::write_report(dir_.path(), "birthday.rpt", {"an earlier list"}));
+  const struct utimbuf at = {1798137000, 1798137000};  // 24 Dec 2026 18:30 UTC
+  ASSERT_EQ(::utime(earlier.c_str(), &at), 0);
+  const std::string before = testing::read_file(earlier);
+  testing::RunResult kept = testing::run_kledg(dir_.path(), keys);
+  EXPECT_NE(testing::screen_line(kept.screen, 12).find(kNothingFoundText), std::string::npos);
+  EXPECT_NE(testing::screen_line(kept.screen, 13).find("F7/F8: earlier report, 24 Dec 2026 18:30"),
+            std::string::npos)
+      << testing::screen_line(kept.screen, 13);
+  EXPECT_EQ(testing::read_file(earlier), before);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ constexpr const char* kTitle = "STATISTICS";  // statist.rpt
 
 std::string numbered(int n) {
   std::string s = std::to_string(n);
-  return "line " + std::string(3 - s.size(), '0') + s;
+  return "line " + std::string(s.size() < 3 ? 3 - s.size() : 0, '0') + s;
 }
 
 // Lines "line 001" ... with the page-end lines at the given line numbers.
@@ -225,6 +225,71 @@ TEST_F(ViewerTest, LinePerLineThePageChangesWhenThePageEndPassesTheMiddle) {
     EXPECT_NE(status(*s).find(page), std::string::npos)
         << c.downs << " down, " << c.ups << " up: " << status(*s);
   }
+}
+
+// Whatever keys were pressed, the indicator names the page of the line in the middle rows:
+// pages of 78 lines as the lists print them and short ones as a family group sheet's are
+// (two page ends can pass the middle in one PgUp), walked with every scrolling key in a fixed
+// pseudo-random order, each view checked against the page worked out from its first line.
+TEST_F(ViewerTest, PageIndicatorNeverDriftsFromTheLinesShown) {
+  const int lengths[] = {78, 78, 12, 5, 78, 30, 8, 78, 78, 15, 78, 78};
+  std::vector<int> ends;
+  for (int length : lengths) ends.push_back((ends.empty() ? 0 : ends.back()) + length);
+  const int pages = static_cast<int>(ends.size());
+  const int lines = ends.back();
+  write(report_lines(lines, ends));
+  auto expected_page = [&](int top) {
+    if (top == 1) return 1;
+    if (top == lines - 19) return pages;
+    int page = 1;
+    for (int end : ends) page += end <= top + 9 ? 1 : 0;
+    return std::min(page, pages);
+  };
+  // Down the whole report and back, End then PgUp as a user looking at the last pages would,
+  // then a fixed walk drawn from the keys below (PgDn and PgUp more often).
+  std::string script;
+  for (int i = 0; i < 36; ++i) script += "{PgDn}";
+  for (int i = 0; i < 36; ++i) script += "{PgUp}";
+  script += "{End}{PgUp}{PgUp}{PgUp}{PgUp}{PgUp}{PgUp}{Up}";
+  const char* walk[] = {"{PgDn}", "{PgDn}", "{PgDn}", "{PgDn}", "{PgDn}", "{PgUp}",
+                        "{PgUp}", "{PgUp}", "{PgUp}", "{PgUp}", "{Down}", "{Down}",
+                        "{Up}",   "{Up}",   "{End}",  "{Home}"};
+  unsigned seed = 7;
+  for (int i = 0; i < 60; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    script += walk[(seed >> 16) % 16];
+  }
+  {
+    Session s(dir_.path(), script);
+    int checked = 0;
+    s.term->set_before_wait([&] {
+      s.app->commit_before_wait();
+      const Screen& shown = s.app->screen;
+      const std::string first = shown.row_text(3).substr(2, 9);
+      if (first.rfind("line ", 0) != 0) return;  // a rule in the first row: checked next time
+      const int top = std::stoi(first.substr(5));
+      char page[32];
+      std::snprintf(page, sizeof page, "Page %3d of %3d", expected_page(top), pages);
+      EXPECT_NE(shown.row_text(23).find(page), std::string::npos)
+          << "top " << top << ": " << shown.row_text(23);
+      ++checked;
+    });
+    VIEWER(*s.app, kTitle);
+    EXPECT_GT(checked, 100);
+  }
+
+  // The same through the program: Print1, Statistics, F7, then down 13 pages and up 6.
+  std::string program_keys = "{F5}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}{F7}";
+  for (int i = 0; i < 13; ++i) program_keys += "{PgDn}";
+  for (int i = 0; i < 6; ++i) program_keys += "{PgUp}";
+  testing::RunResult r = testing::run_kledg(dir_.path(), program_keys);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string status_row = testing::screen_line(r.screen, 23);
+  const int top =
+      std::stoi(testing::screen_line(r.screen, 3).substr(std::string("│║").size() + 5, 4));
+  char page[32];
+  std::snprintf(page, sizeof page, "Page %3d of %3d", expected_page(top), pages);
+  EXPECT_NE(status_row.find(page), std::string::npos) << "top " << top << ": " << status_row;
 }
 
 TEST_F(ViewerTest, MissingReportSaysSoAndReturnsAfterAKey) {
