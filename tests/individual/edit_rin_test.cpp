@@ -373,6 +373,23 @@ TEST(EditRinTest, NamesTooLongForTheRecordAreRefusedNotCut) {
   }
 }
 
+// The program ends (the key script used up, as a hang-up would) while the message stands: the
+// record keeps its former name, never the names cut to fit.
+TEST(EditRinTest, EndingOnTheTooLongMessageKeepsTheFormerName) {
+  TempDir dir;
+  DiskDataSet d(dir.path());
+  d.build().person("SMITH", "John", "M");
+  d.save();
+  testing::RunResult r =
+      testing::run_kledg(dir.path(), "{Enter}{Enter}John William Frederick Augustus{Up}{Up}{Esc}");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::string out;
+  std::string err;
+  ASSERT_EQ(testing::run_kledg_args({"-C", dir.path(), "dump", "individ"}, &out, &err), 0) << err;
+  EXPECT_NE(out.find("NAME=SMITH^John\t"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Frederick"), std::string::npos) << out;
+}
+
 // A record made elsewhere may hold 32 characters without a caret: it saves as it was, with no
 // message to stop the editor.
 TEST(EditRinTest, WholeFieldSurnameWithoutGivenNamesSavesAsItWas) {
