@@ -13,9 +13,9 @@ namespace {
 void store_entries(IndividualForm& f, IND* record) {
   IND& r = *record;
   const Form& form = f.form;
-  // Names the record cannot hold whole (said when the name entries were left) are never cut
-  // into it: the record keeps its former name until they fit.
-  if (name_refusal(form.value(kSurnameEntry), form.value(kGivenEntry)).empty())
+  // Names too long for the record (said when the name entries were left) are never cut into
+  // it: the record keeps its former name until they fit.
+  if (name_refusal(form.value(kSurnameEntry), form.value(kGivenEntry)) != kNamesTooLongMessage)
     r.NAME = stored_name(form.value(kSurnameEntry), form.value(kGivenEntry));
   // The entry can only differ from the accepted sex when it was edited and not completed.
   r.SEX = f.accepted_sex;
