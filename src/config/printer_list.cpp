@@ -6,11 +6,11 @@
 #include "config/prepared_codes.h"
 #include "config/printer_delete.h"
 #include "config/printer_setup.h"
-#include "home/dialog_colours.h"
-#include "home/helper.h"
-#include "home/message_box.h"
 #include "screen/window.h"
 #include "store/numbering.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

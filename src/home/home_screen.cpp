@@ -5,18 +5,18 @@
 #include <utility>
 #include <vector>
 
-#include "app/openfiles.h"
-#include "home/family.h"
+#include "core/family.h"
+#include "core/openfiles.h"
 #include "home/family_links.h"
-#include "home/helper.h"
 #include "home/menus.h"
-#include "home/message_box.h"
 #include "home/newrin.h"
 #include "linking/chtree.h"
 #include "linking/marriage.h"
 #include "linking/multmar.h"
 #include "linking/namesearch.h"
 #include "tools/undo.h"
+#include "ui/helper.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

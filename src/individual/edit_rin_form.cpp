@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "home/dialog_colours.h"
 #include "individual/individual_form.h"
 #include "individual/place_name.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <string>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "linking/namesearch.h"
 #include "screen/keys.h"
 #include "screen/window.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "linking/marriage.h"
 #include "linking/multmar_delete.h"
 #include "linking/row_text.h"
 #include "linking/slot_lists.h"
 #include "screen/window.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

@@ -5,14 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "linking/name_list.h"
+#include "linking/sound_alike.h"
 #include "screen/keys.h"
 #include "screen/window.h"
 #include "store/cp437_letters.h"
 #include "store/text.h"
-#include "tools/sound_alike.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "store/key_index.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "screen/window.h"
 
 namespace kledg {

@@ -1,8 +1,8 @@
 #include "reports/report_run.h"
 
-#include "home/dialog_colours.h"
-#include "home/message_box.h"
 #include "reports/catalogue.h"
+#include "ui/dialog_colours.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

@@ -9,10 +9,10 @@
 #include <functional>
 #include <iostream>
 
-#include "app/app.h"
+#include "core/app.h"
+#include "core/family.h"
 #include "gedcom/import.h"
 #include "gedcom/progress.h"
-#include "home/family.h"
 #include "home/family_links.h"
 #include "linking/individual_delete.h"
 #include "linking/marriage_delete.h"

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "home/help_index.h"
-#include "home/help_manual.h"
 #include "store/file_system.h"
 #include "store/key_index.h"
+#include "ui/help_index.h"
+#include "ui/help_manual.h"
 
 namespace kledg {
 namespace {

@@ -1,4 +1,4 @@
-#include "home/help_index_window.h"
+#include "ui/help_index_window.h"
 
 #include <algorithm>
 #include <string>

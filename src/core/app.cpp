@@ -1,6 +1,6 @@
-#include "app/app.h"
+#include "core/app.h"
 
-#include "home/message_box.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 
