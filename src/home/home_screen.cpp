@@ -138,7 +138,8 @@ void run_command(App& app, HomeState& state, Key key) {
 }  // namespace
 
 void MAIN(App& app) {
-  OPENFILES(app);
+  // The data set is open by now; what can fail is the commit of what start-up changed.
+  if (Status s = OPENFILES(app); !s.ok()) app.show_failed_commit(s);
   HomeState state;
   app.key_rin = 1;
   app.marriage = 1;

@@ -48,7 +48,9 @@ ReportRun::ReportRun(App& app, std::string_view title)
 }
 
 ReportRun::~ReportRun() {
-  if (!completed_ && stopped_) writer_.keep_lines(temp_path());
+  // The lines of a stopped report are kept for the viewer when they can be; a destructor has
+  // no one to tell that they could not.
+  if (!completed_ && stopped_) (void)writer_.keep_lines(temp_path());
 }
 
 std::string ReportRun::temp_path() const {
