@@ -8,8 +8,9 @@ DATA ?= $(CURDIR)/ledger
 
 .PHONY: run test build install bench fuzz deps clean walk
 
+# What the program needs to build and run; make test, bench and fuzz check for their own tools.
 deps:
-	@tools/check-deps.sh
+	@tools/check-deps.sh build
 
 # The program alone: the tests are built by make test in their own sanitizer build.
 build: deps
@@ -30,20 +31,22 @@ run: build
 
 # The program, its data files and its manual page under PREFIX (bin/, share/kledg/,
 # share/man/man1/). The tests are left out of this build (its build tools are not installed),
-# so it needs only cmake, a compiler and ncursesw, not the test and benchmark tools that deps
-# checks for.
+# so it needs only what make build needs (tools/check-deps.sh build checks for it).
 install:
 	@cmake -S . -B $(INSTALL_BUILD) -DCMAKE_BUILD_TYPE=Release -DKLEDG_TESTS=OFF \
 	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	@cmake --build $(INSTALL_BUILD) -j4 -- --no-print-directory
 	@cmake --install $(INSTALL_BUILD)
 
-test: deps
-	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKLEDG_SANITIZE=ON >/dev/null
+# Warnings are errors here (and so in CI, which runs make test), not in make build.
+test:
+	@tools/check-deps.sh test
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKLEDG_SANITIZE=ON -DKLEDG_WERROR=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j4 -- --no-print-directory
 	@cd $(TEST_BUILD) && ctest --output-on-failure -j4
 
-bench: deps
+bench:
+	@tools/check-deps.sh bench
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKLEDG_BENCH=ON -DKLEDG_TESTS=OFF >/dev/null
 	@cmake --build build-bench -j4 -- --no-print-directory
 	@build-bench/bin/kledg_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
@@ -63,7 +66,8 @@ walk: test
 
 # Each fuzz target runs FUZZ_SECONDS on its seed corpus (clang with libFuzzer, ASan and UBSan).
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz:
+	@tools/check-deps.sh fuzz
 	@fuzz/run.sh $(CURDIR)/build-fuzz $(FUZZ_SECONDS)
 
 clean:

@@ -22,7 +22,13 @@ class Random {
   uint32_t state_;
 };
 
-// UTF-8 text, with letters code page 437 has and some it lacks.
+// UTF-8 text, with letters code page 437 has and some it lacks. A literal split in two ends a
+// hexadecimal escape before a letter that would continue it ("Schr\xC3\xB6" "der"); clang takes
+// such a split in a list of names for a missing comma.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wstring-concatenation"
+#endif
 const char* const kSurnames[] = {"Smith",
                                  "Jones",
                                  "Brown",
@@ -62,6 +68,9 @@ const char* const kFemaleNames[] = {"Mary",
                                     "Ellen",
                                     "Hannah",
                                     "Agnieszka"};
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 const char* const kTowns[] = {"Leeds", "Z\xC3\xBCrich", "Krak\xC3\xB3w", "S\xC3\xA3o Paulo",
                               "York",  "Malm\xC3\xB6",  "Bergen",        "Brno",
                               "Lyon",  "Sevilla",       "Cork",          "Gda\xC5\x84sk"};

@@ -12,17 +12,14 @@
 #include <memory>
 #include <sstream>
 
-#include "app/app.h"
-#include "app/openfiles.h"
 #include "charts/charts.h"
+#include "core/app.h"
+#include "core/family.h"
+#include "core/openfiles.h"
 #include "gedcom/cli.h"
 #include "gedcom/gedcom_lines.h"
 #include "gedcom_generate.h"
 #include "generate.h"
-#include "home/data_files.h"
-#include "home/dialog_colours.h"
-#include "home/family.h"
-#include "home/help_manual.h"
 #include "home/home_screen.h"
 #include "individual/edit_rin.h"
 #include "linking/individual_delete.h"
@@ -40,6 +37,9 @@
 #include "tools/duplicates.h"
 #include "tools/relate.h"
 #include "tools/undo.h"
+#include "ui/data_files.h"
+#include "ui/dialog_colours.h"
+#include "ui/help_manual.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <memory>
 #include <sstream>
 
-#include "app/app.h"
 #include "app/check_cli.h"
 #include "app/command_line.h"
 #include "app/dump.h"
 #include "app/keytest.h"
-#include "app/openfiles.h"
+#include "app/kledg.h"
 #include "app/report_cli.h"
 #include "app/sample.h"
+#include "core/app.h"
 #include "gedcom/cli.h"
 #include "pictures/chart_cli.h"
 #include "screen/curses_terminal.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "gedcom/cli.h"
-#include "home/data_files.h"
 #include "store/data_set.h"
+#include "ui/data_files.h"
 
 namespace kledg {
 

@@ -2,7 +2,7 @@
 // The charts and family reports, each started from the print menu: its dialog, and the report
 // file it writes on F3 (and F4 for the automatic pedigree run).
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

@@ -7,13 +7,13 @@
 
 #include "charts/chart_text.h"
 #include "charts/charts.h"
-#include "home/dialog_colours.h"
 #include "linking/namesearch.h"
 #include "reports/catalogue.h"
 #include "reports/page_model.h"
 #include "reports/report_dialog.h"
 #include "reports/report_line.h"
 #include "reports/report_run.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 

@@ -1,6 +1,6 @@
 #include "charts/slot_entries.h"
 
-#include "home/dialog_colours.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "config/address_book.h"
-#include "home/dialog_colours.h"
-#include "home/helper.h"
-#include "home/message_box.h"
 #include "linking/namesearch.h"
 #include "screen/form.h"
 #include "screen/window.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

@@ -6,15 +6,16 @@
 #include <string>
 
 #include "config/address_book.h"
-#include "home/dialog_colours.h"
-#include "home/helper.h"
-#include "home/message_box.h"
 #include "linking/name_list.h"
 #include "screen/form.h"
 #include "screen/window.h"
 #include "store/key_index.h"
 #include "store/numbering.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
+#include "ui/list_view.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 
@@ -43,9 +44,8 @@ struct AddressList {
   Window& window;
   std::string typed;
   std::array<AddressRow, kRows> rows;
-  int size = 0;   // rows filled from the top
-  int first = 1;  // ANAMEKEY ordinal of row 0
-  int bar = 0;
+  int size = 0;                // rows filled from the top
+  ListView view{kRows, 1, 0};  // first: the ANAMEKEY ordinal of row 0
 };
 
 const Table<ADD>& book(const AddressList& l) {
@@ -59,15 +59,15 @@ int entries(const AddressList& l) {
 // Fills the rows from ordinal first on; a first past the end (after a removal) steps back.
 void fill(AddressList& l) {
   const Table<ADD>& t = book(l);
-  l.first = std::clamp(l.first, 1, std::max(entries(l), 1));
+  l.view.first = std::clamp(l.view.first, 1, std::max(entries(l), 1));
   l.size = 0;
-  for (int o = l.first; o <= entries(l) && l.size < kRows; ++o) {
+  for (int o = l.view.first; o <= entries(l) && l.size < kRows; ++o) {
     AddressRow& row = l.rows[l.size++];
     row.record = t.key_record(ANAMEKEY, o);
     row.stored = t.at(row.record).NAME;
     row.name = display_name(row.stored);
   }
-  l.bar = std::clamp(l.bar, 0, std::max(l.size - 1, 0));
+  l.view.keep_bar(l.size);
 }
 
 void draw_frame(Window& w) {
@@ -93,7 +93,7 @@ void draw_rows(AddressList& l) {
     } else if (r == 0 && entries(l) == 0) {
       text = "--No-Addresses--";
     }
-    const bool on_bar = r == l.bar && r < l.size;
+    const bool on_bar = r == l.view.bar && r < l.size;
     l.window.put(kFirstRow + r, kTextCol - 1, " " + padded(text, kTextWidth) + " ",
                  on_bar ? kBarAttr : l.window.attr());
   }
@@ -107,9 +107,9 @@ void draw_typed(AddressList& l) {
 
 // Draws from the typed text, or from the first entry when it is empty.
 void draw_from_typed(AddressList& l) {
-  l.first =
+  l.view.first =
       l.typed.empty() ? 1 : book(l).key_lower_bound_value(ANAMEKEY, search_key_value(l.typed));
-  l.bar = 0;
+  l.view.bar = 0;
   fill(l);
 }
 
@@ -123,8 +123,8 @@ void type_char(AddressList& l, uint8_t ch) {
   l.typed.push_back(static_cast<char>(ch));
   if (book(l).key_lower_bound_value(ANAMEKEY, search_key_value(l.typed)) > entries(l)) {
     l.typed.pop_back();
-    l.first = 1;
-    l.bar = 0;
+    l.view.first = 1;
+    l.view.bar = 0;
     fill(l);
     return;
   }
@@ -140,23 +140,22 @@ void backspace(AddressList& l) {
 // On to the entry after the last row, by place in the key order, so entries of the same name
 // as the last row are shown too. Nothing happens when no entry lies past it.
 void page_down(AddressList& l) {
-  if (l.size == 0 || l.first + l.size > entries(l)) return;
+  if (!l.view.page_down(entries(l))) return;
   l.typed.clear();
-  l.first += l.size;
-  l.bar = 0;
+  l.view.bar = 0;
   fill(l);
 }
 
 // Back ten entries from the first row; to the first page when fewer precede it.
 void page_up(AddressList& l) {
   l.typed.clear();
-  l.bar = 0;
-  l.first = std::max(1, l.first - kRows);
+  l.view.bar = 0;
+  l.view.page_up();
   fill(l);
 }
 
 int bar_record(const AddressList& l) {
-  return l.bar < l.size ? l.rows[l.bar].record : 0;
+  return l.view.bar < l.size ? l.rows[l.view.bar].record : 0;
 }
 
 void add_entry(AddressList& l) {
@@ -184,13 +183,9 @@ bool confirm_delete(App& app, const std::string& name) {
 
 void delete_entry(AddressList& l) {
   int record = bar_record(l);
-  if (record == 0 || !confirm_delete(l.app, l.rows[l.bar].name)) return;
+  if (record == 0 || !confirm_delete(l.app, l.rows[l.view.bar].name)) return;
   l.app.data->add.remove(record);
   fill(l);
-}
-
-void move_bar(AddressList& l, int to) {
-  l.bar = std::clamp(to, 0, std::max(l.size - 1, 0));
 }
 
 bool is_typed_char(Key key) {
@@ -224,20 +219,8 @@ bool handle_key(AddressList& l, Key key) {
     case KeyCode::kPgUp:
       page_up(l);
       break;
-    case KeyCode::kUp:
-      move_bar(l, l.bar - 1);
-      break;
-    case KeyCode::kDown:
-      move_bar(l, l.bar + 1);
-      break;
-    case KeyCode::kHome:
-      move_bar(l, 0);
-      break;
-    case KeyCode::kEnd:
-      move_bar(l, kRows - 1);
-      break;
     default:
-      if (is_typed_char(key)) type_char(l, key.ch);
+      if (!l.view.move_bar(key, l.size) && is_typed_char(key)) type_char(l, key.ch);
       break;
   }
   return false;

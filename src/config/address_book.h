@@ -1,7 +1,7 @@
 #pragma once
 // The address book: the browse list of all entries in name order and the editor of one entry.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

@@ -1,8 +1,8 @@
 #include "config/code_warning.h"
 
 #include "config/printer_text.h"
-#include "home/message_box.h"
 #include "store/printer_codes.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

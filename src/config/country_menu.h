@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "screen/window.h"
 
 namespace kledg {

@@ -10,10 +10,10 @@
 #include "config/printer_book.h"
 #include "config/printer_list.h"
 #include "config/user_flags.h"
-#include "home/dialog_colours.h"
-#include "home/helper.h"
-#include "home/message_box.h"
 #include "screen/window.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

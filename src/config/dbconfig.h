@@ -1,7 +1,7 @@
 #pragma once
 // The program configuration: printer, port, country, pedigree line character and user flags.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

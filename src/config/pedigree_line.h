@@ -1,7 +1,7 @@
 #pragma once
 // The one-line window for the character that draws the lines of pedigree-style charts.
 
-#include "app/app.h"
+#include "core/app.h"
 #include "screen/window.h"
 
 namespace kledg {

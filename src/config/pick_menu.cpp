@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "home/dialog_colours.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 

@@ -1,7 +1,7 @@
 #include "config/printer_book.h"
 
-#include "home/data_files.h"
 #include "store/tables.h"
+#include "ui/data_files.h"
 
 namespace kledg {
 

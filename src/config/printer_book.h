@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "store/records.h"
 #include "store/status.h"
 #include "store/table.h"

@@ -1,8 +1,8 @@
 #include "config/printer_delete.h"
 
-#include "home/dialog_colours.h"
 #include "screen/form.h"
 #include "screen/window.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 

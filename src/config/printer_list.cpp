@@ -6,11 +6,12 @@
 #include "config/prepared_codes.h"
 #include "config/printer_delete.h"
 #include "config/printer_setup.h"
-#include "home/dialog_colours.h"
-#include "home/helper.h"
-#include "home/message_box.h"
 #include "screen/window.h"
 #include "store/numbering.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
+#include "ui/list_view.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 
@@ -29,8 +30,7 @@ struct PrinterList {
   App& app;
   PrinterBook& book;
   Window& window;
-  int first = 1;  // 1, 11, 21, ...
-  int bar = 0;    // row 0-9
+  ListView view{kRows, 1, 0};  // pages from 1, 11, 21, ...
 };
 
 void draw_frame(Window& w) {
@@ -47,12 +47,12 @@ int printer_count(const PrinterList& l) {
 
 // The number of rows of the page that show a printer.
 int rows_filled(const PrinterList& l) {
-  return std::clamp(printer_count(l) - l.first + 1, 0, kRows);
+  return std::clamp(printer_count(l) - l.view.first + 1, 0, kRows);
 }
 
 // The key ordinal of the highlighted printer; 0 when the bar is on no printer.
 int bar_ordinal(const PrinterList& l) {
-  return l.bar < rows_filled(l) ? l.first + l.bar : 0;
+  return l.view.bar < rows_filled(l) ? l.view.first + l.view.bar : 0;
 }
 
 PRT printer_at(const PrinterList& l, int ordinal) {
@@ -64,26 +64,19 @@ void draw_rows(PrinterList& l) {
   for (int r = 0; r < kRows; ++r) {
     std::string text(25, ' ');
     if (r < rows_filled(l)) {
-      text = printer_at(l, l.first + r).NAME.str();
+      text = printer_at(l, l.view.first + r).NAME.str();
     } else if (r == 0) {
       text.replace(0, 15, "--No-Printers--");
     }
     l.window.put(kFirstRow + r, kNameCol - 1, " " + text + " ",
-                 r == l.bar ? kBarAttr : l.window.attr());
+                 r == l.view.bar ? kBarAttr : l.window.attr());
   }
-}
-
-// Shows the page holding an ordinal with the bar on it.
-void show_ordinal(PrinterList& l, int ordinal) {
-  if (ordinal < 1) ordinal = 1;
-  l.first = (ordinal - 1) / kRows * kRows + 1;
-  l.bar = ordinal - l.first;
 }
 
 // After a deletion: the page and the bar stay where they were as far as printers are left.
 void keep_in_list(PrinterList& l) {
-  while (l.first > kRows && rows_filled(l) == 0) l.first -= kRows;
-  l.bar = std::clamp(l.bar, 0, std::max(rows_filled(l) - 1, 0));
+  while (l.view.first > kRows && rows_filled(l) == 0) l.view.first -= kRows;
+  l.view.keep_bar(rows_filled(l));
 }
 
 void choose(PrinterList& l) {
@@ -107,7 +100,7 @@ void edit(PrinterList& l) {
   int n = t.key_record(PRINTER_KEY, ordinal);
   t.put(n, printer);
   // A new name moves the printer in name order; the bar follows it.
-  show_ordinal(l, t.key_ordinal(PRINTER_KEY, n));
+  l.view.show_entry(t.key_ordinal(PRINTER_KEY, n));
 }
 
 // The new printer is named after the highlighted one: its first 10 characters and "z", so it
@@ -124,7 +117,7 @@ void add(PrinterList& l) {
     message_box(l.app, file_full_message(kPrintersFile));
     return;
   }
-  show_ordinal(l, t.key_ordinal(PRINTER_KEY, n));
+  l.view.show_entry(t.key_ordinal(PRINTER_KEY, n));
 }
 
 void remove(PrinterList& l) {
@@ -143,16 +136,8 @@ void remove(PrinterList& l) {
 }
 
 void page_down(PrinterList& l) {
-  if (l.first + 9 < printer_count(l)) l.first += kRows;
-  l.bar = std::min(l.bar, std::max(rows_filled(l) - 1, 0));
-}
-
-void page_up(PrinterList& l) {
-  if (l.first > kRows) l.first -= kRows;
-}
-
-void move_bar(PrinterList& l, int to) {
-  l.bar = std::clamp(to, 0, std::max(rows_filled(l) - 1, 0));
+  l.view.page_down(printer_count(l));
+  l.view.keep_bar(rows_filled(l));
 }
 
 // Acts on one key; true when the window closes.
@@ -179,21 +164,10 @@ bool handle_key(PrinterList& l, Key key) {
       page_down(l);
       break;
     case KeyCode::kPgUp:
-      page_up(l);
-      break;
-    case KeyCode::kUp:
-      move_bar(l, l.bar - 1);
-      break;
-    case KeyCode::kDown:
-      move_bar(l, l.bar + 1);
-      break;
-    case KeyCode::kHome:
-      move_bar(l, 0);
-      break;
-    case KeyCode::kEnd:
-      move_bar(l, kRows - 1);
+      l.view.page_up();
       break;
     default:
+      l.view.move_bar(key, rows_filled(l));
       break;
   }
   return false;

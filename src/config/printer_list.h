@@ -1,8 +1,8 @@
 #pragma once
 // The "SELECT PRINTER" window: the printers in name order, ten a page.
 
-#include "app/app.h"
 #include "config/printer_book.h"
+#include "core/app.h"
 
 namespace kledg {
 

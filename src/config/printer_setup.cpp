@@ -1,10 +1,10 @@
 #include "config/printer_setup.h"
 
 #include "config/code_warning.h"
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "screen/form.h"
 #include "screen/window.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The "PRINTER SETUP" window: a printer's name and its fifteen typed codes.
 
-#include "app/app.h"
+#include "core/app.h"
 #include "store/records.h"
 
 namespace kledg {

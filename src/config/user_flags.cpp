@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "screen/form.h"
 #include "screen/window.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

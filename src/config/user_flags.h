@@ -2,7 +2,7 @@
 // The "SET USER FLAGS" window: the captions and descriptions of the four yes/no flags of an
 // individual (configuration fields 13-20).
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

@@ -1,6 +1,6 @@
 #include "gedcom/gedcom_screen.h"
 
-#include "home/dialog_colours.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 

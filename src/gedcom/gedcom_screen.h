@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "gedcom/progress.h"
 #include "screen/form.h"
 #include "screen/window.h"

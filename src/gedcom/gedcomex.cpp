@@ -4,9 +4,9 @@
 #include "gedcom/gedcom_screen.h"
 #include "gedcom/gedcom_text.h"
 #include "gedcom7/export7.h"
-#include "home/helper.h"
 #include "store/clock.h"
 #include "store/str.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

@@ -3,9 +3,9 @@
 #include "gedcom/gedcom_screen.h"
 #include "gedcom/gedcom_text.h"
 #include "gedcom/import.h"
-#include "home/helper.h"
-#include "home/message_box.h"
 #include "store/numbering.h"
+#include "ui/helper.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

@@ -1,7 +1,7 @@
 #pragma once
 // GEDCOMIN: the "GEDCOM Import Utility" screen of the Utilities menu.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

@@ -150,7 +150,9 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
                            DataSet& data, GedcomProgress& progress) {
   ImportResult result;
   ImportLog log;
-  replace_file(
+  // Until the import ends, the log says it did not finish; a log that cannot be written here
+  // is reported by the write at the end, which tells the outcome.
+  (void)replace_file(
       fs, data.dir() + kImportLogName,
       "GEDCOM import of " + name + "\n" + not_saved_text("the import did not finish") + "\n");
   Encoding encoding = detect_encoding(bytes);

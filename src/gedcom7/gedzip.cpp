@@ -1,7 +1,7 @@
 #include "gedcom7/gedzip.h"
 
 #include "gedcom7/gedzip_entry.h"
-#include "home/modules.h"
+#include "ui/modules.h"
 
 namespace kledg {
 

@@ -1,8 +1,8 @@
-#include "home/dialog_colours.h"
 #include "home/drive.h"
-#include "home/helper.h"
 #include "screen/form.h"
 #include "screen/window.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

@@ -1,11 +1,11 @@
 #include "home/drive.h"
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
-#include "home/message_box.h"
 #include "screen/form.h"
 #include "screen/window.h"
 #include "store/config.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

@@ -1,12 +1,12 @@
 #include "home/family_links.h"
 
-#include "home/message_box.h"
 #include "individual/edit_rin.h"
 #include "linking/delindiv.h"
 #include "linking/marriage.h"
 #include "notes_places/histedit.h"
 #include "store/numbering.h"
 #include "store/roles.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

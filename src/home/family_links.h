@@ -2,7 +2,7 @@
 // Linking individuals into the shown family group: a new spouse, father, mother or child, and
 // inserting a child before another. Links are always made in both directions.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

@@ -5,12 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/openfiles.h"
-#include "home/family.h"
+#include "core/family.h"
+#include "core/openfiles.h"
 #include "home/family_links.h"
-#include "home/helper.h"
 #include "home/menus.h"
-#include "home/message_box.h"
 #include "home/newrin.h"
 #include "linking/chtree.h"
 #include "linking/marriage.h"
@@ -18,6 +16,8 @@
 #include "linking/namesearch.h"
 #include "screen/typed_notice.h"
 #include "tools/undo.h"
+#include "ui/helper.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 
@@ -139,7 +139,8 @@ void run_command(App& app, HomeState& state, Key key) {
 }  // namespace
 
 void MAIN(App& app) {
-  OPENFILES(app);
+  // The data set is open by now; what can fail is the commit of what start-up changed.
+  if (Status s = OPENFILES(app); !s.ok()) app.show_failed_commit(s);
   HomeState state;
   app.key_rin = 1;
   app.marriage = 1;

@@ -1,7 +1,7 @@
 #pragma once
 // The home screen: one family group, a selection bar over its lines and the command loop.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

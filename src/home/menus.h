@@ -6,69 +6,29 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "screen/keys.h"
 
 namespace kledg {
 
-// What a menu choice runs.
-enum class MenuAction {
-  kNone,
-  kUserInformation,
-  kDriveDirectory,
-  kEmptyDataFiles,
-  kProgramConfiguration,
-  kExit,
-  kEditMarriage,
-  kEditNotes,
-  kLinkageEditor,
-  kAddIndividualNoLinks,
-  kInsertChild,
-  kDeleteIndividual,
-  kDeleteIndividualRin,
-  kChildrenOrder,
-  kMultipleMarriages,
-  kPedigree,
-  kAhnentafel,
-  kDescendants,
-  kFamilyGroupSheets,
-  kFamilyGroupLds,
-  kTimeLine,
-  kStatistics,
-  kMissingInformation,
-  kIndividualForm,
-  kAlphaList,
-  kRinList,
-  kBirthdayList,
-  kMarriageList,
-  kAnniversaryList,
-  kAddressList,
-  kMailingList,
-  kNotesList,
-  kOrdinanceCheckList,
-  kDatabaseSearch,
-  kEditAddresses,
-  kEditPlaceName,
-  kDeletePlaceName,
-  kMergePlaceNames,
-  kGedcomImport,
-  kGedcomExport,
-  kSearchNames,
-  kSearchOccupation,
-  kSearchDates,
-  kSearchPlaces,
-  kSearchNotes,
-  kSearchPlaceNames,
+// What a choice tells the menus besides running: the command string MENUS returns (see
+// there) and whether the menus close after it.
+struct MenuCommand {
+  std::string text = "00000";
+  bool leave = false;
 };
 
-// One line of a menu: a choice (with an optional key hint), a separator or a group heading.
+// One line of a menu: a choice (with an optional key hint), a separator or a group heading. A
+// choice carries the manual section F1 shows for it and the procedure it runs: run, or
+// run_command for the few choices that change what MENUS returns.
 struct MenuLine {
   enum Kind { kChoice, kSeparator, kHeading };
   Kind kind;
   const char* text;
   const char* hint;
-  MenuAction action;
-  void (*run)(App&) = nullptr;  // a Tools choice runs this procedure instead of an action
+  int help = 1;  // the main screen's section where a choice has none of its own
+  void (*run)(App&) = nullptr;
+  void (*run_command)(App&, MenuCommand*) = nullptr;
 };
 
 struct Menu {
@@ -96,9 +56,6 @@ int menu_for_key(Key key);
 // open, redraw_behind (when given) draws the home screen again, so what shows behind the menu
 // is what the command left.
 std::string MENUS(App& app, Key key, const std::function<void()>& redraw_behind = {});
-
-// The help topic (the manual section F1 shows) of a menu choice.
-int menu_help_topic(MenuAction action);
 
 // The "DATABASE SEARCH" menu; Esc closes it.
 void MSEARCH(App& app);

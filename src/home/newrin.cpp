@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "home/dialog_colours.h"
 #include "screen/form.h"
 #include "screen/window.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Asking for a RIN.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

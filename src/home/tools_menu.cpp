@@ -14,7 +14,7 @@ namespace kledg {
 namespace {
 
 MenuLine tool(const char* text, void (*run)(App&), const char* hint = "") {
-  return {MenuLine::kChoice, text, hint, MenuAction::kNone, run};
+  return {MenuLine::kChoice, text, hint, 1, run};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "individual/date_entry.h"
 
-#include "home/dialog_colours.h"
+#include "store/date_text.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 

@@ -1,10 +1,10 @@
 #include "individual/edit_rin.h"
 
-#include "home/helper.h"
-#include "home/message_box.h"
 #include "individual/individual_form.h"
 #include "individual/sex_change.h"
 #include "store/numbering.h"
+#include "ui/helper.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

@@ -1,11 +1,11 @@
 // What the individual editor does as entries are completed: places resolve into references,
 // flags become Y or N, the sex is checked; and the place picker on F3 / F4.
 
-#include "home/message_box.h"
 #include "individual/individual_form.h"
 #include "individual/place_name.h"
 #include "store/numbering.h"
 #include "store/text.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "home/dialog_colours.h"
 #include "individual/date_entry.h"
 #include "individual/individual_form.h"
 #include "individual/place_name.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 

@@ -2,11 +2,11 @@
 // question whenever it turns a marriage round, and "?" is only for an individual without
 // marriages.
 
-#include "home/dialog_colours.h"
-#include "home/message_box.h"
 #include "individual/individual_form.h"
 #include "individual/sex_change.h"
 #include "screen/cp437.h"
+#include "ui/dialog_colours.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

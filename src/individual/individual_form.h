@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "screen/colour.h"
 #include "screen/form.h"
 #include "screen/window.h"

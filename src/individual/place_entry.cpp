@@ -1,10 +1,10 @@
 // Reading what was typed in a place entry, and what a place reference shows.
 
-#include "home/message_box.h"
 #include "individual/place_name.h"
 #include "store/numbering.h"
 #include "store/record_file.h"
 #include "store/text.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "screen/window.h"
 #include "store/cp437_letters.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

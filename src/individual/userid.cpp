@@ -1,9 +1,9 @@
 #include "individual/userid.h"
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "screen/form.h"
 #include "screen/window.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The user (submitter) information window.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

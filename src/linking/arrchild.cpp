@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "home/dialog_colours.h"
 #include "linking/order_editor.h"
 #include "linking/order_save.h"
 #include "linking/row_text.h"
 #include "screen/window.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 

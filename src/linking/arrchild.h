@@ -1,7 +1,7 @@
 #pragma once
 // The children order editor.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

@@ -1,11 +1,12 @@
 #include <algorithm>
 #include <string>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "linking/namesearch.h"
 #include "screen/keys.h"
 #include "screen/window.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
+#include "ui/list_view.h"
 
 namespace kledg {
 
@@ -22,8 +23,7 @@ constexpr int kSecondPage = kFirstChildPos + kRows;  // position of child 11
 struct ChildList {
   App& app;
   Window& window;
-  int first = kFirstChildPos;  // table position on the top row
-  int bar = 0;                 // list row 0-9
+  ListView view{kRows, kFirstChildPos, 0};  // first: the table position on the top row
 };
 
 void draw_frame(Window& w) {
@@ -46,22 +46,22 @@ bool has_child(const App& app, int position) {
 // The rows of the page that hold a child (children are packed from the top).
 int rows_used(const ChildList& l) {
   int n = 0;
-  while (n < kRows && has_child(l.app, l.first + n)) ++n;
+  while (n < kRows && has_child(l.app, l.view.first + n)) ++n;
   return n;
 }
 
 void show_rows(ChildList& l) {
   for (int r = 0; r < kRows; ++r) {
     std::string name;
-    if (has_child(l.app, l.first + r)) name = l.app.family[l.first + r].name.clip();
+    if (has_child(l.app, l.view.first + r)) name = l.app.family[l.view.first + r].name.clip();
     name.resize(kNameWidth, ' ');
-    l.window.put(kFirstRow + r, 4, name, r == l.bar ? kBarAttr : l.window.attr());
+    l.window.put(kFirstRow + r, 4, name, r == l.view.bar ? kBarAttr : l.window.attr());
   }
 }
 
 void turn_page(ChildList& l, int first) {
-  l.first = first;
-  l.bar = 0;
+  l.view.first = first;
+  l.view.bar = 0;
 }
 
 }  // namespace
@@ -82,29 +82,19 @@ int CHCHILD(App& app) {
       case KeyCode::kEsc:
         return 0;
       case KeyCode::kEnter:
-        return l.first + l.bar;
+        return l.view.first + l.view.bar;
       case KeyCode::kF1:
         HELPER(app, kHelpTopic);
         break;
-      case KeyCode::kUp:
-        l.bar = std::max(0, l.bar - 1);
-        break;
-      case KeyCode::kDown:
-        l.bar = std::min(rows_used(l) - 1, l.bar + 1);
-        break;
-      case KeyCode::kHome:
-        l.bar = 0;
-        break;
-      case KeyCode::kEnd:
-        l.bar = rows_used(l) - 1;
-        break;
       case KeyCode::kPgDn:
-        if (l.first == kFirstChildPos && has_child(app, kSecondPage)) turn_page(l, kSecondPage);
+        if (l.view.first == kFirstChildPos && has_child(app, kSecondPage))
+          turn_page(l, kSecondPage);
         break;
       case KeyCode::kPgUp:
-        if (l.first == kSecondPage) turn_page(l, kFirstChildPos);
+        if (l.view.first == kSecondPage) turn_page(l, kFirstChildPos);
         break;
       default:
+        l.view.move_bar(key, rows_used(l));
         break;
     }
   }

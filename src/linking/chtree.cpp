@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "home/dialog_colours.h"
-#include "home/family.h"
-#include "home/helper.h"
+#include "core/family.h"
 #include "linking/family_tree.h"
 #include "linking/multmar.h"
 #include "linking/namesearch.h"
 #include "linking/row_text.h"
 #include "screen/keys.h"
 #include "screen/window.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The family tree chooser.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

@@ -1,10 +1,10 @@
 #include "linking/delindiv.h"
 
-#include "home/dialog_colours.h"
 #include "linking/individual_delete.h"
 #include "linking/row_text.h"
 #include "screen/form.h"
 #include "screen/window.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
-#include "home/message_box.h"
 #include "linking/linkedit_dialogs.h"
 #include "linking/marriage_links.h"
 #include "linking/namesearch.h"
@@ -14,6 +11,9 @@
 #include "screen/window.h"
 #include "store/numbering.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "home/dialog_colours.h"
 #include "linking/multmar.h"
 #include "linking/namesearch.h"
 #include "screen/form.h"
 #include "screen/window.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 

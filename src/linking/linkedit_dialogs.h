@@ -2,7 +2,7 @@
 // The two small dialogs of the linkage editor: which marriage to edit, and which individual
 // to link to it.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

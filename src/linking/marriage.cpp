@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
-#include "home/message_box.h"
 #include "individual/date_entry.h"
 #include "individual/place_name.h"
 #include "linking/marriage_create.h"
@@ -13,6 +10,9 @@
 #include "screen/window.h"
 #include "store/numbering.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The marriage editor.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

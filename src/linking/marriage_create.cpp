@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "home/message_box.h"
 #include "individual/edit_rin.h"
 #include "store/numbering.h"
 #include "store/record_file.h"
 #include "store/roles.h"
 #include "store/text.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

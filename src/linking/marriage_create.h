@@ -1,7 +1,7 @@
 #pragma once
 // Creating a marriage together with a new spouse.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "linking/marriage.h"
 #include "linking/multmar_delete.h"
 #include "linking/row_text.h"
 #include "linking/slot_lists.h"
 #include "screen/window.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
+#include "ui/list_view.h"
 
 namespace kledg {
 
@@ -31,8 +32,8 @@ struct MarriageList {
   int rin = 0;
   int mode = kMultMarAddRow;
   IND person;
-  int used = 0;  // leading marriage slots in use
-  int bar = 0;   // slot under the bar, from 0
+  int used = 0;                 // leading marriage slots in use
+  ListView view{kSlots, 1, 0};  // bar: the slot under it, from 0
 };
 
 void draw_frame(Window& w) {
@@ -58,14 +59,14 @@ std::string slot_text(MarriageList& l, int s) {
 bool fill(MarriageList& l) {
   if (!l.app.data->ind.get(l.rin, &l.person)) return false;
   l.used = used_marriage_slots(l.person);
-  l.bar = 0;
+  l.view.bar = 0;
   l.window.put(3, 7, fitted(display_name(l.person.NAME), 32));
   return true;
 }
 
 void show_rows(MarriageList& l) {
   for (int s = 0; s < kSlots; ++s) {
-    uint8_t a = s == l.bar ? kBarAttr : l.window.attr();
+    uint8_t a = s == l.view.bar ? kBarAttr : l.window.attr();
     l.window.put(kFirstRow + s, kRowCol, fitted(slot_text(l, s), kRowWidth), a);
   }
 }
@@ -80,7 +81,7 @@ int last_bar_slot(const MarriageList& l) {
 void add_marriage(MarriageList& l) {
   const int position = l.app.position;
   l.app.position = kKeyPos;
-  MARRIAGE(l.app, l.rin, l.bar + 1);
+  MARRIAGE(l.app, l.rin, l.view.bar + 1);
   l.app.position = position;
 }
 
@@ -103,29 +104,18 @@ int MULTMAR(App& app, int rin, int mode) {
       case KeyCode::kF1:
         HELPER(app, kHelpTopic);
         break;
-      case KeyCode::kUp:
-        l.bar = std::max(0, l.bar - 1);
-        break;
-      case KeyCode::kDown:
-        l.bar = std::min(last_bar_slot(l), l.bar + 1);
-        break;
-      case KeyCode::kHome:
-        l.bar = 0;
-        break;
-      case KeyCode::kEnd:
-        l.bar = last_bar_slot(l);
-        break;
       case KeyCode::kEnter:
-        if (l.bar < l.used) return l.bar + 1;
+        if (l.view.bar < l.used) return l.view.bar + 1;
         add_marriage(l);
         if (!fill(l)) return 0;
         break;
       case KeyCode::kDel:
-        if (l.bar >= l.used) break;
-        delete_marriage_window(app, l.person.MRIN[l.bar]);
+        if (l.view.bar >= l.used) break;
+        delete_marriage_window(app, l.person.MRIN[l.view.bar]);
         if (!fill(l)) return 0;
         break;
       default:
+        l.view.move_bar(key, last_bar_slot(l) + 1);
         break;
     }
   }

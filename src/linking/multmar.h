@@ -1,7 +1,7 @@
 #pragma once
 // The list of an individual's marriages: choosing one, adding one, deleting one.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "linking/marriage_delete.h"
 #include "linking/row_text.h"
 #include "linking/slot_lists.h"
 #include "screen/form.h"
 #include "screen/window.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The window that confirms and carries out the deletion of a marriage record.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

@@ -5,14 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "linking/name_list.h"
+#include "linking/sound_alike.h"
 #include "screen/keys.h"
 #include "screen/window.h"
 #include "store/cp437_letters.h"
 #include "store/text.h"
-#include "tools/sound_alike.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
+#include "ui/list_view.h"
 
 namespace kledg {
 
@@ -32,7 +33,7 @@ struct Search {
   int purpose = kSearchPlain;
   std::string typed;
   NamePage page;
-  int bar = 0;  // list row 0-9
+  ListView view{kNameRows, 1, 0};  // its bar; the page follows the name key (NamePage)
 };
 
 std::string centred(const std::string& text, int width) {
@@ -106,12 +107,12 @@ void show_row(Search& s, int r) {
     w.put(row, 55, n.has_parents ? "*" : " ");
   }
   const std::string name = r < s.page.size ? s.page.rows[r].name : std::string();
-  w.put(row, 10, padded(name, kTypedWidth), r == s.bar ? kBarAttr : w.attr());
+  w.put(row, 10, padded(name, kTypedWidth), r == s.view.bar ? kBarAttr : w.attr());
 }
 
 void show_page(Search& s, const NamePage& page) {
   s.page = page;
-  s.bar = 0;
+  s.view.bar = 0;
 }
 
 // The characters that search: blank to "z", and the accented letters (É searches as E).
@@ -177,7 +178,7 @@ std::string refusal(int purpose, const NameRow& row) {
 
 // The RIN of the row under the bar when it passes the purpose's check (0 for an empty row).
 std::optional<int> choose(Search& s) {
-  const NameRow& row = s.page.rows[s.bar];
+  const NameRow& row = s.page.rows[s.view.bar];
   std::string why = refusal(s.purpose, row);
   if (!why.empty()) {
     search_message(s.app, why);
@@ -196,18 +197,6 @@ std::optional<int> handle_key(Search& s, Key key) {
     case KeyCode::kF1:
       HELPER(s.app, kHelpTopic);
       break;
-    case KeyCode::kUp:
-      s.bar = std::max(0, s.bar - 1);
-      break;
-    case KeyCode::kDown:
-      s.bar = std::min(kNameRows - 1, s.bar + 1);
-      break;
-    case KeyCode::kHome:
-      s.bar = 0;
-      break;
-    case KeyCode::kEnd:
-      s.bar = kNameRows - 1;
-      break;
     case KeyCode::kBackspace:
       backspace(s);
       break;
@@ -220,7 +209,7 @@ std::optional<int> handle_key(Search& s, Key key) {
     case KeyCode::kF2: {
       // The surnames that sound like the typed one, from the tools.
       NameRow row;
-      const NameRow& at_bar = s.page.rows[s.bar];
+      const NameRow& at_bar = s.page.rows[s.view.bar];
       if (!SOUNDALIKE(s.app, s.typed, surname_of(at_bar.stored), &row)) break;
       std::string why = refusal(s.purpose, row);
       if (why.empty()) return row.rin;
@@ -228,6 +217,7 @@ std::optional<int> handle_key(Search& s, Key key) {
       break;
     }
     default:
+      if (s.view.move_bar(key, kNameRows)) break;
       if (is_search_char(key)) type_char(s, static_cast<char>(key.ch));
       break;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Individual selection lists: the name search and the child chooser.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

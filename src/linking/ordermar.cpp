@@ -3,13 +3,13 @@
 #include <optional>
 #include <vector>
 
-#include "home/dialog_colours.h"
 #include "linking/order_editor.h"
 #include "linking/order_save.h"
 #include "linking/row_text.h"
 #include "linking/slot_lists.h"
 #include "screen/window.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "home/dialog_colours.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 

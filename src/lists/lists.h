@@ -1,7 +1,7 @@
 #pragma once
 // The list reports of the whole database.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "linking/namesearch.h"
 #include "lists/lists.h"
 #include "lists/timeline.h"
 #include "screen/window.h"
 #include "store/clock.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

@@ -1,11 +1,11 @@
 #include "notes_places/delplace.h"
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "notes_places/place_list.h"
 #include "screen/form.h"
 #include "screen/window.h"
 #include "store/numbering.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

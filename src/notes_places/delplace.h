@@ -1,7 +1,7 @@
 #pragma once
 // Deleting a place: the record is removed and every reference to it cleared.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

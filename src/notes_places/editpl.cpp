@@ -1,12 +1,12 @@
 #include "notes_places/editpl.h"
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
-#include "home/message_box.h"
 #include "notes_places/place_list.h"
 #include "screen/form.h"
 #include "screen/window.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

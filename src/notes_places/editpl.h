@@ -2,7 +2,7 @@
 // Renaming a place: every individual and marriage that refers to it shows the new name, since
 // they hold only its record number.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The word-search window of the database search.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

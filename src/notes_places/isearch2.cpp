@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "individual/place_name.h"
 #include "screen/window.h"
 #include "store/str.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

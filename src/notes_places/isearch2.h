@@ -2,7 +2,7 @@
 // The individual-places search of the database search: the individuals that refer to one
 // chosen place.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "notes_places/place_list.h"
 #include "notes_places/place_merge.h"
 #include "screen/form.h"
 #include "screen/window.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

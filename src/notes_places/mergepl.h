@@ -2,7 +2,7 @@
 // Merging two places: every reference to the secondary place is turned into a reference to
 // the primary one, and the secondary record is freed for the next new place.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "store/key_index.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 
@@ -45,17 +45,16 @@ bool PlaceList::restart() {
       ordinals_.push_back(ord);
     }
   }
-  top_ = 0;
-  bar_ = 0;
+  view_ = ListView{kPageLines, 1, 0};
   return !ordinals_.empty();
 }
 
 int PlaceList::lines_on_page() const {
-  return std::clamp(static_cast<int>(ordinals_.size()) - top_, 1, kPageLines);
+  return std::clamp(static_cast<int>(ordinals_.size()) - view_.first + 1, 1, kPageLines);
 }
 
 int PlaceList::record_on(int line) const {
-  size_t i = static_cast<size_t>(top_ + line);
+  size_t i = static_cast<size_t>(view_.first - 1 + line);
   return i < ordinals_.size() ? app_.data->pla.key_record(PLACE_KEY, ordinals_[i]) : 0;
 }
 
@@ -68,7 +67,7 @@ void PlaceList::show(Window& w) const {
     w.put(row, number_col_, number_text(n));
     w.put(row, number_col_ + 5, app_.data->pla.at(n).NAME.sub(1, kNameWidth));
   }
-  w.set_attr(first_row_ + bar_, number_col_ - 1, w.inner_right() - number_col_ + 2,
+  w.set_attr(first_row_ + view_.bar, number_col_ - 1, w.inner_right() - number_col_ + 2,
              kDialogFieldAttr);
 }
 
@@ -76,17 +75,9 @@ void PlaceList::jump_to_letter(char letter) {
   int ord = app_.data->pla.key_lower_bound_value(PLACE_KEY, text_key(std::string(1, letter)));
   auto at = std::lower_bound(ordinals_.begin(), ordinals_.end(), ord);
   // Past the last name the last place becomes the top line.
-  top_ = at == ordinals_.end() ? static_cast<int>(ordinals_.size()) - 1
-                               : static_cast<int>(at - ordinals_.begin());
-  bar_ = 0;
-}
-
-void PlaceList::page_down() {
-  if (top_ + kPageLines < static_cast<int>(ordinals_.size())) top_ += kPageLines;
-}
-
-void PlaceList::page_up() {
-  top_ = std::max(0, top_ - kPageLines);
+  view_.first = at == ordinals_.end() ? static_cast<int>(ordinals_.size())
+                                      : static_cast<int>(at - ordinals_.begin()) + 1;
+  view_.bar = 0;
 }
 
 bool PlaceList::move(Key key, int help_topic) {
@@ -94,30 +85,19 @@ bool PlaceList::move(Key key, int help_topic) {
     case KeyCode::kEnter:
     case KeyCode::kEsc:
       return false;
-    case KeyCode::kUp:
-      bar_ = std::max(0, bar_ - 1);
-      break;
-    case KeyCode::kDown:
-      bar_ = std::min(lines_on_page() - 1, bar_ + 1);
-      break;
-    case KeyCode::kHome:
-      bar_ = 0;
-      break;
-    case KeyCode::kEnd:
-      bar_ = lines_on_page() - 1;
-      break;
     case KeyCode::kPgDn:
-      page_down();
+      view_.page_down(static_cast<int>(ordinals_.size()));
       break;
     case KeyCode::kPgUp:
-      page_up();
+      view_.page_up();
       break;
     default:
+      if (view_.move_bar(key, lines_on_page())) break;
       if (key.is_fn(1)) HELPER(app_, help_topic);
       if (char letter = letter_of(key); letter != 0) jump_to_letter(letter);
       break;
   }
-  bar_ = std::min(bar_, lines_on_page() - 1);
+  view_.keep_bar(lines_on_page());
   return true;
 }
 
@@ -127,7 +107,7 @@ int PlaceList::choose(Window& w, int help_topic) {
     app_.screen.hide_cursor();
     Key key = app_.term.read_key(app_.screen);
     if (move(key, help_topic)) continue;
-    return key.is(KeyCode::kEnter) ? record_on(bar_) : 0;
+    return key.is(KeyCode::kEnter) ? record_on(view_.bar) : 0;
   }
 }
 

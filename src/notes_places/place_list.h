@@ -4,8 +4,9 @@
 
 #include <vector>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "screen/window.h"
+#include "ui/list_view.h"
 
 namespace kledg {
 
@@ -27,8 +28,6 @@ class PlaceList {
   int record_on(int line) const;  // line 0-9 of the page; 0 past the end
   void show(Window& w) const;
   void jump_to_letter(char letter);
-  void page_down();
-  void page_up();
   // Moves the bar or the page; false for Enter and Esc.
   bool move(Key key, int help_topic);
 
@@ -36,8 +35,7 @@ class PlaceList {
   int first_row_;
   int number_col_;
   std::vector<int> ordinals_;  // PLACE_KEY ordinals of the listed places, in key order
-  int top_ = 0;                // index in ordinals_ of page line 1
-  int bar_ = 0;                // page line 0-9 under the bar
+  ListView view_{10, 1, 0};    // first: the place on page line 1, counting ordinals_ from 1
 };
 
 // "No Place Name Available" in a small box; waits for a key.

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "gedcom/gedcom_text.h"
-#include "home/dialog_colours.h"
-#include "home/helper.h"
-#include "home/message_box.h"
 #include "linking/namesearch.h"
 #include "pictures/chart_cli.h"
 #include "screen/cp437.h"
 #include "screen/form.h"
 #include "screen/window.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

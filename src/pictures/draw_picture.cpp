@@ -1,7 +1,7 @@
 #include "pictures/draw_picture.h"
 
-#include "home/modules.h"
 #include "pictures/draw_entry.h"
+#include "ui/modules.h"
 
 namespace kledg {
 

@@ -58,7 +58,8 @@ PrinterDestination printer_destination(std::string_view port, const std::string&
 PrinterPort::PrinterPort(PrinterDestination destination) : destination_(std::move(destination)) {}
 
 PrinterPort::~PrinterPort() {
-  close();
+  // A port left open by a failed print: the failure that ended it was reported already.
+  (void)close();
 }
 
 Status PrinterPort::error(int error_number) const {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
 #include "linking/namesearch.h"
 #include "reports/toprint.h"
 #include "reports/viewer.h"
 #include "store/text.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

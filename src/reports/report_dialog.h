@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "screen/form.h"
 #include "screen/keys.h"
 #include "screen/window.h"

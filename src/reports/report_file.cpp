@@ -70,7 +70,8 @@ Status ReportReader::open(const std::string& path) {
 std::string ReportReader::line(int n) const {
   std::string text;
   if (n >= 1 && n <= lines_ && file_.is_open()) {
-    file_.read_at(static_cast<uint64_t>(n) * kRecordBytes, kReportLineWidth, &text);
+    // A line that cannot be read shows blank; the viewer has no one else to tell.
+    (void)file_.read_at(static_cast<uint64_t>(n) * kRecordBytes, kReportLineWidth, &text);
   }
   text.resize(kReportLineWidth, ' ');
   return text;
@@ -101,7 +102,8 @@ void ReportWriter::line(std::string_view text) {
   ++lines_;
   if (has_form_feed(text)) ++pages_;
   // Straight into the file's buffer: no string of its own for every line.
-  file_.write_padded(text, kReportLineWidth, '\n');
+  // A failed write stays in the file's status: the next line stops above, finish() reports it.
+  (void)file_.write_padded(text, kReportLineWidth, '\n');
 }
 
 Status ReportWriter::finish() {
@@ -139,8 +141,9 @@ Status ReportWriter::keep_lines(const std::string& path) {
 void ReportWriter::discard() {
   if (!open_) return;
   open_ = false;
-  file_.close();
-  remove_file(new_path());
+  // A report nobody keeps: what its file does on the way out does not matter.
+  (void)file_.close();
+  (void)remove_file(new_path());
 }
 
 Status write_report_file(const std::string& report_path, const std::vector<std::string>& lines) {

@@ -116,8 +116,9 @@ Status OutFile::sync() {
 
 Status OutFile::close() {
   if (fd_ < 0) return status_;
-  flush();
-  if (::close(fd_) != 0) fail(errno);
+  // flush() and fail() keep a failure in status_, which close returns.
+  (void)flush();
+  if (::close(fd_) != 0) (void)fail(errno);
   fd_ = -1;
   return status_;
 }

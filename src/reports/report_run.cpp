@@ -4,9 +4,9 @@
 
 #include <ctime>
 
-#include "home/dialog_colours.h"
-#include "home/message_box.h"
 #include "reports/catalogue.h"
+#include "ui/dialog_colours.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 
@@ -64,7 +64,9 @@ ReportRun::ReportRun(App& app, std::string_view title)
 }
 
 ReportRun::~ReportRun() {
-  if (!completed_ && stopped_) writer_.keep_lines(temp_path());
+  // The lines of a stopped report are kept for the viewer when they can be; a destructor has
+  // no one to tell that they could not.
+  if (!completed_ && stopped_) (void)writer_.keep_lines(temp_path());
 }
 
 std::string ReportRun::temp_path() const {

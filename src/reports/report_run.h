@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "reports/report_file.h"
 #include "reports/report_text.h"
 #include "screen/terminal.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "store/clock.h"
 #include "store/records.h"
 

@@ -4,9 +4,7 @@
 
 #include <cstdio>
 
-#include "app/app.h"
-#include "home/dialog_colours.h"
-#include "home/message_box.h"
+#include "core/app.h"
 #include "reports/catalogue.h"
 #include "reports/printer_port.h"
 #include "reports/report_file.h"
@@ -14,6 +12,8 @@
 #include "reports/report_run.h"
 #include "reports/report_text.h"
 #include "screen/window.h"
+#include "ui/dialog_colours.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/app.h"
-#include "home/dialog_colours.h"
-#include "home/helper.h"
+#include "core/app.h"
 #include "reports/catalogue.h"
 #include "reports/report_text.h"
 #include "reports/toprint.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 

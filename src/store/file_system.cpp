@@ -339,8 +339,8 @@ FileKind FaultFileSystem::kind(const std::string& path) {
 
 Status FaultFileSystem::write_at(const std::string& path, uint64_t offset, std::string_view bytes) {
   if (hit()) {
-    // A torn write: half the bytes reach the file.
-    if (calls_ == fail_at_) base_.write_at(path, offset, bytes.substr(0, bytes.size() / 2));
+    // A torn write: half the bytes reach the file; the injected failure is the result.
+    if (calls_ == fail_at_) (void)base_.write_at(path, offset, bytes.substr(0, bytes.size() / 2));
     return Status::IoError("injected write failure on " + path);
   }
   return base_.write_at(path, offset, bytes);
@@ -353,7 +353,8 @@ Status FaultFileSystem::truncate(const std::string& path, uint64_t size) {
 
 Status FaultFileSystem::write_file(const std::string& path, std::string_view bytes) {
   if (hit()) {
-    if (calls_ == fail_at_) base_.write_file(path, bytes.substr(0, bytes.size() / 2));
+    // The injected failure is the result; whether the torn half landed is the test's to see.
+    if (calls_ == fail_at_) (void)base_.write_file(path, bytes.substr(0, bytes.size() / 2));
     return Status::IoError("injected write failure on " + path);
   }
   return base_.write_file(path, bytes);

@@ -230,8 +230,9 @@ Status commit_files(FileSystem& fs, const std::string& journal_path,
   if (s.ok()) s = fs.sync(journal_path);
   if (s.ok()) s = fs.sync_dir(jdir);
   if (!s.ok()) {
-    // No data file was touched yet; a half-written journal is discarded on the next open.
-    fs.remove(journal_path);
+    // No data file was touched yet; a half-written journal is discarded on the next open, so a
+    // failed removal changes nothing.
+    (void)fs.remove(journal_path);
     return s;
   }
   // The names of new files must be on disk before the journal goes: one flush of the
@@ -249,7 +250,7 @@ Status commit_files(FileSystem& fs, const std::string& journal_path,
   if (s.ok()) {
     // The commit is done once the journal is gone. Should the name come back after a crash
     // because this flush failed, rolling it back still gives a whole, earlier state.
-    fs.sync_dir(jdir);
+    (void)fs.sync_dir(jdir);
     for (RecordFile* f : dirty) f->mark_committed();
     return s;
   }

@@ -18,12 +18,13 @@ Status replace_file(FileSystem& fs, const std::string& path, std::string_view by
   Status s = fs.write_file(temp, bytes);
   if (s.ok()) s = fs.sync(temp);
   if (!s.ok()) {
-    fs.remove(temp);
+    // The failure to report is the write's; a temporary file left behind is replaced next time.
+    (void)fs.remove(temp);
     return s;
   }
   s = install_file(fs, temp, path);
   // A failed rename leaves the temporary file; a failed directory flush comes after it.
-  if (!s.ok() && fs.exists(temp)) fs.remove(temp);
+  if (!s.ok() && fs.exists(temp)) (void)fs.remove(temp);
   return s;
 }
 

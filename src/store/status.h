@@ -6,7 +6,7 @@
 
 namespace kledg {
 
-class Status {
+class [[nodiscard]] Status {
  public:
   enum class Code { kOk, kNotFound, kCorruption, kIoError, kFull, kInvalid, kLocked };
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "core/soundex.h"
 #include "store/text.h"
-#include "tools/soundex.h"
 
 namespace kledg {
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
-#include "home/message_box.h"
 #include "linking/linkedit_dialogs.h"
 #include "linking/namesearch.h"
 #include "screen/window.h"
 #include "store/text.h"
 #include "tools/merge.h"
 #include "tools/relate.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "home/message_box.h"
 #include "store/text.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

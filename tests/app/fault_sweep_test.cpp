@@ -9,11 +9,13 @@
 #include <functional>
 #include <iostream>
 
-#include "app/app.h"
+#include "core/app.h"
+#include "core/family.h"
+#include "core/openfiles.h"
 #include "gedcom/import.h"
 #include "gedcom/progress.h"
-#include "home/family.h"
 #include "home/family_links.h"
+#include "home/home_screen.h"
 #include "linking/individual_delete.h"
 #include "linking/marriage_delete.h"
 #include "linking/marriage_links.h"
@@ -276,7 +278,8 @@ void power_loss_sweep(const SweepCase& c, bool removals_on_disk) {
       Program p(faulty);
       c.run(*p.app);
       faulty.fail_at(n, true);
-      p.app->data->commit();
+      // The sweep judges the commit by what reached the disk, not by its status.
+      (void)p.app->data->commit();
     }
     const bool ended = !faulty.failed();
     disk.crash(removals_on_disk);
@@ -336,6 +339,33 @@ TEST(FaultSweepTest, FailedSaveIsShownAndTheNextWaitWritesIt) {
   ASSERT_OK(reopened.open(&created));
   EXPECT_EQ(reopened.mar.at(kJohnMary).HUSBAND, 0);
   EXPECT_EQ(check_data_set(reopened), std::vector<std::string>());
+}
+
+// The home screen commits what start-up changed before it shows; a save that fails there is
+// shown as one that fails at a wait, even when the next wait's save goes through.
+TEST(FaultSweepTest, FailedSaveWhenTheHomeScreenStartsIsShown) {
+  testing::TempDir dir;
+  RealFileSystem disk;
+  {
+    DataSet d(disk, dir.path());
+    build_fixture(d);
+    ASSERT_OK(d.commit());
+  }
+  FaultFileSystem faulty(disk);
+  const std::string screens = dir.path() + "screens.txt";
+  std::string error;
+  auto term = ScriptTerminal::from_script("{Enter}", ScriptOutputs{"", screens, ""}, &error);
+  App app(faulty, *term, dir.path().substr(0, dir.path().size() - 1));
+  ASSERT_OK(OPENFILES(app));
+  ASSERT_TRUE(delete_marriage(*app.data, kJohnMary));
+  faulty.fail_at(1);  // only the first write fails
+  MAIN(app);
+  const std::string shown = testing::read_file(screens);
+  EXPECT_NE(shown.find("Could not save: injected write failure"), std::string::npos) << shown;
+  DataSet reopened(disk, dir.path());
+  bool created;
+  ASSERT_OK(reopened.open(&created));
+  EXPECT_EQ(reopened.mar.at(kJohnMary).HUSBAND, 0) << "the next wait wrote the change";
 }
 
 // The program may be killed whenever it waits for a key, and every wait commits: the disk at

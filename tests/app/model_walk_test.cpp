@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "core/app.h"
 #include "home/home_screen.h"
 #include "screen/script_terminal.h"
 #include "store/check.h"

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "app/app.h"
-#include "app/openfiles.h"
+#include "app/kledg.h"
+#include "core/app.h"
 #include "screen/script_terminal.h"
 #include "store/config.h"
 #include "store/journal.h"

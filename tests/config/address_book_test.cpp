@@ -41,7 +41,6 @@ struct ListPlaces {
 constexpr int kBaker = 1;
 constexpr int kAdams = 2;
 constexpr int kSmithJohn = 3;
-constexpr int kFirstClark = 8;
 
 // Twenty-three entries: ADAMS, BAKER, CLARK Entry 01-15, JONES, SMITH Adam, Jane and John,
 // SMITHSON, YOUNG; and two individuals to tie them to.

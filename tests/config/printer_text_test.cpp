@@ -10,9 +10,9 @@
 #include <filesystem>
 
 #include "config/printer_fixture.h"
-#include "home/data_files.h"
 #include "store/printer_codes.h"
 #include "support/test_util.h"
+#include "ui/data_files.h"
 
 namespace kledg {
 namespace {

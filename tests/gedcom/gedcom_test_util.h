@@ -63,7 +63,8 @@ inline ImportResult import_text(MemDataSet& d, std::string_view text) {
 // The import log of the last import into d.
 inline std::string import_log(MemDataSet& d) {
   std::string text;
-  d.fs.read_file(std::string(kMemDir) + kImportLogName, &text);
+  // No log reads as empty, which the caller's expectation then shows.
+  (void)d.fs.read_file(std::string(kMemDir) + kImportLogName, &text);
   return text;
 }
 
@@ -77,7 +78,7 @@ inline std::string export_text(DataSet& data, ExportResult* result = nullptr) {
   EXPECT_TRUE(s.ok()) << s.message();
   if (result) *result = r;
   std::string text;
-  out_fs.read_file("/out.ged", &text);
+  (void)out_fs.read_file("/out.ged", &text);  // an export that wrote nothing reads as empty
   return text;
 }
 

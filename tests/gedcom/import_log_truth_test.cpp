@@ -17,7 +17,7 @@ const std::string kThree =
 
 std::string log_of(MemDataSet& d) {
   std::string text;
-  d.fs.read_file(std::string(testing::kMemDir) + kImportLogName, &text);
+  (void)d.fs.read_file(std::string(testing::kMemDir) + kImportLogName, &text);  // none: empty
   return text;
 }
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app.h"
-#include "app/openfiles.h"
+#include "core/app.h"
+#include "core/openfiles.h"
 #include "screen/script_terminal.h"
 #include "store/numbering.h"
 #include "store/text.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "home/family.h"
+#include "core/family.h"
 #include "linking/linking_test_util.h"
 #include "linking/namesearch.h"
 #include "support/fixture.h"

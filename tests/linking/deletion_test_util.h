@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "app/openfiles.h"
+#include "core/app.h"
+#include "core/openfiles.h"
 #include "screen/script_terminal.h"
 #include "store/check.h"
 #include "store/data_set.h"

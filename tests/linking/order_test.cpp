@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "home/family.h"
+#include "core/family.h"
 #include "linking/arrchild.h"
 #include "linking/deletion_test_util.h"
 #include "linking/linking_test_util.h"

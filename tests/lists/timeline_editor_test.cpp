@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "home/dialog_colours.h"
 #include "lists/lists.h"
 #include "lists/timeline.h"
 #include "lists/timeline_fixture.h"
 #include "support/run_kledg.h"
 #include "support/session.h"
 #include "support/test_util.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 namespace {

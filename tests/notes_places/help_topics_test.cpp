@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "home/help_index.h"
 #include "notes_places/delplace.h"
 #include "notes_places/editpl.h"
 #include "notes_places/histedit.h"
@@ -18,6 +17,7 @@
 #include "support/fixture.h"
 #include "support/session.h"
 #include "support/test_util.h"
+#include "ui/help_index.h"
 
 namespace kledg {
 namespace {

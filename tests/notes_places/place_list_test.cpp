@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "home/dialog_colours.h"
 #include "notes_places/editpl.h"
 #include "notes_places/notes_places_test_util.h"
 #include "store/text.h"
@@ -15,6 +14,7 @@
 #include "support/run_kledg.h"
 #include "support/session.h"
 #include "support/test_util.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 namespace {

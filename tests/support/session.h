@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/app.h"
-#include "app/openfiles.h"
+#include "core/app.h"
+#include "core/openfiles.h"
 #include "screen/script_terminal.h"
 
 namespace kledg::testing {

@@ -7,11 +7,11 @@
 
 #include <string>
 
+#include "core/soundex.h"
 #include "store/data_set.h"
 #include "support/fixture.h"
 #include "support/run_kledg.h"
 #include "support/test_util.h"
-#include "tools/soundex.h"
 
 namespace kledg {
 namespace {

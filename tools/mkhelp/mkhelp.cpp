@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "home/help_index.h"
-#include "home/help_manual.h"
 #include "store/file_system.h"
 #include "store/key_index.h"
+#include "ui/help_index.h"
+#include "ui/help_manual.h"
 
 namespace kledg {
 namespace {
@@ -221,7 +221,8 @@ bool build(const std::string& manual_path, const std::string& topics_path,
            const std::string& out_path) {
   RealFileSystem fs;
   // A failed run leaves no index behind, so the build cannot go on with a stale one.
-  fs.remove(out_path);
+  // Removing what is not there is no failure here.
+  (void)fs.remove(out_path);
   std::string bytes;
   std::string topics_text;
   if (!read(fs, manual_path, &bytes) || !read(fs, topics_path, &topics_text)) return false;

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   if (s.ok()) s = kledg::write_printer_file(fs, target, printers);
   if (!s.ok()) {
     // An old or half-written file would not match the table.
-    fs.remove(target);
+    (void)fs.remove(target);
     std::fprintf(stderr, "mkprinters: %s\n", s.message().c_str());
     return 1;
   }

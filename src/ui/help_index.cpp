@@ -1,4 +1,4 @@
-#include "home/help_index.h"
+#include "ui/help_index.h"
 
 #include <cassert>
 

@@ -1,10 +1,11 @@
-#include "home/help_index_window.h"
+#include "ui/help_index_window.h"
 
 #include <algorithm>
 #include <string>
 
 #include "screen/window.h"
 #include "store/key_index.h"
+#include "ui/list_view.h"
 
 namespace kledg {
 
@@ -26,9 +27,8 @@ constexpr int kTextWidth = 30;
 constexpr int kPage = 10;
 
 struct IndexList {
-  int top = kFirstEntry;  // name key ordinal shown on the first row
-  int bar = 0;            // the row under the bar, from 0
-  std::string prefix;     // typed so far, upper case
+  ListView view{kRows, kFirstEntry, 0};  // first: the name key ordinal on the first row
+  std::string prefix;                    // typed so far, upper case
 };
 
 int last_entry(const Table<HLP>& index) {
@@ -37,7 +37,7 @@ int last_entry(const Table<HLP>& index) {
 
 // The rows that hold an entry.
 int rows_shown(const Table<HLP>& index, const IndexList& list) {
-  return std::clamp(index.key_size(kHelpNameKey) - list.top + 1, 0, kRows);
+  return std::clamp(index.key_size(kHelpNameKey) - list.view.first + 1, 0, kRows);
 }
 
 // The first entry not less than the prefix, kept within the alphabetical index.
@@ -54,45 +54,33 @@ std::string padded(std::string text) {
 void draw(Window& w, const Table<HLP>& index, const IndexList& list) {
   w.put(kPrefixRow, kTextCol, padded(list.prefix));
   for (int i = 0; i < kRows; ++i) {
-    int record = index.key_record(kHelpNameKey, list.top + i);
+    int record = index.key_record(kHelpNameKey, list.view.first + i);
     std::string name = record == 0 ? std::string() : index.at(record).NAME.clip();
-    w.put(kFirstRow + i, kTextCol, padded(name), i == list.bar ? kBarAttr : kIndexAttr);
+    w.put(kFirstRow + i, kTextCol, padded(name), i == list.view.bar ? kBarAttr : kIndexAttr);
   }
   int typed = static_cast<int>(list.prefix.size());
   w.set_cursor(kPrefixRow, kTextCol + std::min(typed, kTextWidth - 1));
 }
 
 void clamp_bar(const Table<HLP>& index, IndexList& list) {
-  list.bar = std::clamp(list.bar, 0, std::max(0, rows_shown(index, list) - 1));
+  list.view.keep_bar(rows_shown(index, list));
 }
 
 void jump(const Table<HLP>& index, IndexList& list) {
-  list.top = entry_for(index, list.prefix);
-  list.bar = 0;
+  list.view.first = entry_for(index, list.prefix);
+  list.view.bar = 0;
 }
 
 void page(const Table<HLP>& index, IndexList& list, int step) {
-  list.top = std::clamp(list.top + step, kFirstEntry, last_entry(index));
+  list.view.first = std::clamp(list.view.first + step, kFirstEntry, last_entry(index));
   list.prefix.clear();
   clamp_bar(index, list);
 }
 
 // Moves the bar or the list for a key; false when the key means nothing here.
 bool move(const Table<HLP>& index, IndexList& list, Key key) {
-  int rows = rows_shown(index, list);
+  if (list.view.move_bar(key, rows_shown(index, list))) return true;
   switch (key.code) {
-    case KeyCode::kUp:
-      if (list.bar > 0) --list.bar;
-      return true;
-    case KeyCode::kDown:
-      if (list.bar + 1 < rows) ++list.bar;
-      return true;
-    case KeyCode::kHome:
-      list.bar = 0;
-      return true;
-    case KeyCode::kEnd:
-      list.bar = std::max(0, rows - 1);
-      return true;
     case KeyCode::kPgDn:
       page(index, list, kPage);
       return true;
@@ -133,7 +121,7 @@ std::optional<int> help_index_window(App& app, const Table<HLP>& index) {
     Key key = app.term.read_key(app.screen);
     if (key.is(KeyCode::kEsc)) return std::nullopt;
     if (key.is(KeyCode::kEnter)) {
-      int record = index.key_record(kHelpNameKey, list.top + list.bar);
+      int record = index.key_record(kHelpNameKey, list.view.first + list.view.bar);
       if (record != 0) return index.at(record).LINE;
       continue;
     }

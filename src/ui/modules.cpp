@@ -1,11 +1,11 @@
-#include "home/modules.h"
+#include "ui/modules.h"
 
 #include <dlfcn.h>
 
 #include <map>
 #include <mutex>
 
-#include "home/data_files.h"
+#include "ui/data_files.h"
 
 namespace kledg {
 

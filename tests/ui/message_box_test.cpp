@@ -1,7 +1,7 @@
 // A message longer than a line of the box is shown on several lines, so its end (the reason
 // after a long path) is never lost to the box's width.
 
-#include "home/message_box.h"
+#include "ui/message_box.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Family group loading: fills the family group table for a key individual and one of its
 // marriages.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

@@ -34,12 +34,12 @@
 #include <string>
 #include <vector>
 
-#include "home/data_files.h"
-#include "home/help_index.h"
-#include "home/help_manual.h"
 #include "reports/catalogue.h"
 #include "store/file_system.h"
 #include "support/test_util.h"
+#include "ui/data_files.h"
+#include "ui/help_index.h"
+#include "ui/help_manual.h"
 
 namespace kledg {
 namespace {

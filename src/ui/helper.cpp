@@ -1,17 +1,17 @@
-#include "home/helper.h"
+#include "ui/helper.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
-#include "home/data_files.h"
-#include "home/dialog_colours.h"
-#include "home/help_index.h"
-#include "home/help_index_window.h"
-#include "home/help_manual.h"
-#include "home/message_box.h"
 #include "screen/form.h"
 #include "screen/window.h"
+#include "ui/data_files.h"
+#include "ui/dialog_colours.h"
+#include "ui/help_index.h"
+#include "ui/help_index_window.h"
+#include "ui/help_manual.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 

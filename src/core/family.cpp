@@ -1,4 +1,4 @@
-#include "home/family.h"
+#include "core/family.h"
 
 #include "store/roles.h"
 #include "store/text.h"

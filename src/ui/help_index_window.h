@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "app/app.h"
-#include "home/help_index.h"
+#include "core/app.h"
+#include "ui/help_index.h"
 
 namespace kledg {
 

@@ -1,6 +1,6 @@
-#include "app/app.h"
+#include "core/app.h"
 
-#include "home/message_box.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 
@@ -27,7 +27,9 @@ Status App::open_data_set(const std::string& dir, bool* created) {
   // A new data set is written at once, so a directory that cannot take it is found now.
   if (s.ok() && *created) s = next->commit();
   if (!s.ok()) {
-    if (same_dir) lock.acquire(dir);
+    // The lock given up a moment ago comes back; should it not, the failure to report is still
+    // the new data set's.
+    if (same_dir) (void)lock.acquire(dir);
     return s;
   }
   data = std::move(next);
@@ -46,7 +48,10 @@ Status App::commit() {
 void App::commit_before_wait() {
   if (showing_error_) return;
   Status s = commit();
-  if (s.ok()) return;
+  if (!s.ok()) show_failed_commit(s);
+}
+
+void App::show_failed_commit(const Status& s) {
   showing_error_ = true;
   message_box(*this, "Could not save: " + s.message());
   showing_error_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The help viewer: the manual in a scrolling window, opened at a screen's topic.
 
-#include "app/app.h"
+#include "core/app.h"
 
 namespace kledg {
 

@@ -1,7 +1,7 @@
 // The help viewer on a small fixture manual and index in the test's directory, the lookup of
 // the data files, and checks of the manual and help index the build installs.
 
-#include "home/helper.h"
+#include "ui/helper.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "app/openfiles.h"
-#include "home/data_files.h"
-#include "home/help_index.h"
-#include "home/help_manual.h"
+#include "core/app.h"
+#include "core/openfiles.h"
 #include "screen/colour.h"
 #include "screen/screen.h"
 #include "screen/script_terminal.h"
 #include "support/run_kledg.h"
 #include "support/session.h"
 #include "support/test_util.h"
+#include "ui/data_files.h"
+#include "ui/help_index.h"
+#include "ui/help_manual.h"
 
 namespace kledg {
 namespace {

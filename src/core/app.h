@@ -48,6 +48,9 @@ class App {
   Status commit();
   // Commits before the program waits for a key; a failure is shown in a message box.
   void commit_before_wait();
+  // Shows a failed commit in a message box ("Could not save: ..."); the box's own wait does not
+  // try the commit again.
+  void show_failed_commit(const Status& s);
   // Empties the family group table.
   void clear_family();
 

@@ -1,7 +1,7 @@
 // The loadable modules of lib/kledg/: the program starts without the libraries they hold, finds
 // them beside itself, and says what is missing when one cannot be loaded.
 
-#include "home/modules.h"
+#include "ui/modules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "home/data_files.h"
+#include "ui/data_files.h"
 
 #include <filesystem>
 #include <system_error>

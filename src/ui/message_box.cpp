@@ -1,10 +1,10 @@
-#include "home/message_box.h"
+#include "ui/message_box.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "home/dialog_colours.h"
 #include "screen/window.h"
+#include "ui/dialog_colours.h"
 
 namespace kledg {
 

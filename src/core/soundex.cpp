@@ -1,4 +1,4 @@
-#include "tools/soundex.h"
+#include "core/soundex.h"
 
 namespace kledg {
 

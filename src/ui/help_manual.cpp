@@ -1,4 +1,4 @@
-#include "home/help_manual.h"
+#include "ui/help_manual.h"
 
 namespace kledg {
 

@@ -1,13 +1,13 @@
-#include "tools/sound_alike.h"
+#include "linking/sound_alike.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "home/dialog_colours.h"
-#include "home/helper.h"
+#include "core/soundex.h"
 #include "screen/window.h"
 #include "store/text.h"
-#include "tools/soundex.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
 
 namespace kledg {
 
