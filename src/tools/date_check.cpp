@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "reports/report_text.h"
+#include "screen/cp437.h"
 #include "store/date_text.h"
 #include "store/text.h"
 
@@ -223,7 +224,8 @@ std::string finding_line(const DateFinding& f) {
 
 int print_impossible_dates(const DataSet& data, std::ostream& out) {
   std::vector<DateFinding> findings = find_impossible_dates(data);
-  for (const DateFinding& f : findings) out << finding_line(f) << "\n";
+  // Names are stored in code page 437; the terminal reads UTF-8.
+  for (const DateFinding& f : findings) out << cp437_to_utf8(finding_line(f)) << "\n";
   return findings.empty() ? 0 : 1;
 }
 

@@ -123,5 +123,57 @@ TEST(ToolsMenuTest, RelationshipWindow) {
   EXPECT_NE(r.screen.find("Kid SMITH is Mary JONES's son"), std::string::npos) << r.screen;
 }
 
+// Sixteen generations of one line: the answer is longer than the box is wide and the path
+// longer than it is high.
+TEST(ToolsMenuTest, RelationshipWindowWrapsAndScrolls) {
+  TempDir dir;
+  {
+    DiskDataSet disk(dir.path());
+    auto& f = disk.build();
+    int parent = f.person("WOLFESCHLEGEL", "Hubert Blaine", "M");
+    for (int g = 1; g <= 16; ++g) {
+      int child = f.person("WOLFESCHLEGEL", "Son " + std::to_string(g), "M");
+      f.marry(parent, 0, {child});
+      parent = child;
+    }
+    disk.save();
+  }
+  const std::string ask = kRelate + "17{Enter}1{Enter}";
+  auto first = run_kledg(dir.path(), ask);
+  // The sentence goes on at the next line, inside the box.
+  const std::string words = "Son 16 WOLFESCHLEGEL is Hubert Blaine WOLFESCHLEGEL's " + [] {
+    std::string g;
+    for (int i = 0; i < 14; ++i) g += "great-";
+    return g;
+  }() + "grandson";
+  std::string shown;
+  int sentence_row = 0;
+  for (int row = 1; row <= 25; ++row) {
+    std::string line = testing::screen_line(first.screen, row);
+    if (line.find("Son 16 WOLFESCHLEGEL is") != std::string::npos) sentence_row = row;
+  }
+  ASSERT_GT(sentence_row, 0) << first.screen;
+  for (int row = sentence_row; row < sentence_row + 3; ++row) {
+    std::string line = testing::screen_line(first.screen, row);
+    // Between the frame's sides (columns 3 to 78 of the centred box), without the frame.
+    std::string inside = line.substr(line.find("\u2551") + 3);
+    inside = inside.substr(0, inside.find("\u2551"));
+    size_t from = inside.find_first_not_of(' ');
+    size_t to = inside.find_last_not_of(' ');
+    if (from == std::string::npos) break;
+    const bool joined = shown.empty() || shown.back() == '-';
+    shown += (joined ? "" : " ") + inside.substr(from, to - from + 1);
+  }
+  EXPECT_NE(shown.find(words), std::string::npos) << first.screen;
+  // The path begins with the first and goes on below: the last line is not yet shown.
+  EXPECT_NE(first.screen.find("17 Son 16 WOLFESCHLEGEL"), std::string::npos);
+  EXPECT_EQ(first.screen.find(" 1 Hubert Blaine"), std::string::npos) << first.screen;
+  EXPECT_NE(first.screen.find("PgUp/PgDn-More lines"), std::string::npos) << first.screen;
+  auto end = run_kledg(dir.path(), ask + "{End}");
+  EXPECT_NE(end.screen.find("  1 Hubert Blaine WOLFESCHLEGEL"), std::string::npos) << end.screen;
+  auto down = run_kledg(dir.path(), ask + "{PgDn}{PgDn}{PgDn}{PgUp}{PgUp}{PgUp}");
+  EXPECT_EQ(down.screen, first.screen);
+}
+
 }  // namespace
 }  // namespace kledg
