@@ -38,8 +38,11 @@ void build(const std::string& dir) {
   IND j2 = disk.data().ind.at(john2);
   j2.OCCUP = "Miller";
   disk.data().ind.put(john2, j2);
-  f.person("SMITH", "John", "M", "06 MAR 1850");
+  f.person("SMITH", "John", "M", "05 MAR 1850");
   f.person("SMITH", "Jon", "?");
+  // A name of the field's whole length, entered twice.
+  f.person("SAXE-COBURG-GOTHA", "Alexander Fred", "M", "12 MAY 1840", "01 JUN 1900");
+  f.person("SAXE-COBURG-GOTHA", "Alexander Fred", "M", "12 MAY 1840");
   disk.save();
 }
 
@@ -109,10 +112,17 @@ TEST(ToolsMenuTest, DuplicatesReportListsThePair) {
   ASSERT_EQ(run_kledg(dir.path(), kDuplicates + "{F3}").status, 0);
   const std::string report = read_file(dir.path() + "dupes.rpt");
   ASSERT_FALSE(report.empty());
-  // John SMITH 1 (no year) with both others; the two born in 1850 score highest.
-  const size_t best = report.find("    4 John SMYTHE");
+  // Best first, a pair as two lines with the names whole; John SMITH 1, with no year and no
+  // parents, is not enough like either John born in 1850.
+  const std::string first = "     75     7 Alexander Fred SAXE-COBURG-GOTHA   1840-1900";
+  const std::string second = "            8 Alexander Fred SAXE-COBURG-GOTHA   1840-";
+  const size_t best = report.find(first);
   ASSERT_NE(best, std::string::npos) << report;
-  EXPECT_NE(report.find("    5 John SMITH"), std::string::npos) << report;
+  EXPECT_EQ(report.find(second, best), report.find('\n', best) + 1) << report;
+  const size_t next = report.find("   65     4 John SMYTHE", best);
+  ASSERT_NE(next, std::string::npos) << report;
+  EXPECT_NE(report.find("          5 John SMITH", next), std::string::npos) << report;
+  EXPECT_EQ(report.find("     1 John SMITH"), std::string::npos) << report;
 }
 
 TEST(ToolsMenuTest, RelationshipWindow) {
