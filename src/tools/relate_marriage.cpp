@@ -2,8 +2,7 @@
 // blood ties and marriages between people who are not blood relatives.
 
 #include <algorithm>
-#include <functional>
-#include <queue>
+#include <unordered_map>
 
 #include "store/text.h"
 #include "tools/relate.h"
@@ -181,20 +180,20 @@ class CloseMarriage {
 enum class Step : char { kNone, kUp, kDown, kSpouse };
 
 // The chain search: the fewest marriages first, then the fewest steps. Within a stretch of
-// blood the way goes up, then down (a child's other parent is a spouse, not a blood tie), so a
-// state is a person with whether the stretch has turned down yet.
+// blood the way goes up, then down (a child's other parent is a spouse, not a blood tie), at
+// most two generations each way: a chain through a spouse's distant cousin tells nothing. A
+// state is a person with the generations gone up and down in the stretch so far.
 class Chain {
  public:
-  Chain(const DataSet& data, int a, int b)
-      : data_(data), a_(a), b_(b), size_(2 * (data.ind.count() + 1)) {}
+  Chain(const DataSet& data, int a, int b) : data_(data), a_(a), b_(b) {}
 
   bool find(std::string* words, std::vector<int>* path) {
     if (!search()) return false;
     std::vector<int> nodes;
     std::vector<Step> steps;  // steps[i] leads from nodes[i] to nodes[i + 1]
-    for (int s = reached_; s >= 0; s = prev_[s]) {
-      nodes.push_back(s / 2);
-      if (step_[s] != Step::kNone) steps.push_back(step_[s]);
+    for (int s = reached_; s >= 0; s = seen_.at(s).prev) {
+      nodes.push_back(s / kStates);
+      if (seen_.at(s).step != Step::kNone) steps.push_back(seen_.at(s).step);
     }
     std::reverse(nodes.begin(), nodes.end());
     std::reverse(steps.begin(), steps.end());
@@ -205,42 +204,73 @@ class Chain {
 
  private:
   static constexpr int kMarriageCost = 1 << 16;
+  static constexpr int kFarthest = 2;                                // generations up or down
+  static constexpr int kStates = (kFarthest + 1) * (kFarthest + 1);  // per person
 
+  struct Seen {
+    int cost = 0;
+    int prev = -1;
+    Step step = Step::kNone;
+  };
+
+  static int state_of(int rin, int up, int down) {
+    return rin * kStates + up * (kFarthest + 1) + down;
+  }
+
+  // Dijkstra's search with the costs in buckets: marriages, then steps.
   bool search() {
-    cost_.assign(size_, -1);
-    prev_.assign(size_, -1);
-    step_.assign(size_, Step::kNone);
-    using Entry = std::pair<int, int>;  // cost, state
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue;
-    cost_[2 * a_] = 0;
-    queue.push({0, 2 * a_});
-    while (!queue.empty()) {
-      auto [cost, state] = queue.top();
-      queue.pop();
-      if (cost != cost_[state]) continue;
-      const int rin = state / 2;
-      if (rin == b_) {
-        reached_ = state;
-        return true;
-      }
-      const bool down = state % 2 == 1;
-      auto go = [&](int to, bool to_down, int add, Step step) {
-        const int next = 2 * to + (to_down ? 1 : 0);
-        if (cost_[next] >= 0 && cost_[next] <= cost + add) return;
-        cost_[next] = cost + add;
-        prev_[next] = state;
-        step_[next] = step;
-        queue.push({cost + add, next});
-      };
-      if (!down) {
-        for (int p : parents_of(data_, rin)) go(p, false, 1, Step::kUp);
-      }
-      for (int c : children_of(data_, rin)) go(c, true, 1, Step::kDown);
-      if (cost / kMarriageCost < kMostMarriagesBetween) {
-        for (int s : spouses_of(data_, rin)) go(s, false, kMarriageCost, Step::kSpouse);
+    const int start = state_of(a_, 0, 0);
+    seen_[start] = Seen{};
+    buckets_[0].assign(1, {start});
+    for (int marriages = 0; marriages <= kMostMarriagesBetween; ++marriages) {
+      std::vector<std::vector<int>>& layer = buckets_[marriages];
+      for (size_t steps = 0; steps < layer.size(); ++steps) {
+        for (size_t i = 0; i < layer[steps].size(); ++i) {
+          const int state = layer[steps][i];
+          const int cost = marriages * kMarriageCost + static_cast<int>(steps);
+          if (seen_.at(state).cost != cost) continue;
+          if (expand(state, cost)) return true;
+        }
       }
     }
     return false;
+  }
+
+  // Goes on from one state; true when it is the second person.
+  bool expand(int state, int cost) {
+    const int rin = state / kStates;
+    if (rin == b_) {
+      reached_ = state;
+      return true;
+    }
+    const int up = state % kStates / (kFarthest + 1), down = state % (kFarthest + 1);
+    const IND p = data_.ind.at(rin);
+    if (is_deleted(p)) return false;
+    if (down == 0 && up < kFarthest) {
+      for (int parent : parents_of(data_, rin))
+        reach(state, cost + 1, state_of(parent, up + 1, 0), Step::kUp);
+    }
+    if (down < kFarthest) {
+      for (int child : children_of(data_, rin))
+        reach(state, cost + 1, state_of(child, up, down + 1), Step::kDown);
+    }
+    if (cost / kMarriageCost < kMostMarriagesBetween) {
+      for (int spouse : spouses_of(data_, rin))
+        reach(state, cost + kMarriageCost, state_of(spouse, 0, 0), Step::kSpouse);
+    }
+    return false;
+  }
+
+  void reach(int from, int cost, int next, Step step) {
+    auto [it, added] = seen_.try_emplace(next, Seen{cost, from, step});
+    if (!added) {
+      if (it->second.cost <= cost) return;
+      it->second = Seen{cost, from, step};
+    }
+    std::vector<std::vector<int>>& layer = buckets_[cost / kMarriageCost];
+    const size_t steps = static_cast<size_t>(cost % kMarriageCost);
+    if (layer.size() <= steps) layer.resize(steps + 1);
+    layer[steps].push_back(next);
   }
 
   // The words of each stretch read from the second person back to the first.
@@ -274,9 +304,8 @@ class Chain {
 
   const DataSet& data_;
   const int a_, b_;
-  const size_t size_;
-  std::vector<int> cost_, prev_;
-  std::vector<Step> step_;
+  std::unordered_map<int, Seen> seen_;
+  std::vector<std::vector<int>> buckets_[kMostMarriagesBetween + 1];
   int reached_ = -1;
 };
 
