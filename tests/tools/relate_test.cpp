@@ -286,5 +286,51 @@ TEST(RelateTest, ThroughTheProgram) {
   EXPECT_EQ(out, "Both RINs name the same person: Al2 ALINE (5)\n");
 }
 
+// What the first lines of kledg relate say for one data set: cousins who married, double
+// first cousins and a wife's brother's wife.
+TEST(RelateTest, MarriagesAndLinesOfDescentThroughTheProgram) {
+  TempDir dir;
+  {
+    DiskDataSet disk(dir.path());
+    auto& f = disk.build();
+    int adam = f.person("ASH", "Adam", "M"), ann = f.person("ASH", "Ann", "F");      // 1, 2
+    int carl = f.person("COLE", "Carl", "M"), cora = f.person("COLE", "Cora", "F");  // 3, 4
+    int abe = f.person("ASH", "Abe", "M"), ada = f.person("ASH", "Ada", "F");        // 5, 6
+    int cal = f.person("COLE", "Cal", "M"), cat = f.person("COLE", "Cat", "F");      // 7, 8
+    f.marry(adam, ann, {abe, ada});
+    f.marry(carl, cora, {cal, cat});
+    int xan = f.person("ASH", "Xan", "M"), yva = f.person("COLE", "Yva", "F");  // 9, 10
+    f.marry(abe, cat, {xan});
+    f.marry(cal, ada, {yva});
+    f.marry(xan, yva);  // double first cousins who married
+    int bert = f.person("BELL", "Bert", "M"), wilma = f.person("BELL", "Wilma", "F");  // 11, 12
+    f.marry(f.person("BELL", "Pop", "M"), 0, {bert, wilma});
+    int hugo = f.person("HUB", "Hugo", "M"), bella = f.person("BAY", "Bella", "F");  // 14, 15
+    f.marry(hugo, wilma);
+    f.marry(bert, bella);
+    disk.save();
+  }
+  auto relate = [&](int a, int b) {
+    std::string out, err;
+    EXPECT_EQ(run_kledg_args({"-C", dir.path(), "relate", std::to_string(a), std::to_string(b)},
+                             &out, &err),
+              0)
+        << err;
+    return out;
+  };
+  const std::string cousins = relate(9, 10);
+  EXPECT_EQ(cousins,
+            "Xan ASH is Yva COLE's husband; also her first cousin\n"
+            "Related twice, each line of descent with its nearest common ancestors:\n"
+            "  first cousin through Adam ASH (1) and Ann ASH (2)\n"
+            "  first cousin through Carl COLE (3) and Cora COLE (4)\n"
+            "Path:\n  9 Xan ASH\n  10 Yva COLE\n");
+  EXPECT_EQ(relate(15, 14),
+            "Bella BAY is Hugo HUB's wife's brother's wife\n"
+            "Path:\n  15 Bella BAY\n  11 Bert BELL\n  13 Pop BELL\n  12 Wilma BELL\n"
+            "  14 Hugo HUB\n");
+  EXPECT_EQ(relate(1, 14), "Adam ASH and Hugo HUB are not related\n");
+}
+
 }  // namespace
 }  // namespace kledg
