@@ -24,6 +24,17 @@ bool person(const DataSet& data, int rin) {
   return rin > 0 && data.ind.live(rin) && !is_deleted(data.ind.at(rin));
 }
 
+// The live marriages in which rin is husband or wife.
+std::vector<MAR> own_marriages(const DataSet& data, int rin) {
+  std::vector<MAR> out;
+  for (int16_t m : data.ind.at(rin).MRIN) {
+    if (m <= 0 || !data.mar.live(m)) continue;
+    MAR mar = data.mar.at(m);
+    if (mar.HUSBAND == rin || mar.WIFE == rin) out.push_back(mar);
+  }
+  return out;
+}
+
 // A parent the two share (0 when none); *half when they are children of two marriages.
 int shared_parent(const DataSet& data, int x, int y, bool* half) {
   if (x == y) return 0;
@@ -62,8 +73,8 @@ class CloseMarriage {
   bool find(std::string* words, std::vector<int>* path) {
     words_ = words;
     path_ = path;
-    return spouse() || child_in_law() || parent_in_law() || step_parent() || step_child() ||
-           spouse_sibling() || sibling_spouse() || step_sibling();
+    return spouse() || one_marriage_away() || spouse_sibling() || sibling_spouse() ||
+           step_sibling();
   }
 
  private:
@@ -78,48 +89,35 @@ class CloseMarriage {
     return found(spouse_word(sex_), {a_, b_});
   }
 
-  bool child_in_law() {
-    const std::vector<int> children = children_of(data_, b_);
-    if (has(children, a_)) return false;
-    for (int c : children) {
-      if (!has(spouses_of(data_, c), a_)) continue;
-      std::string word = sexed(sex_, "son-in-law", "daughter-in-law", "child-in-law");
-      return found(named(word, child_word(sex_of(data_, c)) + "'s " + spouse_word(sex_)),
-                   {a_, c, b_});
-    }
-    return false;
-  }
-
-  bool parent_in_law() {
-    if (has(parents_of(data_, b_), a_)) return false;
-    for (int s : spouses_of(data_, b_)) {
-      if (!has(parents_of(data_, s), a_)) continue;
-      std::string word = sexed(sex_, "father-in-law", "mother-in-law", "parent-in-law");
-      return found(named(word, spouse_word(sex_of(data_, s)) + "'s " + parent_word(sex_)),
-                   {a_, s, b_});
-    }
-    return false;
-  }
-
-  bool step_parent() {
-    const std::vector<int> parents = parents_of(data_, b_);
-    if (has(parents, a_)) return false;
-    for (int p : parents) {
-      if (!has(spouses_of(data_, p), a_)) continue;
-      std::string word = sexed(sex_, "stepfather", "stepmother", "step-parent");
-      return found(named(word, parent_word(sex_of(data_, p)) + "'s " + spouse_word(sex_)),
-                   {a_, p, b_});
-    }
-    return false;
-  }
-
-  bool step_child() {
-    if (has(children_of(data_, b_), a_)) return false;
-    for (int s : spouses_of(data_, b_)) {
-      if (!has(children_of(data_, s), a_)) continue;
-      std::string word = sexed(sex_, "stepson", "stepdaughter", "stepchild");
-      return found(named(word, spouse_word(sex_of(data_, s)) + "'s " + child_word(sex_)),
-                   {a_, s, b_});
+  // One marriage away through one person: b's child's spouse, b's spouse's parent, b's
+  // parent's spouse, b's spouse's child; never someone already b's child or parent.
+  bool one_marriage_away() {
+    using Kin = std::vector<int> (*)(const DataSet&, int);
+    using Word = std::string (*)(const std::string&);
+    const struct {
+      Kin not_already;  // a must not be among these of b's
+      Kin through;      // b's people a is reached through
+      Kin of_them;      // a must be among these of theirs
+      Word through_word, own_word;
+      const char *man, *woman, *either;
+    } ways[] = {
+        {children_of, children_of, spouses_of, child_word, spouse_word, "son-in-law",
+         "daughter-in-law", "child-in-law"},
+        {parents_of, spouses_of, parents_of, spouse_word, parent_word, "father-in-law",
+         "mother-in-law", "parent-in-law"},
+        {parents_of, parents_of, spouses_of, parent_word, spouse_word, "stepfather", "stepmother",
+         "step-parent"},
+        {children_of, spouses_of, children_of, spouse_word, child_word, "stepson", "stepdaughter",
+         "stepchild"},
+    };
+    for (const auto& way : ways) {
+      if (has(way.not_already(data_, b_), a_)) continue;
+      for (int x : way.through(data_, b_)) {
+        if (!has(way.of_them(data_, x), a_)) continue;
+        return found(named(sexed(sex_, way.man, way.woman, way.either),
+                           way.through_word(sex_of(data_, x)) + "'s " + way.own_word(sex_)),
+                     {a_, x, b_});
+      }
     }
     return false;
   }
@@ -324,11 +322,7 @@ std::vector<int> parents_of(const DataSet& data, int rin) {
 
 std::vector<int> children_of(const DataSet& data, int rin) {
   std::vector<int> out;
-  IND p = data.ind.at(rin);
-  for (int16_t m : p.MRIN) {
-    if (m <= 0 || !data.mar.live(m)) continue;
-    MAR mar = data.mar.at(m);
-    if (mar.HUSBAND != rin && mar.WIFE != rin) continue;
+  for (const MAR& mar : own_marriages(data, rin)) {
     for (int16_t c : mar.CHILD) {
       if (person(data, c) && c != rin) add_once(&out, c);
     }
@@ -338,11 +332,7 @@ std::vector<int> children_of(const DataSet& data, int rin) {
 
 std::vector<int> spouses_of(const DataSet& data, int rin) {
   std::vector<int> out;
-  IND p = data.ind.at(rin);
-  for (int16_t m : p.MRIN) {
-    if (m <= 0 || !data.mar.live(m)) continue;
-    MAR mar = data.mar.at(m);
-    if (mar.HUSBAND != rin && mar.WIFE != rin) continue;
+  for (const MAR& mar : own_marriages(data, rin)) {
     int s = mar.HUSBAND == rin ? mar.WIFE : mar.HUSBAND;
     if (person(data, s) && s != rin) add_once(&out, s);
   }
