@@ -32,6 +32,8 @@ struct Search {
   Window& window;
   int purpose = kSearchPlain;
   std::string typed;
+  // What was typed, letters the list refused included: the sound-alike list searches it.
+  std::string sounds;
   NamePage page;
   ListView view{kNameRows, 1, 0};  // its bar; the page follows the name key (NamePage)
 };
@@ -132,9 +134,11 @@ void type_char(Search& s, char ch) {
   if (at > ind.key_size(NAME_KEY)) {
     // Nothing lies at or after the text: the character is refused.
     s.typed.pop_back();
+    if (s.sounds.size() < static_cast<size_t>(kTypedWidth)) s.sounds.push_back(ch);
     show_page(s, first_name_page(ind));
     return;
   }
+  s.sounds = s.typed;
   show_page(s, fill_name_page(ind, at));
 }
 
@@ -142,6 +146,7 @@ void backspace(Search& s) {
   if (s.typed.empty()) return;
   const Table<IND>& ind = s.app.data->ind;
   s.typed.pop_back();
+  s.sounds = s.typed;
   show_page(s,
             s.typed.empty() ? first_name_page(ind) : fill_name_page(ind, listed_at(ind, s.typed)));
 }
@@ -151,12 +156,14 @@ void page_down(Search& s) {
   int at = page_down_ordinal(ind, s.page);
   if (at == 0) return;
   s.typed.clear();
+  s.sounds.clear();
   show_page(s, fill_name_page(ind, at));
 }
 
 void page_up(Search& s) {
   const Table<IND>& ind = s.app.data->ind;
   s.typed.clear();
+  s.sounds.clear();
   show_page(s, fill_name_page(ind, page_up_ordinal(ind, s.page)));
 }
 
@@ -210,7 +217,7 @@ std::optional<int> handle_key(Search& s, Key key) {
       // The surnames that sound like the typed one, from the tools.
       NameRow row;
       const NameRow& at_bar = s.page.rows[s.view.bar];
-      if (!SOUNDALIKE(s.app, s.typed, surname_of(at_bar.stored), &row)) break;
+      if (!SOUNDALIKE(s.app, s.sounds, surname_of(at_bar.stored), &row)) break;
       std::string why = refusal(s.purpose, row);
       if (why.empty()) return row.rin;
       search_message(s.app, why);

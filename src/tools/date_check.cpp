@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "reports/report_text.h"
+#include "screen/cp437.h"
+#include "store/clock.h"
 #include "store/date_text.h"
 #include "store/text.h"
 #include "tools/date_cuts.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr int kYear = 12 * 31;
 constexpr int kUnknownLow = std::numeric_limits<int>::min() / 2;
 constexpr int kUnknownHigh = std::numeric_limits<int>::max() / 2;
+// No life on record has been longer.
+constexpr int kLongestLife = 120;
 
 // The days a stored date may stand for; a date that says nothing certain spans everything.
 struct Span {
@@ -26,12 +30,14 @@ struct Span {
   bool known() const { return low != kUnknownLow || high != kUnknownHigh; }
 };
 
-bool year_in_range(int year) {
-  return year >= 1000 && year <= 3000;
+// The day of a year, month and day on the check's scale; a missing month or day counts as the
+// first.
+int day_number(int year, int month, int day) {
+  return year * kYear + (month != 0 ? month - 1 : 0) * 31 + (day != 0 ? day - 1 : 0);
 }
 
 Span span_of(const DateParts& d) {
-  if (!d.is_date || d.year == 0 || !year_in_range(d.year)) return {};
+  if (!d.is_date || d.year == 0) return {};
   int first_month = d.month != 0 ? d.month : 1;
   int last_month = d.month != 0 ? d.month : 12;
   int low = d.year * kYear + (first_month - 1) * 31 + (d.day != 0 ? d.day - 1 : 0);
@@ -62,15 +68,20 @@ struct NamedDate {
   const Str<11>* date;
 };
 
-// Individuals in RIN order, then marriages in MRIN order; a record's reasons as found.
+// The impossible before the unusual; individuals in RIN order, then marriages in MRIN order;
+// a record's reasons as found.
 bool in_finding_order(const DateFinding& a, const DateFinding& b) {
+  if (a.unusual != b.unusual) return b.unusual;
   if (a.marriage != b.marriage) return b.marriage;
   return a.number < b.number;
 }
 
 class Checker {
  public:
-  explicit Checker(const DataSet& data) : data_(data) {}
+  explicit Checker(const DataSet& data) : data_(data) {
+    const DateTime today = now();
+    today_ = day_number(today.year, today.month, today.day);
+  }
 
   std::vector<DateFinding> run() {
     const int count = data_.ind.count();
@@ -83,8 +94,9 @@ class Checker {
   }
 
  private:
-  void add(bool marriage, int number, const std::string& name, std::string reason) {
-    findings_.push_back({marriage, number, name, std::move(reason)});
+  void add(bool marriage, int number, const std::string& name, std::string reason,
+           bool unusual = false) {
+    findings_.push_back({marriage, number, name, std::move(reason), unusual});
   }
 
   std::string name_of(int rin) {
@@ -92,17 +104,19 @@ class Checker {
     return report_name(data_.ind.at(rin).NAME);
   }
 
-  // A day that does not exist, or a year no record of a life can carry.
+  // Text that is not a date, a day that does not exist, a date after today.
   void check_field(bool marriage, int number, const std::string& name, const NamedDate& f,
                    const DateParts& d) {
-    if (!d.is_date) return;
     std::string text = f.date->clip();
+    if (!d.is_date) {
+      add(marriage, number, name, std::string("not a date: ") + f.what + " \"" + text + "\"");
+      return;
+    }
     if (!day_exists(d))
       add(marriage, number, name, std::string("no such day: ") + f.what + " " + text);
-    if (d.year != 0 && !year_in_range(d.year)) {
-      add(marriage, number, name,
-          std::string(f.what) + " year " + std::to_string(d.year) + " outside 1000-3000");
-    }
+    const Span span = span_of(d);
+    if (span.low != kUnknownLow && span.low > today_)
+      add(marriage, number, name, std::string(f.what) + " " + text + " is after today");
   }
 
   void read_individual(int rin) {
@@ -131,10 +145,17 @@ class Checker {
     } orders[] = {{"death before birth", life.death, life.birth},
                   {"death before christening", life.death, life.chr},
                   {"burial before birth", life.burial, life.birth},
-                  {"burial before christening", life.burial, life.chr}};
+                  {"burial before christening", life.burial, life.chr},
+                  {"burial before death", life.burial, life.death},
+                  {"christening before birth", life.chr, life.birth}};
     for (const auto& o : orders) {
       if (o.late.known() && o.early.known() && o.late.high < o.early.low)
         add(false, rin, name, o.reason);
+    }
+    // The earliest the death can be against the latest the birth can be.
+    if (life.death.low != kUnknownLow && life.born_by() != kUnknownHigh &&
+        life.death.low - life.born_by() > kLongestLife * kYear) {
+      add(false, rin, name, "a life of over " + std::to_string(kLongestLife) + " years");
     }
   }
 
@@ -200,14 +221,16 @@ class Checker {
     for (const auto& s : spouses) {
       const LifeDates* life = life_of(s.rin);
       if (life == nullptr) continue;
+      // Unusual, not impossible: a child marriage is on record now and then.
       if (life->born_from() != kUnknownLow && when.high < life->born_from() + 12 * kYear) {
-        add(true, mrin, name, s.young);
+        add(true, mrin, name, s.young, true);
       }
       if (when.low > life->dead_by()) add(true, mrin, name, s.dead);
     }
   }
 
   const DataSet& data_;
+  int today_ = 0;
   std::vector<LifeDates> lives_;
   std::vector<DateFinding> findings_;
 };
@@ -224,13 +247,18 @@ std::vector<DateFinding> find_impossible_dates(const DataSet& data) {
 
 std::string finding_line(const DateFinding& f) {
   return std::string(f.marriage ? "MRIN " : "RIN ") + std::to_string(f.number) + " " + f.name +
-         ": " + f.reason;
+         ": " + (f.unusual ? "unusual: " : "") + f.reason;
 }
 
 int print_impossible_dates(const DataSet& data, std::ostream& out) {
   std::vector<DateFinding> findings = find_impossible_dates(data);
-  for (const DateFinding& f : findings) out << finding_line(f) << "\n";
-  return findings.empty() ? 0 : 1;
+  bool impossible = false;
+  // Names are stored in code page 437; the terminal reads UTF-8.
+  for (const DateFinding& f : findings) {
+    out << cp437_to_utf8(finding_line(f)) << "\n";
+    impossible = impossible || !f.unusual;
+  }
+  return impossible ? 1 : 0;
 }
 
 }  // namespace kledg

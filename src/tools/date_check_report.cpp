@@ -63,11 +63,22 @@ void create_report(App& app) {
                                  [&](int page) { return page_footer(b, page); }});
   run.progress("Checking dates...");
   std::vector<DateFinding> findings = find_impossible_dates(*app.data);
+  bool impossible = false, unusual = false;
   for (const DateFinding& f : findings) {
     if (run.stopped()) break;
-    pages.detail({finding_row(f)});
+    // The unusual come last, under their own heading, which keeps to its first line.
+    if (f.unusual && !unusual) {
+      if (!impossible) pages.detail({ReportLine().text(12, "No impossible dates found.").str()});
+      pages.detail(
+          {std::string(), ReportLine().text(3, "Unusual, not impossible:").str(), finding_row(f)});
+    } else {
+      pages.detail({finding_row(f)});
+    }
+    impossible = impossible || !f.unusual;
+    unusual = unusual || f.unusual;
   }
-  if (findings.empty()) pages.detail({ReportLine().text(12, "No impossible dates found.").str()});
+  if (!impossible && !unusual)
+    pages.detail({ReportLine().text(12, "No impossible dates found.").str()});
   pages.finish();
   run.complete();
 }

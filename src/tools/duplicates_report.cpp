@@ -37,9 +37,7 @@ std::vector<std::string> page_header(const ReportBasics& b) {
       ReportLine().text(28, "POSSIBLE DUPLICATES").str(),
       std::string(),
       ReportLine().text(9, "Date:").text(15, b.date).str(),
-      ReportLine()
-          .text(3, "Score   RIN Name            Years      RIN Name            Years")
-          .str(),
+      ReportLine().text(3, "Score   RIN Name").text(50, "Years").str(),
       ReportLine().repeat(3, 76, '=').str(),
   };
 }
@@ -52,20 +50,17 @@ std::vector<std::string> page_footer(const ReportBasics& b, int page) {
   };
 }
 
-std::string years(const IND& p) {
-  int b = known_year(p.BIRTHDATE.view());
-  int d = known_year(p.DEATHDATE.view());
-  std::string out = b ? std::to_string(b) : "    ";
-  return out + "-" + (d ? std::to_string(d) : "");
-}
-
-std::string pair_row(const DataSet& data, const DuplicatePair& pair) {
-  IND a = data.ind.at(pair.first), b = data.ind.at(pair.second);
-  ReportLine line;
-  line.number(3, 5, pair.score).number(9, 5, pair.first).text(15, display_name(a.NAME), 15);
-  line.text(31, years(a), 9).number(42, 5, pair.second).text(48, display_name(b.NAME), 15);
-  line.text(64, years(b), 9);
-  return line.str();
+// A pair as two lines, a person each, the names whole.
+std::vector<std::string> pair_rows(const DataSet& data, const DuplicatePair& pair) {
+  std::vector<std::string> rows;
+  for (int rin : {pair.first, pair.second}) {
+    ReportLine line;
+    if (rin == pair.first) line.number(3, 5, pair.score);
+    line.number(9, 5, rin).text(15, display_name(data.ind.at(rin).NAME), 34);
+    line.text(50, duplicate_years(data, rin), 10);
+    rows.push_back(line.str());
+  }
+  return rows;
 }
 
 void create_report(App& app) {
@@ -77,7 +72,7 @@ void create_report(App& app) {
   std::vector<DuplicatePair> pairs = find_duplicates(*app.data);
   for (const DuplicatePair& p : pairs) {
     if (run.stopped()) break;
-    pages.detail({pair_row(*app.data, p)});
+    pages.detail(pair_rows(*app.data, p));
   }
   if (pairs.empty()) pages.detail({ReportLine().text(15, "No possible duplicates found.").str()});
   pages.finish();

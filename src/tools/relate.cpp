@@ -4,10 +4,17 @@
 #include <unordered_map>
 
 #include "store/text.h"
+#include "tools/relate_parts.h"
 
 namespace kledg {
 
 namespace {
+
+using relate_parts::children_of;
+using relate_parts::parents_of;
+using relate_parts::sex_of;
+using relate_parts::sexed;
+using relate_parts::spouses_of;
 
 // Each ancestor of a person (the person included, at 0) with its distance and the child
 // through which the search reached it.
@@ -15,17 +22,6 @@ struct Tree {
   std::unordered_map<int, int> distance;
   std::unordered_map<int, int> via;
 };
-
-std::vector<int> parents_of(const DataSet& data, int rin) {
-  std::vector<int> out;
-  IND p = data.ind.at(rin);
-  if (p.PAR_MRIN <= 0 || !data.mar.live(p.PAR_MRIN)) return out;
-  MAR m = data.mar.at(p.PAR_MRIN);
-  for (int parent : {static_cast<int>(m.HUSBAND), static_cast<int>(m.WIFE)}) {
-    if (parent > 0 && data.ind.live(parent)) out.push_back(parent);
-  }
-  return out;
-}
 
 Tree ancestors(const DataSet& data, int rin) {
   Tree t;
@@ -57,10 +53,6 @@ std::vector<int> line_up(const Tree& t, int rin, int ancestor) {
   return out;
 }
 
-std::string sexed(const std::string& sex, const char* man, const char* woman, const char* either) {
-  return sex == "M" ? man : sex == "F" ? woman : either;
-}
-
 std::string greats(int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += "great-";
@@ -81,68 +73,107 @@ std::string removed(int n) {
   return " " + std::to_string(n) + " times removed";
 }
 
-struct Blood {
-  bool found = false;
+// A line of descent while it is found: the distances to its common ancestors and the path.
+struct Line {
   int up = 0, down = 0;
   bool half = false;
   std::vector<int> common;
   std::vector<int> path;
 };
 
-Blood blood(const DataSet& data, const Tree& ta, int a, const Tree& tb, int b) {
-  Blood r;
-  int best = -1;
-  for (const auto& [x, da] : ta.distance) {
-    auto it = tb.distance.find(x);
-    if (it == tb.distance.end()) continue;
-    int sum = da + it->second;
-    if (best < 0 || sum < best || (sum == best && da < r.up)) {
-      best = sum;
-      r.up = da;
-      r.down = it->second;
+class BloodLines {
+ public:
+  BloodLines(const DataSet& data, int a, int b)
+      : data_(data), a_(a), b_(b), ta_(ancestors(data, a)), tb_(ancestors(data, b)) {}
+
+  // Nearest first: the fewest generations, then the fewest up from the first.
+  std::vector<Line> find() {
+    std::vector<int> nearest;
+    for (const auto& [x, da] : ta_.distance) {
+      if (common(x) && nearest_common(x)) nearest.push_back(x);
     }
+    // Damaged data with a loop: every common ancestor has a common child; the nearest one
+    // stands for them all.
+    if (nearest.empty()) {
+      for (const auto& [x, da] : ta_.distance) {
+        if (common(x)) nearest.push_back(x);
+      }
+      std::sort(nearest.begin(), nearest.end(), [&](int x, int y) { return before(x, y); });
+      if (nearest.size() > 1) nearest.resize(1);
+    }
+    std::sort(nearest.begin(), nearest.end(), [&](int x, int y) { return before(x, y); });
+    std::vector<Line> lines;
+    std::vector<int> taken;
+    for (int x : nearest) {
+      if (std::find(taken.begin(), taken.end(), x) != taken.end()) continue;
+      Line line = line_through(x);
+      taken.push_back(x);
+      // The ancestral couple: a spouse who is a nearest common ancestor the same way.
+      for (int s : spouses_of(data_, x)) {
+        if (std::find(taken.begin(), taken.end(), s) != taken.end()) continue;
+        if (std::find(nearest.begin(), nearest.end(), s) == nearest.end()) continue;
+        if (ta_.distance.at(s) != line.up || tb_.distance.at(s) != line.down) continue;
+        line.common.push_back(s);
+        taken.push_back(s);
+        break;
+      }
+      lines.push_back(std::move(line));
+    }
+    return lines;
   }
-  if (best < 0) return r;
-  r.found = true;
-  // The nearest common ancestors: a couple, or one parent of two marriages.
-  for (const auto& [x, da] : ta.distance) {
-    auto it = tb.distance.find(x);
-    if (it != tb.distance.end() && da == r.up && it->second == r.down) r.common.push_back(x);
+
+ private:
+  bool common(int x) const { return tb_.distance.count(x) != 0; }
+
+  // No child of x is a common ancestor too (or one of the two themselves).
+  bool nearest_common(int x) const {
+    for (int c : children_of(data_, x)) {
+      if (ta_.distance.count(c) && common(c)) return false;
+    }
+    return true;
   }
-  std::sort(r.common.begin(), r.common.end());
-  if (r.common.size() > 2) r.common.resize(2);
-  const int x = r.common.front();
-  std::vector<int> up = line_up(ta, a, x);
-  std::vector<int> down = line_up(tb, b, x);
-  r.path = up;
-  for (auto it = down.rbegin() + 1; it != down.rend(); ++it) r.path.push_back(*it);
-  if (r.up > 0 && r.down > 0) {
-    int ca = ta.via.at(x), cb = tb.via.at(x);
-    r.half = data.ind.at(ca).PAR_MRIN != data.ind.at(cb).PAR_MRIN;
+
+  bool before(int x, int y) const {
+    const int sx = ta_.distance.at(x) + tb_.distance.at(x);
+    const int sy = ta_.distance.at(y) + tb_.distance.at(y);
+    if (sx != sy) return sx < sy;
+    if (ta_.distance.at(x) != ta_.distance.at(y)) return ta_.distance.at(x) < ta_.distance.at(y);
+    return x < y;
   }
-  return r;
+
+  Line line_through(int x) const {
+    Line r;
+    r.up = ta_.distance.at(x);
+    r.down = tb_.distance.at(x);
+    r.common = {x};
+    std::vector<int> up = line_up(ta_, a_, x);
+    std::vector<int> down = line_up(tb_, b_, x);
+    r.path = up;
+    for (auto it = down.rbegin() + 1; it != down.rend(); ++it) r.path.push_back(*it);
+    if (r.up > 0 && r.down > 0) {
+      int ca = ta_.via.at(x), cb = tb_.via.at(x);
+      r.half = data_.ind.at(ca).PAR_MRIN != data_.ind.at(cb).PAR_MRIN;
+    }
+    return r;
+  }
+
+  const DataSet& data_;
+  const int a_, b_;
+  const Tree ta_, tb_;
+};
+
+std::string pronoun(const std::string& sex) {
+  return sexed(sex, "his", "her", "their");
 }
 
-std::string sex_of(const DataSet& data, int rin) {
-  return data.ind.at(rin).SEX.clip();
+std::string times(size_t n) {
+  if (n == 2) return "twice";
+  if (n == 3) return "three times";
+  return std::to_string(n) + " times";
 }
 
-std::vector<int> spouses(const DataSet& data, int rin) {
-  std::vector<int> out;
-  IND p = data.ind.at(rin);
-  for (int16_t m : p.MRIN) {
-    if (m <= 0 || !data.mar.live(m)) continue;
-    MAR mar = data.mar.at(m);
-    int s = mar.HUSBAND == rin ? mar.WIFE : mar.HUSBAND;
-    if (s > 0 && data.ind.live(s) && std::find(out.begin(), out.end(), s) == out.end())
-      out.push_back(s);
-  }
-  return out;
-}
-
-std::string spouse_word(const std::string& sex) {
-  return sexed(sex, "husband", "wife", "spouse");
-}
+// How many lines of descent the window and the command line list; the rest are counted.
+constexpr size_t kLinesListed = 6;
 
 }  // namespace
 
@@ -169,65 +200,62 @@ std::string blood_words(int up, int down, bool half, const std::string& sex) {
 Relationship relate(const DataSet& data, int a, int b) {
   Relationship r;
   if (!data.ind.live(a) || !data.ind.live(b)) return r;
-  const std::string sex = sex_of(data, a);
-  const Tree ta = ancestors(data, a), tb = ancestors(data, b);
-  Blood direct = blood(data, ta, a, tb, b);
-  if (direct.found) {
-    r.related = true;
-    r.words = blood_words(direct.up, direct.down, direct.half, sex);
-    r.common = direct.common;
-    r.path = direct.path;
+  r.related = true;
+  if (a == b) {
+    r.same = true;
+    r.words = "self";
+    r.path = {a};
     return r;
   }
-  for (int s : spouses(data, b)) {
-    if (s == a) {
-      r.related = true;
-      r.words = spouse_word(sex);
-      r.path = {a, b};
-      return r;
-    }
+  const std::string sex = sex_of(data, a);
+  std::vector<Line> lines = BloodLines(data, a, b).find();
+  for (const Line& l : lines) r.lines.push_back({blood_words(l.up, l.down, l.half, sex), l.common});
+  if (relate_parts::close_marriage(data, a, b, &r.words, &r.path)) {
+    if (!lines.empty()) r.words += "; also " + pronoun(sex_of(data, b)) + " " + r.lines[0].words;
+    return r;
   }
-  // Through one marriage: the shorter way wins, the second's spouse's side first.
-  size_t best = 0;
-  for (int s : spouses(data, b)) {
-    Blood via = blood(data, ta, a, ancestors(data, s), s);
-    if (!via.found || (best != 0 && via.path.size() + 1 >= best)) continue;
-    best = via.path.size() + 1;
-    r.related = true;
-    r.words = spouse_word(sex_of(data, s)) + "'s " + blood_words(via.up, via.down, via.half, sex);
-    r.common = via.common;
-    r.path = via.path;
-    r.path.push_back(b);
+  if (!lines.empty()) {
+    r.words = r.lines[0].words;
+    r.path = lines[0].path;
+    return r;
   }
-  for (int s : spouses(data, a)) {
-    Blood via = blood(data, ancestors(data, s), s, tb, b);
-    if (!via.found || (best != 0 && via.path.size() + 1 >= best)) continue;
-    best = via.path.size() + 1;
-    r.related = true;
-    r.words = blood_words(via.up, via.down, via.half, sex_of(data, s)) + "'s " + spouse_word(sex);
-    r.common = via.common;
-    r.path = {a};
-    r.path.insert(r.path.end(), via.path.begin(), via.path.end());
-  }
+  if (relate_parts::marriage_chain(data, a, b, &r.words, &r.path)) return r;
+  r.related = false;
   return r;
 }
 
 std::vector<std::string> relationship_lines(const DataSet& data, int a, int b,
                                             const Relationship& r) {
   auto name = [&](int rin) { return display_name(data.ind.at(rin).NAME); };
+  auto named = [&](const std::vector<int>& rins) {
+    std::string out;
+    for (size_t i = 0; i < rins.size(); ++i)
+      out += (i ? " and " : "") + name(rins[i]) + " (" + std::to_string(rins[i]) + ")";
+    return out;
+  };
   std::vector<std::string> out;
   if (!r.related) {
     out.push_back(name(a) + " and " + name(b) + " are not related");
     return out;
   }
-  out.push_back(name(a) + " is " + name(b) + "'s " + r.words);
-  if (!r.common.empty()) {
-    std::string common =
-        "Nearest common ancestor" + std::string(r.common.size() > 1 ? "s: " : ": ");
-    for (size_t i = 0; i < r.common.size(); ++i)
-      common += (i ? " and " : "") + name(r.common[i]) + " (" + std::to_string(r.common[i]) + ")";
-    out.push_back(common);
+  if (r.same) {
+    out.push_back("Both RINs name the same person: " + named({a}));
+    return out;
   }
+  out.push_back(name(a) + " is " + name(b) + "'s " + r.words);
+  if (r.lines.size() == 1) {
+    const DescentLine& only = r.lines.front();
+    out.push_back("Nearest common ancestor" + std::string(only.common.size() > 1 ? "s: " : ": ") +
+                  named(only.common));
+  } else if (r.lines.size() > 1) {
+    out.push_back("Related " + times(r.lines.size()) +
+                  ", each line of descent with its nearest common ancestors:");
+    for (size_t i = 0; i < r.lines.size() && i < kLinesListed; ++i)
+      out.push_back("  " + r.lines[i].words + " through " + named(r.lines[i].common));
+    if (r.lines.size() > kLinesListed)
+      out.push_back("  and " + std::to_string(r.lines.size() - kLinesListed) + " more");
+  }
+  out.push_back("Path:");
   for (int rin : r.path) out.push_back("  " + std::to_string(rin) + " " + name(rin));
   return out;
 }

@@ -1,6 +1,9 @@
 #include "tools/tools_cli.h"
 
+#include <sstream>
+
 #include "gedcom/cli.h"
+#include "screen/cp437.h"
 #include "store/text.h"
 #include "tools/duplicates.h"
 #include "tools/merge.h"
@@ -105,7 +108,9 @@ bool is_tool_verb(const std::string& verb) {
          verb == "relate";
 }
 
-int run_tool(FileSystem& fs, const std::string& cwd, const std::string& verb,
+namespace {
+
+int run_verb(FileSystem& fs, const std::string& cwd, const std::string& verb,
              const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   OpenDataSet open(fs, cwd);
   Status s = open_data_set(fs, &open);
@@ -119,6 +124,28 @@ int run_tool(FileSystem& fs, const std::string& cwd, const std::string& verb,
   if (verb == "duplicates") return run_duplicates(open, args, out, err);
   err << "kledg: unknown tool " << verb << "\n";
   return 2;
+}
+
+// Code page 437 text as UTF-8, the line ends kept.
+std::string utf8_lines(const std::string& cp437) {
+  std::string out;
+  size_t from = 0;
+  for (size_t end = cp437.find('\n'); end != std::string::npos; end = cp437.find('\n', from)) {
+    out += cp437_to_utf8(std::string_view(cp437).substr(from, end - from)) + "\n";
+    from = end + 1;
+  }
+  return out + cp437_to_utf8(std::string_view(cp437).substr(from));
+}
+
+}  // namespace
+
+int run_tool(FileSystem& fs, const std::string& cwd, const std::string& verb,
+             const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // The verbs print names as they are stored, in code page 437; the terminal reads UTF-8.
+  std::ostringstream text;
+  const int status = run_verb(fs, cwd, verb, args, text, err);
+  out << utf8_lines(text.str());
+  return status;
 }
 
 }  // namespace kledg

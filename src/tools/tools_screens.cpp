@@ -33,33 +33,74 @@ int ask_person(App& app) {
 
 }  // namespace
 
+namespace {
+
+// The lines cut at blanks or hyphens to the width; a continued line is indented two more than its
+// start.
+std::vector<std::string> wrapped(const std::vector<std::string>& lines, size_t width) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines) {
+    const size_t indent = std::min(line.find_first_not_of(' '), line.size()) + 2;
+    std::string rest = line;
+    while (rest.size() > width) {
+      // At a blank, or after a hyphen ("great-great-"), else where the width ends.
+      size_t cut = rest.rfind(' ', width);
+      const size_t hyphen = rest.rfind('-', width - 1);
+      if (hyphen != std::string::npos && (cut == std::string::npos || hyphen + 1 > cut))
+        cut = hyphen + 1;
+      if (cut == std::string::npos || cut <= indent) cut = width;
+      out.push_back(rest.substr(0, cut));
+      const size_t from = rest.find_first_not_of(' ', cut);
+      rest = std::string(indent, ' ') + (from == std::string::npos ? "" : rest.substr(from));
+    }
+    out.push_back(rest);
+  }
+  return out;
+}
+
+}  // namespace
+
 void RELATE(App& app) {
   int a = ask_person(app);
   if (a == 0) return;
   int b = ask_person(app);
   if (b == 0) return;
   Relationship r = relate(*app.data, a, b);
-  std::vector<std::string> lines = relationship_lines(*app.data, a, b, r);
-  constexpr int kRows = 15;
-  if (static_cast<int>(lines.size()) > kRows) {
-    lines.resize(kRows);
-    lines.back() = "  ...";
-  }
-  const int height = static_cast<int>(lines.size()) + 6;
+  constexpr int kWidth = 70;
+  const std::vector<std::string> lines = wrapped(relationship_lines(*app.data, a, b, r), kWidth);
+  constexpr int kMostRows = 15;
+  const int n = static_cast<int>(lines.size());
+  const int rows = std::min(n, kMostRows);
+  const int height = rows + 6;
   Position at = Window::centred(height, 76);
   Window w(app.screen, at.row, at.col, height, 76, Frame::kDouble, kDialogAttr);
   w.title(2, "HOW ARE THEY RELATED?", kDialogTitleAttr);
-  for (size_t i = 0; i < lines.size(); ++i)
-    w.put(4 + static_cast<int>(i), 4, lines[i].substr(0, 70));
-  w.put(height - 2, 4, "F1-Help                                                  Esc-Quit");
-  app.screen.hide_cursor();
+  w.put(height - 2, 4,
+        n > rows ? "F1-Help         Up/Down PgUp/PgDn-More lines                 Esc-Quit"
+                 : "F1-Help                                                  Esc-Quit");
+  int top = 0;
   for (;;) {
+    for (int i = 0; i < rows; ++i) {
+      std::string text = lines[top + i];
+      if (i == rows - 1 && top + rows < n) text = "  ...";
+      if (i == 0 && top > 0) text = "  ...";
+      text.resize(kWidth, ' ');
+      w.put(4 + i, 4, text);
+    }
+    app.screen.hide_cursor();
     Key k = app.term.read_key(app.screen);
     if (k.is_fn(1)) {
       HELPER(app, kToolsHelp);
       continue;
     }
     if (k.is(KeyCode::kEsc) || k.is(KeyCode::kEnter)) return;
+    const int last = n - rows;
+    if (k.is(KeyCode::kDown)) top = std::min(last, top + 1);
+    if (k.is(KeyCode::kUp)) top = std::max(0, top - 1);
+    if (k.is(KeyCode::kPgDn)) top = std::min(last, top + rows - 2);
+    if (k.is(KeyCode::kPgUp)) top = std::max(0, top - (rows - 2));
+    if (k.is(KeyCode::kHome)) top = 0;
+    if (k.is(KeyCode::kEnd)) top = last;
   }
 }
 

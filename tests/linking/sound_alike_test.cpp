@@ -62,5 +62,28 @@ TEST(SoundAlikeTest, NothingTypedTakesTheSurnameUnderTheBar) {
   EXPECT_NE(none.screen.find("No surname sounds like it."), std::string::npos) << none.screen;
 }
 
+// DAVIS after DAVIES, the last surname: the list refuses the final S, yet the sound-alike list
+// searches DAVIS (D120), not DAVI (D100).
+TEST(SoundAlikeTest, SearchesWhatWasTypedThoughTheListRefusedIt) {
+  TempDir dir;
+  {
+    DiskDataSet disk(dir.path());
+    auto& f = disk.build();
+    f.person("ADAMS", "Abe", "M");
+    f.person("DAVIES", "Dai", "M");
+    f.person("DAVE", "Dora", "F");
+    disk.save();
+  }
+  auto r = run_kledg(dir.path(), "NDavis{F2}");
+  EXPECT_NE(r.screen.find("SOUNDS LIKE Davis (D120)"), std::string::npos) << r.screen;
+  EXPECT_NE(screen_line(r.screen, 10).find("2 Dai DAVIES"), std::string::npos) << r.screen;
+  EXPECT_EQ(r.screen.find("DAVE"), std::string::npos) << r.screen;
+  // Backspace takes back what the list shows: DAV, which sounds like DAVE.
+  auto back = run_kledg(dir.path(), "NDavis{Bksp}{F2}");
+  EXPECT_NE(back.screen.find("SOUNDS LIKE Dav (D100)"), std::string::npos) << back.screen;
+  EXPECT_NE(screen_line(back.screen, 10).find("3 Dora DAVE"), std::string::npos) << back.screen;
+  EXPECT_EQ(back.screen.find("DAVIES"), std::string::npos) << back.screen;
+}
+
 }  // namespace
 }  // namespace kledg

@@ -1,5 +1,6 @@
 // The date check finds each kind of impossible date planted in a sound family, once, on the
-// right record, and nothing in the family as it is.
+// right record, and nothing in the family as it is, nor in the same family living before the
+// year 1000; a child marriage is listed apart as unusual. Through kledg check --dates too.
 
 #include "tools/date_check.h"
 
@@ -9,6 +10,8 @@
 
 #include "store/date_text.h"
 #include "support/fixture.h"
+#include "support/run_kledg.h"
+#include "support/test_util.h"
 
 namespace kledg {
 namespace {
@@ -62,6 +65,7 @@ TEST(DateCheckTest, EachPlantedFaultIsFoundOnItsRecord) {
     bool marriage;
     int Family::*record;
     const char* reason;
+    bool unusual = false;
   };
   const Case cases[] = {
       {"death before birth",
@@ -98,7 +102,7 @@ TEST(DateCheckTest, EachPlantedFaultIsFoundOnItsRecord) {
        [](Family& f) { f.edit(f.kid2, [](IND& i) { i.BIRTHDATE = "   Jan 1882"; }); }, false,
        &Family::kid2, "born over a year after father's death"},
       {"marriage of a child bride", [](Family& f) { f.marriage_date("       1834"); }, true,
-       &Family::m, "marriage before wife was 12"},
+       &Family::m, "marriage before wife was 12", true},
       {"marriage after death", [](Family& f) { f.marriage_date("02 May 1885"); }, true, &Family::m,
        "marriage after husband's death"},
       {"no 31 February",
@@ -107,8 +111,19 @@ TEST(DateCheckTest, EachPlantedFaultIsFoundOnItsRecord) {
       {"no 29 February 1900",
        [](Family& f) { f.edit(f.kid1, [](IND& i) { i.DEATHDATE = "29 Feb 1900"; }); }, false,
        &Family::kid1, "no such day: death 29 Feb 1900"},
-      {"year out of range", [](Family& f) { f.marriage_date("02 May 0844"); }, true, &Family::m,
-       "marriage year 844 outside 1000-3000"},
+      {"burial before death",
+       [](Family& f) { f.edit(f.father, [](IND& i) { i.BURDATE = "18 Nov 1880"; }); }, false,
+       &Family::father, "burial before death"},
+      {"christening before birth",
+       [](Family& f) { f.edit(f.kid2, [](IND& i) { i.CHRDATE = "   Aug 1850"; }); }, false,
+       &Family::kid2, "christening before birth"},
+      {"a life of 121 years",
+       [](Family& f) { f.edit(f.kid1, [](IND& i) { i.DEATHDATE = "06 Jun 1966"; }); }, false,
+       &Family::kid1, "a life of over 120 years"},
+      {"after today", [](Family& f) { f.edit(f.kid1, [](IND& i) { i.BURDATE = "01 Jan 2999"; }); },
+       false, &Family::kid1, "burial 01 Jan 2999 is after today"},
+      {"only text", [](Family& f) { f.marriage_date("in spring"); }, true, &Family::m,
+       "not a date: marriage \"in spring\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,7 +134,33 @@ TEST(DateCheckTest, EachPlantedFaultIsFoundOnItsRecord) {
     EXPECT_EQ(found[0].marriage, c.marriage);
     EXPECT_EQ(found[0].number, f.*c.record);
     EXPECT_EQ(found[0].reason, c.reason);
+    EXPECT_EQ(found[0].unusual, c.unusual);
   }
+}
+
+// The same family a thousand years earlier: no finding for the years, and the faults found
+// as they are found later.
+TEST(DateCheckTest, YearsBeforeAThousandAreDatesLikeAnyOther) {
+  Family f;
+  auto early = [](Str<11>& date) {
+    std::string text = date.clip();
+    if (text.size() == 11) date = text.substr(0, 7) + "0" + text.substr(8);
+  };
+  for (int rin : {f.father, f.mother, f.kid1, f.kid2})
+    f.edit(rin, [&](IND& i) {
+      early(i.BIRTHDATE);
+      early(i.DEATHDATE);
+    });
+  MAR mar = f.d.mar.at(f.m);
+  early(mar.MARDATE);
+  f.d.mar.put(f.m, mar);
+  ASSERT_EQ(f.d.ind.at(f.father).BIRTHDATE.clip(), "12 Mar 0820");
+  std::vector<DateFinding> found = find_impossible_dates(f.d);
+  EXPECT_TRUE(found.empty()) << finding_line(found.front());
+  f.edit(f.kid2, [](IND& i) { i.BIRTHDATE = "01 Jan 0835"; });
+  found = find_impossible_dates(f.d);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].reason, "born before mother was 12");
 }
 
 TEST(DateCheckTest, LinesNameTheRecordAndComeInRinThenMrinOrder) {
@@ -134,6 +175,51 @@ TEST(DateCheckTest, LinesNameTheRecordAndComeInRinThenMrinOrder) {
                        "RIN 4 Ellen ASHWORTH: death before birth",
                        "MRIN 1 John ASHWORTH & Elizabeth PENROSE: marriage after husband's death",
                    }));
+}
+
+// Early kings with their real dates, a child marriage on record, a burial before the death and
+// a date that is only text, through kledg check --dates: the unusual after the impossible.
+TEST(DateCheckTest, ThroughTheProgram) {
+  testing::TempDir dir;
+  {
+    testing::DiskDataSet disk(dir.path());
+    auto& b = disk.build();
+    b.person("", "Charlemagne", "M", "02 Apr 0742", "28 Jan 0814");
+    b.person("", "Alfred", "M", "       0849", "26 Oct 0899");
+    int richard = b.person("PLANTAGENET", "Richard", "M", "06 Jan 1367", "14 Feb 1400");
+    int isabella = b.person("VALOIS", "Isabella", "F", "09 Nov 1389", "13 Sep 1409");
+    int m = b.marry(richard, isabella);
+    MAR mar = disk.data().mar.at(m);
+    mar.MARDATE = "31 Oct 1396";
+    disk.data().mar.put(m, mar);
+    int late = b.person("LATE", "Laid", "F", "01 Jan 1900", "10 Jan 1950");
+    IND l = disk.data().ind.at(late);
+    l.BURDATE = "09 Jan 1950";
+    l.CHRDATE = "sometime";
+    disk.data().ind.put(late, l);
+    disk.save();
+  }
+  std::string out, err;
+  EXPECT_EQ(testing::run_kledg_args({"-C", dir.path(), "check", "--dates"}, &out, &err), 1) << err;
+  EXPECT_EQ(out,
+            "RIN 5 Laid LATE: not a date: christening \"sometime\"\n"
+            "RIN 5 Laid LATE: burial before death\n"
+            "MRIN 1 Richard PLANTAGENET & Isabella VALOIS: unusual: marriage before wife was 12\n");
+  // Only the unusual left: nothing impossible, so the check passes.
+  {
+    RealFileSystem fs;
+    DataSet d(fs, dir.path());
+    bool created = false;
+    ASSERT_TRUE(d.open(&created).ok());
+    IND l = d.ind.at(5);
+    l.BURDATE = "";
+    l.CHRDATE = "";
+    d.ind.put(5, l);
+    ASSERT_TRUE(d.commit().ok());
+  }
+  EXPECT_EQ(testing::run_kledg_args({"-C", dir.path(), "check", "--dates"}, &out, &err), 0) << err;
+  EXPECT_EQ(out,
+            "MRIN 1 Richard PLANTAGENET & Isabella VALOIS: unusual: marriage before wife was 12\n");
 }
 
 }  // namespace

@@ -38,8 +38,11 @@ void build(const std::string& dir) {
   IND j2 = disk.data().ind.at(john2);
   j2.OCCUP = "Miller";
   disk.data().ind.put(john2, j2);
-  f.person("SMITH", "John", "M", "06 MAR 1850");
+  f.person("SMITH", "John", "M", "05 MAR 1850");
   f.person("SMITH", "Jon", "?");
+  // A name of the field's whole length, entered twice.
+  f.person("SAXE-COBURG-GOTHA", "Alexander Fred", "M", "12 MAY 1840", "01 JUN 1900");
+  f.person("SAXE-COBURG-GOTHA", "Alexander Fred", "M", "12 MAY 1840");
   disk.save();
 }
 
@@ -109,10 +112,17 @@ TEST(ToolsMenuTest, DuplicatesReportListsThePair) {
   ASSERT_EQ(run_kledg(dir.path(), kDuplicates + "{F3}").status, 0);
   const std::string report = read_file(dir.path() + "dupes.rpt");
   ASSERT_FALSE(report.empty());
-  // John SMITH 1 (no year) with both others; the two born in 1850 score highest.
-  const size_t best = report.find("    4 John SMYTHE");
+  // Best first, a pair as two lines with the names whole; John SMITH 1, with no year and no
+  // parents, is not enough like either John born in 1850.
+  const std::string first = "     75     7 Alexander Fred SAXE-COBURG-GOTHA   1840-1900";
+  const std::string second = "            8 Alexander Fred SAXE-COBURG-GOTHA   1840-";
+  const size_t best = report.find(first);
   ASSERT_NE(best, std::string::npos) << report;
-  EXPECT_NE(report.find("    5 John SMITH"), std::string::npos) << report;
+  EXPECT_EQ(report.find(second, best), report.find('\n', best) + 1) << report;
+  const size_t next = report.find("   65     4 John SMYTHE", best);
+  ASSERT_NE(next, std::string::npos) << report;
+  EXPECT_NE(report.find("          5 John SMITH", next), std::string::npos) << report;
+  EXPECT_EQ(report.find("     1 John SMITH"), std::string::npos) << report;
 }
 
 TEST(ToolsMenuTest, RelationshipWindow) {
@@ -121,6 +131,58 @@ TEST(ToolsMenuTest, RelationshipWindow) {
   auto r = run_kledg(dir.path(), kRelate + "3{Enter}2{Enter}");
   EXPECT_NE(r.screen.find("HOW ARE THEY RELATED?"), std::string::npos) << r.screen;
   EXPECT_NE(r.screen.find("Kid SMITH is Mary JONES's son"), std::string::npos) << r.screen;
+}
+
+// Sixteen generations of one line: the answer is longer than the box is wide and the path
+// longer than it is high.
+TEST(ToolsMenuTest, RelationshipWindowWrapsAndScrolls) {
+  TempDir dir;
+  {
+    DiskDataSet disk(dir.path());
+    auto& f = disk.build();
+    int parent = f.person("WOLFESCHLEGEL", "Hubert Blaine", "M");
+    for (int g = 1; g <= 16; ++g) {
+      int child = f.person("WOLFESCHLEGEL", "Son " + std::to_string(g), "M");
+      f.marry(parent, 0, {child});
+      parent = child;
+    }
+    disk.save();
+  }
+  const std::string ask = kRelate + "17{Enter}1{Enter}";
+  auto first = run_kledg(dir.path(), ask);
+  // The sentence goes on at the next line, inside the box.
+  const std::string words = "Son 16 WOLFESCHLEGEL is Hubert Blaine WOLFESCHLEGEL's " + [] {
+    std::string g;
+    for (int i = 0; i < 14; ++i) g += "great-";
+    return g;
+  }() + "grandson";
+  std::string shown;
+  int sentence_row = 0;
+  for (int row = 1; row <= 25; ++row) {
+    std::string line = testing::screen_line(first.screen, row);
+    if (line.find("Son 16 WOLFESCHLEGEL is") != std::string::npos) sentence_row = row;
+  }
+  ASSERT_GT(sentence_row, 0) << first.screen;
+  for (int row = sentence_row; row < sentence_row + 3; ++row) {
+    std::string line = testing::screen_line(first.screen, row);
+    // Between the frame's sides (columns 3 to 78 of the centred box), without the frame.
+    std::string inside = line.substr(line.find("\u2551") + 3);
+    inside = inside.substr(0, inside.find("\u2551"));
+    size_t from = inside.find_first_not_of(' ');
+    size_t to = inside.find_last_not_of(' ');
+    if (from == std::string::npos) break;
+    const bool joined = shown.empty() || shown.back() == '-';
+    shown += (joined ? "" : " ") + inside.substr(from, to - from + 1);
+  }
+  EXPECT_NE(shown.find(words), std::string::npos) << first.screen;
+  // The path begins with the first and goes on below: the last line is not yet shown.
+  EXPECT_NE(first.screen.find("17 Son 16 WOLFESCHLEGEL"), std::string::npos);
+  EXPECT_EQ(first.screen.find(" 1 Hubert Blaine"), std::string::npos) << first.screen;
+  EXPECT_NE(first.screen.find("PgUp/PgDn-More lines"), std::string::npos) << first.screen;
+  auto end = run_kledg(dir.path(), ask + "{End}");
+  EXPECT_NE(end.screen.find("  1 Hubert Blaine WOLFESCHLEGEL"), std::string::npos) << end.screen;
+  auto down = run_kledg(dir.path(), ask + "{PgDn}{PgDn}{PgDn}{PgUp}{PgUp}{PgUp}");
+  EXPECT_EQ(down.screen, first.screen);
 }
 
 }  // namespace
