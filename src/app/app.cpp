@@ -44,7 +44,7 @@ Status App::commit() {
 }
 
 void App::commit_before_wait() {
-  if (showing_error_) return;
+  if (showing_error_ || holding_new_individual) return;
   Status s = commit();
   if (s.ok()) return;
   showing_error_ = true;

@@ -70,15 +70,12 @@ void edit_at_bar(App& app, HomeState& state) {
   if (kind == LineKind::kBlank) return;
   std::string sex = " ";
   if (p == kSpousePos) sex = app.family[kKeyPos].sex == "M" ? "F" : "M";
-  int rin = EDIT_RIN(app, app.family[p].rin, "Edit Individual", sex);
+  NewIndividualLink link = nullptr;
+  if (p != kKeyPos) link = [&app, p](int rin) { return link_new_individual(app, p, rin); };
+  int rin = EDIT_RIN(app, app.family[p].rin, "Edit Individual", sex, link);
   if (rin == 0) return;
   app.family[p].rin = rin;
-  if (!app.new_individual) return;
-  if (p == kKeyPos) {
-    app.key_rin = rin;
-    return;
-  }
-  link_new_individual(app, p, rin);
+  if (app.new_individual && p == kKeyPos) app.key_rin = rin;
 }
 
 void page_down(HomeState& state) {
