@@ -1,6 +1,5 @@
-#include "home/home_screen.h"
-
 #include "home/family_links.h"
+#include "home/home_screen.h"
 #include "individual/edit_rin.h"
 #include "linking/namesearch.h"
 

@@ -59,7 +59,7 @@ struct IndividualForm {
   // A new individual whose entries still show what they showed at the start: nothing of it
   // is saved yet (App::holding_new_individual).
   bool untouched = false;
-  IND as_opened;  // the record the entries gave when the editor opened
+  IND as_opened;                           // the record the entries gave when the editor opened
   std::array<std::string, 4> place_shown;  // what each place entry showed when last resolved
   Window window;
   Form form;

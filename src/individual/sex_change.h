@@ -13,11 +13,11 @@
 namespace kledg {
 
 struct SexChange {
-  bool fits = true;              // false: a spouse's other marriage stops the change
-  int blocking_spouse = 0;       // that spouse's RIN
+  bool fits = true;                  // false: a spouse's other marriage stops the change
+  int blocking_spouse = 0;           // that spouse's RIN
   Role blocking_role = Role::kNone;  // the role it holds in that other marriage
-  std::map<int, IND> people;     // spouses whose sex changes, by RIN (never the individual)
-  std::map<int, MAR> marriages;  // marriages that turn round, by MRIN
+  std::map<int, IND> people;         // spouses whose sex changes, by RIN (never the individual)
+  std::map<int, MAR> marriages;      // marriages that turn round, by MRIN
 };
 
 // What giving individual rin (whose record is ind) the sex new_sex takes. With no marriage

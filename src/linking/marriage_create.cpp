@@ -65,8 +65,7 @@ int create_marriage(App& app, int rin) {
     // Where the sexes leave it open the individual is the wife unless male.
     const bool first = individual.SEX == "M";
     if (!choose_roles(first ? rin : spouse, first ? individual.SEX : other.SEX,
-                      first ? spouse : rin, first ? other.SEX : individual.SEX, &husband,
-                      &wife)) {
+                      first ? spouse : rin, first ? other.SEX : individual.SEX, &husband, &wife)) {
       message_box(app, kRoleMismatch);
       return false;
     }

@@ -57,7 +57,8 @@ void check_orphans(DataSet& data, std::vector<std::string>* out) {
 }
 
 void warn_unlinked(DataSet& data, std::vector<std::string>* out) {
-  for (int rin : unlinked(data, true)) out->push_back("warning: " + ind_ref(rin) + ": linked to nothing");
+  for (int rin : unlinked(data, true))
+    out->push_back("warning: " + ind_ref(rin) + ": linked to nothing");
 }
 
 void repair_orphans(DataSet& data, std::vector<std::string>* out) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -130,7 +132,8 @@ TEST(LinksPathsTest, SexChangeReachesOnlyTheIndividualsOwnSpouses) {
   d.save();
   std::string before = testing::read_file(dir.path() + "individ.dat");
   auto r = run(dir.path(), "{Enter}{Up}F");
-  EXPECT_TRUE(shows(r.screen, "Not changed: Mary JONES (RIN 2) is also a wife in another")) << r.screen;
+  EXPECT_TRUE(shows(r.screen, "Not changed: Mary JONES (RIN 2) is also a wife in another"))
+      << r.screen;
   run(dir.path(), "{Enter}{Up}Fy{Esc}");
   EXPECT_EQ(testing::read_file(dir.path() + "individ.dat"), before);
   After a(dir.path());
@@ -331,6 +334,45 @@ TEST(LinksPathsTest, SpouseLineWorksOnTheFamilyOnTheScreen) {
   EXPECT_EQ(a.ind(5).SEX, "M");
   EXPECT_EQ(a.ind(5).PAR_MRIN, 3);
   EXPECT_EQ(check_data_set(*a.data), std::vector<std::string>());
+}
+
+// Every file of a directory, by name.
+std::map<std::string, std::string> files_of(const std::string& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    out[e.path().filename().string()] = testing::read_file(e.path().string());
+  return out;
+}
+
+TEST(LinksPathsTest, NewIndividualLeftWithNothingTypedLeavesEveryFileAsItWas) {
+  // John and Mary with their daughter Ann; each command opens a new individual's editor and
+  // Esc leaves it at once: no record, link, marriage or undo step stays.
+  const char* const commands[] = {
+      "{F3}{Down}{Down}{Down}{Enter}{Esc}",          // Add Individual [No Links]
+      "{Down}{Down}{Enter}{Esc}",                    // ----Add Father----
+      "{Down}{Down}{Down}{Enter}{Esc}",              // ----Add Mother----
+      "{Down}{Down}{Down}{Down}{Down}{Enter}{Esc}",  // ----Add Child-----
+      "R3{Enter}{Down}{Enter}{Esc}",                 // ----Add Spouse---- for Ann
+      "{Down}{Down}{Down}{Down}{Ins}{Esc}",          // Ins before Ann
+      "O{Down}{Enter}{Esc}",                         // --Add Marriage-- for John
+  };
+  for (const char* keys : commands) {
+    SCOPED_TRACE(keys);
+    TempDir dir;
+    DiskDataSet d(dir.path());
+    int john = d.build().person("SMITH", "John", "M");
+    int mary = d.build().person("JONES", "Mary", "F");
+    int ann = d.build().person("SMITH", "Ann", "F");
+    d.build().marry(john, mary, {ann});
+    d.save();
+    run(dir.path(), "");  // the program's own files are made first
+    const auto before = files_of(dir.path());
+    auto r = run(dir.path(), keys);
+    EXPECT_TRUE(files_of(dir.path()) == before) << r.screen;
+    std::string out, err;
+    testing::run_kledg_args({"-C", dir.path(), "undo"}, &out, &err);
+    EXPECT_NE((out + err).find("Nothing to undo"), std::string::npos) << out << err;
+  }
 }
 
 }  // namespace
