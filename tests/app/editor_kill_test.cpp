@@ -191,7 +191,7 @@ struct KillSession {
 // date is still being typed when the last kills come. Strides prime to the dozen or so calls of
 // one commit reach every kind of call in one commit or another.
 const KillSession kSessions[] = {
-    {"add child", "{Down}{Down}{Down}{Down}{Down}{Enter}MP{Enter}{Enter}{Enter}3 f", 4},
+    {"add child", "{Down}{Down}{Down}{Down}{Down}{Enter}M{Enter}{Enter}{Enter}3 feb", 4},
     {"add father", "{Down}{Down}{Enter}Pa{Enter}Jo", 7},
     {"add spouse", "R3{Enter}{Down}{Enter}Ka{Enter}", 5},
 };
