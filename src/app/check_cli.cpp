@@ -1,6 +1,7 @@
 #include "app/check_cli.h"
 
 #include "store/check.h"
+#include "store/check_orphans.h"
 #include "store/config.h"
 #include "store/data_set.h"
 #include "store/lock.h"
@@ -15,6 +16,17 @@ namespace {
 
 void print(const std::vector<std::string>& lines, std::ostream& out) {
   for (const std::string& line : lines) out << line << "\n";
+}
+
+// What the checker found, then the warnings, which leave the exit status alone; 0 when the
+// data set is sound.
+int report(DataSet& data, std::ostream& out) {
+  std::vector<std::string> problems = check_data_set(data);
+  print(problems, out);
+  std::vector<std::string> warnings;
+  warn_unlinked(data, &warnings);
+  print(warnings, out);
+  return problems.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -68,11 +80,7 @@ int run_check(FileSystem& fs, const std::string& cwd, const std::vector<std::str
     return 1;
   }
   if (dates && !repair) return print_impossible_dates(data, out);
-  if (!repair) {
-    std::vector<std::string> problems = check_data_set(data);
-    print(problems, out);
-    return problems.empty() ? 0 : 1;
-  }
+  if (!repair) return report(data, out);
   std::vector<std::string> changes = repair_data_set(data);
   for (const std::string& c : changes) out << "repaired: " << c << "\n";
   if (!changes.empty()) {
@@ -82,9 +90,7 @@ int run_check(FileSystem& fs, const std::string& cwd, const std::vector<std::str
       return 1;
     }
   }
-  std::vector<std::string> left = check_data_set(data);
-  print(left, out);
-  return left.empty() ? 0 : 1;
+  return report(data, out);
 }
 
 }  // namespace kledg

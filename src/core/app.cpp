@@ -46,7 +46,7 @@ Status App::commit() {
 }
 
 void App::commit_before_wait() {
-  if (showing_error_) return;
+  if (showing_error_ || holding_new_individual) return;
   Status s = commit();
   if (!s.ok()) show_failed_commit(s);
 }

@@ -69,6 +69,10 @@ class App {
   std::string key_surname;
   std::string family_surname;
   bool new_individual = false;
+  // While a new individual's editor shows nothing typed, the record and its links stay in
+  // memory only: the waits do not commit, so an editor left untouched, or a crash in it,
+  // leaves nothing behind.
+  bool holding_new_individual = false;
   std::string report_file;
   // A journal that was never completely written was found and left out at start-up.
   bool journal_discarded = false;

@@ -44,8 +44,8 @@ void fix_sex(App& app, int rin, Role role) {
 }
 
 // Roles follow the sexes: a key individual of unknown sex takes the role the new spouse's sex
-// leaves, and a blank sex is then set from the role. Two of one sex are not married; the new
-// individual stays, unlinked.
+// leaves, and a blank sex is then set from the role. Two of one sex are not married (the
+// editor then keeps nothing of the new individual).
 bool link_spouse(App& app, int spouse) {
   DataSet& d = *app.data;
   IND key;
@@ -83,8 +83,8 @@ bool link_spouse(App& app, int spouse) {
   return true;
 }
 
-// A new father must not be female nor a new mother male (the editor proposes the sex, but the
-// user may change it); refused, the new individual stays without links.
+// A new father must not be female nor a new mother male (the editor proposes the sex, and its
+// sex entry keeps to the role once linked).
 bool link_parent(App& app, int pos, int parent) {
   DataSet& d = *app.data;
   IND key;
@@ -211,23 +211,25 @@ void insert_child(App& app, int pos) {
     message_box(app, kTooManyChildren);
     return;
   }
-  // The child is created first and linked afterwards in one step: the disk is written while
-  // the editor waits for keys, and must never hold the child list with a gap in it.
-  int child = EDIT_RIN(app, 0, "Edit Individual", " ");
-  if (child == 0 || !d.mar.get(mrin, &mar) || mar.CHILD[19] != 0) return;
-  int i = pos - kFirstChildPos;  // 0-based index of the child
-  // Past the last child the new one simply comes last, so the list keeps no gap.
-  int children = 0;
-  while (children < 20 && mar.CHILD[children] != 0) ++children;
-  if (i > children) i = children;
-  for (int c = 19; c > i; --c) mar.CHILD[c] = mar.CHILD[c - 1];
-  mar.CHILD[i] = static_cast<int16_t>(child);
-  d.mar.put(mrin, mar);
-  IND ind;
-  if (d.ind.get(child, &ind)) {
+  // The child is linked in one step as the editor creates it: the disk is written while the
+  // editor waits for keys, and must never hold the child list with a gap in it.
+  EDIT_RIN(app, 0, "Edit Individual", " ", [&app, mrin, pos](int child) {
+    DataSet& data = *app.data;
+    MAR m;
+    if (!data.mar.get(mrin, &m) || m.CHILD[19] != 0) return false;
+    int i = pos - kFirstChildPos;  // 0-based index of the child
+    // Past the last child the new one simply comes last, so the list keeps no gap.
+    int children = 0;
+    while (children < 20 && m.CHILD[children] != 0) ++children;
+    if (i > children) i = children;
+    for (int c = 19; c > i; --c) m.CHILD[c] = m.CHILD[c - 1];
+    m.CHILD[i] = static_cast<int16_t>(child);
+    data.mar.put(mrin, m);
+    IND ind = data.ind.at(child);
     ind.PAR_MRIN = static_cast<int16_t>(mrin);
-    d.ind.put(child, ind);
-  }
+    data.ind.put(child, ind);
+    return true;
+  });
 }
 
 }  // namespace kledg

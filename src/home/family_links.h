@@ -7,8 +7,9 @@
 namespace kledg {
 
 // Links a newly created individual created on table position pos (2 spouse, 3 father,
-// 4 mother, 5-24 child) to the key individual. False (after a message) when a marriage could
-// not be created because the marriage file is full.
+// 4 mother, 5-24 child) to the key individual. False (after a message) when the sexes fit no
+// roles, the marriage holds 20 children, or a marriage could not be created because the
+// marriage file is full.
 bool link_new_individual(App& app, int pos, int rin);
 
 // Inserts a new child before the child at table position pos (5-24) of the key individual's

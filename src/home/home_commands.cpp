@@ -1,6 +1,5 @@
-#include "home/home_screen.h"
-
 #include "home/family_links.h"
+#include "home/home_screen.h"
 #include "individual/edit_rin.h"
 #include "linking/namesearch.h"
 
@@ -70,15 +69,12 @@ void edit_at_bar(App& app, HomeState& state) {
   if (kind == LineKind::kBlank) return;
   std::string sex = " ";
   if (p == kSpousePos) sex = app.family[kKeyPos].sex == "M" ? "F" : "M";
-  int rin = EDIT_RIN(app, app.family[p].rin, "Edit Individual", sex);
+  NewIndividualLink link = nullptr;
+  if (p != kKeyPos) link = [&app, p](int rin) { return link_new_individual(app, p, rin); };
+  int rin = EDIT_RIN(app, app.family[p].rin, "Edit Individual", sex, link);
   if (rin == 0) return;
   app.family[p].rin = rin;
-  if (!app.new_individual) return;
-  if (p == kKeyPos) {
-    app.key_rin = rin;
-    return;
-  }
-  link_new_individual(app, p, rin);
+  if (app.new_individual && p == kKeyPos) app.key_rin = rin;
 }
 
 void page_down(HomeState& state) {

@@ -13,31 +13,12 @@ namespace {
 constexpr const char* kEditIndividualTitle = "Edit Individual";
 
 // A new father arrives with the key individual's surname, a new child with the family's.
-void prefill_surname(App& app, int rin) {
-  std::string surname;
+void prefill_surname(App& app, IND* ind) {
   if (app.position == kFatherPos) {
-    surname = app.key_surname;
+    ind->NAME = app.key_surname + "^";
   } else if (app.position >= kFirstChildPos) {
-    surname = app.family_surname;
-  } else {
-    return;
+    ind->NAME = app.family_surname + "^";
   }
-  IND ind;
-  if (!app.data->ind.get(rin, &ind)) return;
-  ind.NAME = surname + "^";
-  app.data->ind.put(rin, ind);
-}
-
-// A blank individual, reusing a deleted record; 0 (after saying so) when the file is full.
-int create_individual(App& app, const std::string& title) {
-  int rin = new_individual(app.data->ind);
-  if (rin == 0) {
-    message_box(app, file_full_message(app.data->ind.path()));
-    return 0;
-  }
-  if (title == kEditIndividualTitle) prefill_surname(app, rin);
-  app.new_individual = true;
-  return rin;
 }
 
 // The sex the form opens with: a blank one takes the default; a father is a man and a mother a
@@ -48,6 +29,23 @@ void apply_sex_defaults(App& app, int rin, IND* ind, const std::string& sex_defa
   if (app.position == kFatherPos && !holds_role(*app.data, rin, *ind, Role::kWife)) ind->SEX = "M";
   if (app.position == kMotherPos && !holds_role(*app.data, rin, *ind, Role::kHusband))
     ind->SEX = "F";
+}
+
+// A blank individual, reusing a deleted record, with the name and sex the editor proposes,
+// and linked; 0 (after saying why) when the file is full or the link is refused.
+int create_individual(App& app, const std::string& title, const std::string& sex_default,
+                      const NewIndividualLink& link) {
+  int rin = new_individual(app.data->ind);
+  if (rin == 0) {
+    message_box(app, file_full_message(app.data->ind.path()));
+    return 0;
+  }
+  IND ind = app.data->ind.at(rin);
+  if (title == kEditIndividualTitle) prefill_surname(app, &ind);
+  apply_sex_defaults(app, rin, &ind, sex_default);
+  app.data->ind.put(rin, ind);
+  if (link && !link(rin)) return 0;
+  return rin;
 }
 
 // The editing loop; returns when the form is to be saved.
@@ -83,15 +81,39 @@ void edit(IndividualForm& f) {
 
 }  // namespace
 
-int EDIT_RIN(App& app, int rin, const std::string& title, const std::string& sex_default) {
+int EDIT_RIN(App& app, int rin, const std::string& title, const std::string& sex_default,
+             const NewIndividualLink& link) {
   app.new_individual = false;
-  if (rin == 0) rin = create_individual(app, title);
   IND ind;
-  if (rin == 0 || !app.data->ind.get(rin, &ind)) return 0;
-  apply_sex_defaults(app, rin, &ind, sex_default);
+  if (rin != 0) {
+    if (!app.data->ind.get(rin, &ind)) return 0;
+    apply_sex_defaults(app, rin, &ind, sex_default);
+    IndividualForm f(app, rin, ind, title);
+    edit(f);
+    save_individual(f);
+    return rin;
+  }
+  // Everything the new individual brings is made in memory and committed only once something
+  // is typed; abandoned, the data set goes back to this.
+  const std::vector<RecordFile> before = app.data->snapshot();
+  const int marriage = app.marriage;
+  auto abandon = [&] {
+    app.holding_new_individual = false;
+    app.data->go_back_to(before);
+    app.marriage = marriage;
+    return 0;
+  };
+  app.holding_new_individual = true;
+  rin = create_individual(app, title, sex_default, link);
+  if (rin == 0 || !app.data->ind.get(rin, &ind)) return abandon();
   IndividualForm f(app, rin, ind, title);
+  f.is_new = true;
+  hold_until_typed(f);
   edit(f);
+  if (f.untouched && shown_individual(f) == f.as_opened) return abandon();
+  app.holding_new_individual = false;
   save_individual(f);
+  app.new_individual = true;
   return rin;
 }
 

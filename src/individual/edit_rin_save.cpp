@@ -4,6 +4,7 @@
 #include "individual/date_entry.h"
 #include "individual/individual_form.h"
 #include "individual/sex_change.h"
+#include "store/date_text.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -37,14 +38,41 @@ void store_entries(IndividualForm& f, IND* record) {
   r.BIRTHDAY = static_cast<int16_t>(day_of_year(r.BIRTHDATE.view()));
 }
 
+// A date still being typed is kept as it will be laid out, so the stored date and its
+// day-of-year key agree.
+void lay_out_dates(IND* record) {
+  IND& r = *record;
+  Str<11>* dates[7] = {&r.BIRTHDATE, &r.CHRDATE, &r.DEATHDATE, &r.BURDATE,
+                       &r.BAPDATE,   &r.ENDDATE, &r.SEALDATE};
+  for (Str<11>* date : dates) *date = normalise_typed_date(date->clip()).text;
+  r.BIRTHDAY = static_cast<int16_t>(day_of_year(r.BIRTHDATE.view()));
+}
+
 }  // namespace
 
-void keep_shown_individual(IndividualForm& f) {
+IND shown_individual(IndividualForm& f) {
   IND shown = f.ind;
   store_entries(f, &shown);
+  lay_out_dates(&shown);
   // The spouses turn round only when the form is left: until then the sex stays as it was, so
   // the record and its marriages agree.
   if (f.sex_change) shown.SEX = f.opening_sex;
+  return shown;
+}
+
+void hold_until_typed(IndividualForm& f) {
+  f.as_opened = shown_individual(f);
+  f.untouched = true;
+  f.app.holding_new_individual = true;
+}
+
+void keep_shown_individual(IndividualForm& f) {
+  IND shown = shown_individual(f);
+  if (f.untouched && !(shown == f.as_opened)) {
+    // Something was typed: from this wait on the new individual is saved with its links.
+    f.untouched = false;
+    f.app.holding_new_individual = false;
+  }
   if (!(f.app.data->ind.at(f.rin) == shown)) f.app.data->ind.put(f.rin, shown);
 }
 

@@ -26,18 +26,28 @@ bool confirm_sex_change(App& app) {
   return cp437_upper(static_cast<uint8_t>(answer[0])) == 'Y';
 }
 
-constexpr const char* kSexChangeRefused = "Changing the sex would give a spouse both sexes.";
-
 // A married individual's new sex may turn marriages round: the question first, or a refusal
 // when the marriages around it cannot all turn. False keeps the sex the form opened with.
 bool sex_change_allowed(IndividualForm& f, const std::string& sex) {
   SexChange change = plan_sex_change(*f.app.data, f.rin, f.ind, sex);
   if (change.marriages.empty()) return true;
   if (!change.fits) {
-    message_box(f.app, kSexChangeRefused);
+    message_box(f.app, sex_change_refusal(*f.app.data, change));
     return false;
   }
   return confirm_sex_change(f.app);
+}
+
+// A new individual was made a husband or a wife for the family it was made for: a sex that
+// does not fit that role is refused, not turned round.
+bool fits_new_roles(IndividualForm& f, const std::string& sex) {
+  for (Role role : {Role::kHusband, Role::kWife}) {
+    if (holds_role(*f.app.data, f.rin, f.ind, role) && !fits_role(Str<1>(sex), role)) {
+      message_box(f.app, kRoleMismatch);
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -47,7 +57,12 @@ bool finish_sex_entry(IndividualForm& f) {
   if (sex == "m") sex = "M";
   if (sex == "f") sex = "F";
   const bool married = f.ind.MRIN[0] != 0;
-  if (married && sex != f.opening_sex && (sex == "M" || sex == "F")) {
+  if (f.is_new && married && sex != f.accepted_sex && (sex == "M" || sex == "F") &&
+      !fits_new_roles(f, sex)) {
+    f.form.set_value(kSexEntry, f.accepted_sex);
+    return false;
+  }
+  if (!f.is_new && married && sex != f.opening_sex && (sex == "M" || sex == "F")) {
     f.sex_change = sex_change_allowed(f, sex);
     if (!f.sex_change) sex = f.opening_sex;
   }

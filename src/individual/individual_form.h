@@ -55,6 +55,11 @@ struct IndividualForm {
   std::string opening_sex;   // the sex when the form opened, defaults applied
   std::string accepted_sex;  // the last sex the rules let through
   bool sex_change = false;   // the sex-change question was answered Y
+  bool is_new = false;       // the editor created the individual
+  // A new individual whose entries still show what they showed at the start: nothing of it
+  // is saved yet (App::holding_new_individual).
+  bool untouched = false;
+  IND as_opened;                           // the record the entries gave when the editor opened
   std::array<std::string, 4> place_shown;  // what each place entry showed when last resolved
   Window window;
   Form form;
@@ -96,6 +101,11 @@ bool finish_sex_entry(IndividualForm& f);
 
 // Esc: stores the entries in the record, the sex change in the marriages.
 void save_individual(IndividualForm& f);
+// The record as the entries show it now (dates laid out), the sex as it was at the start.
+IND shown_individual(IndividualForm& f);
+// Remembers what the entries show at the start of a new individual's editor, and holds its
+// saving until they show something else.
+void hold_until_typed(IndividualForm& f);
 // Before each wait for a key: the record as the entries show it, so a crash loses no more.
 void keep_shown_individual(IndividualForm& f);
 

@@ -1,100 +1,70 @@
 #include "individual/sex_change.h"
 
-#include <deque>
 #include <utility>
 
 #include "store/roles.h"
+#include "store/text.h"
 
 namespace kledg {
 
 namespace {
 
-class Planner {
- public:
-  Planner(DataSet& data, int rin, const IND& ind) : data_(data), rin_(rin), ind_(ind) {}
-
-  SexChange run(const std::string& new_sex) {
-    sex_[rin_] = new_sex;
-    todo_.push_back(rin_);
-    while (!todo_.empty() && change_.fits) {
-      int rin = todo_.front();
-      todo_.pop_front();
-      turn_marriages_of(rin);
-    }
-    return std::move(change_);
-  }
-
- private:
-  IND person(int rin) {
-    if (rin == rin_) return ind_;
-    auto it = change_.people.find(rin);
-    if (it != change_.people.end()) return it->second;
-    IND ind;
-    data_.ind.get(rin, &ind);
-    return ind;
-  }
-
-  MAR marriage(int mrin) {
-    auto it = change_.marriages.find(mrin);
-    if (it != change_.marriages.end()) return it->second;
+// The role in which one of the spouse's marriages that the change does not turn round no
+// longer fits its new sex; kNone when they all fit.
+Role misfit_elsewhere(DataSet& data, const SexChange& change, int spouse, const IND& ind) {
+  for (int16_t mrin : ind.MRIN) {
+    if (mrin == 0) break;
     MAR mar;
-    data_.mar.get(mrin, &mar);
-    return mar;
+    if (change.marriages.count(mrin) != 0 || !data.mar.get(mrin, &mar)) continue;
+    const Role role = role_in(mar, spouse);
+    if (role != Role::kNone && !fits_role(ind.SEX, role)) return role;
   }
+  return Role::kNone;
+}
 
-  // The sex rin has in the plan: decided here, or as it stands.
-  Str<1> sex_of(int rin) {
-    auto it = sex_.find(rin);
-    if (it != sex_.end()) return Str<1>(it->second);
-    return person(rin).SEX;
-  }
-
-  void turn_marriages_of(int rin) {
-    const Str<1> sex = sex_of(rin);
-    for (int16_t mrin : person(rin).MRIN) {
-      if (mrin == 0) break;
-      MAR mar = marriage(mrin);
-      const Role role = role_in(mar, rin);
-      if (role == Role::kNone || fits_role(sex, role)) continue;
-      const int other = other_spouse(mar, rin);
-      if (other == rin) continue;  // named twice: for the checker, not for a sex change
-      std::swap(mar.HUSBAND, mar.WIFE);
-      change_.marriages[mrin] = mar;
-      if (other != 0) give_role(other, role);
-    }
-  }
-
-  // The other spouse now holds the role rin had, and must fit it.
-  void give_role(int other, Role role) {
-    const Str<1> sex = sex_of(other);
-    if (sex == role_sex(role)) return;
-    if (sex == "?" || sex.clip().empty()) {
-      // Unknown fits either role; it keeps its sex.
-      return;
-    }
-    if (sex_.count(other) != 0 || other == rin_) {
-      change_.fits = false;
-      return;
-    }
-    sex_[other] = role_sex(role);
-    IND ind = person(other);
-    ind.SEX = role_sex(role);
-    change_.people[other] = ind;
-    todo_.push_back(other);
-  }
-
-  DataSet& data_;
-  const int rin_;
-  const IND ind_;
-  SexChange change_;
-  std::map<int, std::string> sex_;
-  std::deque<int> todo_;
-};
+// The spouse now holds the role the individual had and takes its sex; unknown fits either
+// role and is kept.
+void give_role(DataSet& data, SexChange* change, int spouse, Role role) {
+  auto it = change->people.find(spouse);
+  IND ind = it != change->people.end() ? it->second : data.ind.at(spouse);
+  if (fits_role(ind.SEX, role)) return;
+  ind.SEX = role_sex(role);
+  change->people[spouse] = ind;
+}
 
 }  // namespace
 
 SexChange plan_sex_change(DataSet& data, int rin, const IND& ind, const std::string& new_sex) {
-  return Planner(data, rin, ind).run(new_sex);
+  SexChange change;
+  const Str<1> sex(new_sex);
+  for (int16_t mrin : ind.MRIN) {
+    if (mrin == 0) break;
+    MAR mar;
+    if (change.marriages.count(mrin) != 0 || !data.mar.get(mrin, &mar)) continue;
+    const Role role = role_in(mar, rin);
+    if (role == Role::kNone || fits_role(sex, role)) continue;
+    const int other = other_spouse(mar, rin);
+    if (other == rin) continue;  // named twice: for the checker, not for a sex change
+    std::swap(mar.HUSBAND, mar.WIFE);
+    change.marriages[mrin] = mar;
+    if (other != 0) give_role(data, &change, other, role);
+  }
+  for (const auto& [spouse, person] : change.people) {
+    const Role role = misfit_elsewhere(data, change, spouse, person);
+    if (role == Role::kNone) continue;
+    change.fits = false;
+    change.blocking_spouse = spouse;
+    change.blocking_role = role;
+    break;
+  }
+  return change;
+}
+
+std::string sex_change_refusal(DataSet& data, const SexChange& change) {
+  const int spouse = change.blocking_spouse;
+  const char* role = change.blocking_role == Role::kHusband ? "husband" : "wife";
+  return "Not changed: " + display_name(data.ind.at(spouse).NAME) + " (RIN " +
+         std::to_string(spouse) + ") is also a " + role + " in another marriage.";
 }
 
 bool holds_role(DataSet& data, int rin, const IND& ind, Role role) {

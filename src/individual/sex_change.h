@@ -1,7 +1,8 @@
 #pragma once
-// A change of sex that keeps every marriage's husband male and its wife female: each marriage
-// whose role no longer fits turns round, and each spouse that then holds the other role takes
-// its sex, through that spouse's other marriages in turn, as far as the change reaches.
+// A change of sex reaches the individual's own marriages and spouses only: each of its
+// marriages whose role no longer fits turns round, and each spouse then holding the other role
+// takes the sex of that role. A spouse married elsewhere in the role it had stops the change,
+// since that marriage would then hold a husband who is not male or a wife who is not female.
 
 #include <map>
 #include <string>
@@ -12,14 +13,19 @@
 namespace kledg {
 
 struct SexChange {
-  bool fits = true;              // false: some individual would need both sexes
-  std::map<int, IND> people;     // spouses whose sex changes, by RIN (never the individual)
-  std::map<int, MAR> marriages;  // marriages that turn round, by MRIN
+  bool fits = true;                  // false: a spouse's other marriage stops the change
+  int blocking_spouse = 0;           // that spouse's RIN
+  Role blocking_role = Role::kNone;  // the role it holds in that other marriage
+  std::map<int, IND> people;         // spouses whose sex changes, by RIN (never the individual)
+  std::map<int, MAR> marriages;      // marriages that turn round, by MRIN
 };
 
 // What giving individual rin (whose record is ind) the sex new_sex takes. With no marriage
 // to turn round, marriages is empty.
 SexChange plan_sex_change(DataSet& data, int rin, const IND& ind, const std::string& new_sex);
+
+// The message that refuses a change that does not fit, naming the spouse that stops it.
+std::string sex_change_refusal(DataSet& data, const SexChange& change);
 
 // Whether one of the marriages of rin (whose record is ind) gives it the role.
 bool holds_role(DataSet& data, int rin, const IND& ind, Role role);

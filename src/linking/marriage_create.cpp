@@ -49,43 +49,45 @@ void file_full(App& app) {
 
 int create_marriage(App& app, int rin) {
   IND person;
-  // "?" is the sex of an individual without marriages.
-  if (!app.data->ind.get(rin, &person) || person.SEX == "?") return 0;
+  if (!app.data->ind.get(rin, &person)) return 0;
   // Checked before the spouse is made, so a full file leaves nothing half done.
   if (app.data->mar.count() >= kMaxRecords) {
     file_full(app);
     return 0;
   }
+  // The marriage is made as the editor creates the spouse, so the two are saved together.
+  int mrin = 0;
+  auto link = [&app, rin, &mrin](int spouse) {
+    IND individual = app.data->ind.at(rin);
+    IND other = app.data->ind.at(spouse);
+    int husband = 0;
+    int wife = 0;
+    // Where the sexes leave it open the individual is the wife unless male.
+    const bool first = individual.SEX == "M";
+    if (!choose_roles(first ? rin : spouse, first ? individual.SEX : other.SEX,
+                      first ? spouse : rin, first ? other.SEX : individual.SEX, &husband, &wife)) {
+      message_box(app, kRoleMismatch);
+      return false;
+    }
+    MAR marriage;
+    marriage.HUSBAND = static_cast<int16_t>(husband);
+    marriage.WIFE = static_cast<int16_t>(wife);
+    mrin = app.data->mar.add(marriage);
+    if (mrin == 0) {
+      file_full(app);
+      return false;
+    }
+    link_marriage(app.data->ind, husband, mrin, Role::kHusband);
+    link_marriage(app.data->ind, wife, mrin, Role::kWife);
+    return true;
+  };
   // The editor takes its caption and sex rules from the current position; the new individual
   // is a spouse whichever line the command came from (a father's line would force "M").
   const int position = app.position;
   app.position = kSpousePos;
-  int spouse = EDIT_RIN(app, 0, spouse_prompt(person), opposite_sex(person));
+  int spouse = EDIT_RIN(app, 0, spouse_prompt(person), opposite_sex(person), link);
   app.position = position;
-  if (spouse == 0 || !app.data->ind.get(rin, &person)) return 0;
-
-  IND other;
-  int husband = 0;
-  int wife = 0;
-  // Where the sexes leave it open the individual is the wife unless male.
-  const bool first = person.SEX == "M";
-  if (!app.data->ind.get(spouse, &other) ||
-      !choose_roles(first ? rin : spouse, first ? person.SEX : other.SEX, first ? spouse : rin,
-                    first ? other.SEX : person.SEX, &husband, &wife)) {
-    message_box(app, kRoleMismatch);
-    return 0;
-  }
-  MAR marriage;
-  marriage.HUSBAND = static_cast<int16_t>(husband);
-  marriage.WIFE = static_cast<int16_t>(wife);
-  int mrin = app.data->mar.add(marriage);
-  if (mrin == 0) {
-    file_full(app);
-    return 0;
-  }
-  link_marriage(app.data->ind, husband, mrin, Role::kHusband);
-  link_marriage(app.data->ind, wife, mrin, Role::kWife);
-  return mrin;
+  return spouse == 0 ? 0 : mrin;
 }
 
 }  // namespace kledg

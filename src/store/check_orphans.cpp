@@ -33,22 +33,32 @@ bool links_nothing(const IND& ind) {
   return true;
 }
 
-// The RINs of the orphans, in order.
-std::vector<int> orphans(DataSet& d) {
+// The RINs of the individuals linked to nothing, in order: those with a blank name (named:
+// false) or those with a name, deleted ones left out.
+std::vector<int> unlinked(DataSet& d, bool named) {
   std::set<int> linked = linked_from_marriages(d);
   std::vector<int> out;
   for (int rin = 1; rin <= d.ind.count(); ++rin) {
     IND ind;
-    if (!d.ind.get(rin, &ind) || !ind.NAME.blank()) continue;
+    if (!d.ind.get(rin, &ind) || ind.NAME.blank() == named || is_deleted(ind)) continue;
     if (links_nothing(ind) && linked.count(rin) == 0) out.push_back(rin);
   }
   return out;
+}
+
+std::vector<int> orphans(DataSet& d) {
+  return unlinked(d, false);
 }
 
 }  // namespace
 
 void check_orphans(DataSet& data, std::vector<std::string>* out) {
   for (int rin : orphans(data)) out->push_back(ind_ref(rin) + ": no name and no links");
+}
+
+void warn_unlinked(DataSet& data, std::vector<std::string>* out) {
+  for (int rin : unlinked(data, true))
+    out->push_back("warning: " + ind_ref(rin) + ": linked to nothing");
 }
 
 void repair_orphans(DataSet& data, std::vector<std::string>* out) {

@@ -24,6 +24,23 @@ std::vector<RecordFile*> DataSet::files() {
   return {&ind.file(), &mar.file(), &pla.file(), &his.file(), &add.file(), &usr.file(), &tl.file()};
 }
 
+std::vector<RecordFile> DataSet::snapshot() {
+  std::vector<RecordFile> out;
+  for (RecordFile* f : files()) out.push_back(*f);
+  return out;
+}
+
+void DataSet::go_back_to(const std::vector<RecordFile>& snapshot) {
+  if (snapshot.size() != files().size()) return;
+  ind.go_back_to(snapshot[0]);
+  mar.go_back_to(snapshot[1]);
+  pla.go_back_to(snapshot[2]);
+  his.go_back_to(snapshot[3]);
+  add.go_back_to(snapshot[4]);
+  usr.go_back_to(snapshot[5]);
+  tl.go_back_to(snapshot[6]);
+}
+
 void DataSet::make_new() {
   ind.start_new();
   mar.start_new();

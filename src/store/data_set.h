@@ -51,6 +51,12 @@ class DataSet {
   Table<USR> usr;
   Table<TL> tl;
 
+  // What the seven data files hold in memory, committed or not, to come back to when a command
+  // is abandoned before it saved anything of its own.
+  std::vector<RecordFile> snapshot();
+  // The data files exactly as the snapshot holds them; the changes made since are forgotten.
+  void go_back_to(const std::vector<RecordFile>& snapshot);
+
   // The undo history every commit adds to.
   UndoLog& undo_log() { return undo_; }
   // The seven data files in the order the undo history numbers them.

@@ -39,6 +39,12 @@ class Table {
     file_.start_new(create);
     rebuild_keys();
   }
+  // The file as it was when `saved` was copied from file(), changes since then forgotten.
+  void go_back_to(const RecordFile& saved) {
+    file_ = saved;
+    rebuild_keys();
+    error_ = false;
+  }
 
   int count() const { return file_.count(); }
   bool live(int n) const { return file_.live(n); }

@@ -22,6 +22,8 @@
 #include "linking/order_save.h"
 #include "screen/script_terminal.h"
 #include "store/check.h"
+#include "store/check_orphans.h"
+#include "store/date_text.h"
 #include "store/numbering.h"
 #include "store/text.h"
 #include "support/fixture.h"
@@ -396,6 +398,122 @@ TEST(FaultSweepTest, InsertChildLeavesNoGapOnDiskWhileTheEditorWaits) {
     bool created;
     ASSERT_OK(reopened.open(&created));
     EXPECT_EQ(check_data_set(reopened), std::vector<std::string>());
+  }
+}
+
+// The new-person editors commit at every wait while they are open. A whole session on the
+// home screen (the editor opened, a few keys typed, a date half typed) loses the power at each
+// changing call of any of its commits: the reopened data set is the one of some wait, sound,
+// with no new individual outside a family, and with every date laid out as it is stored.
+struct EditorSession {
+  const char* name;
+  const char* keys;
+  int stride;  // every stride-th changing call, alternating the two crash models
+};
+
+const EditorSession kEditorSessions[] = {
+    {"add child", "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}M{Enter}{Enter}{Enter}3 feb",
+     1},
+    {"add father", "R9{Enter}{Down}{Down}{Enter}Pa{Enter}{Enter}{Enter}1 m", 2},
+    {"add spouse", "R9{Enter}{Down}{Enter}Ka{Enter}Jo", 3},
+    {"insert child", "{Down}{Down}{Down}{Down}{Ins}Fa{Enter}Jo", 3},
+    {"add marriage", "O{Down}{Down}{Enter}Li{Enter}Jo{Esc}", 2},
+};
+
+const char* const kDataNames[] = {kIndFile,      "marriage.dat", "place.dat",   "history.dat",
+                                  "address.dat", "userid.dat",   "timeline.dat"};
+
+Files data_files(MemFileSystem& disk) {
+  Files out;
+  for (const char* name : kDataNames) {
+    auto it = disk.files().find(kDir + name);
+    if (it != disk.files().end()) out[name] = it->second;
+  }
+  return out;
+}
+
+// Runs the session's keys through the program over fs. *at_waits, when given, collects the
+// data files as each wait left them.
+void run_session(FileSystem& fs, MemFileSystem& disk, const char* keys,
+                 std::vector<Files>* at_waits) {
+  std::string error;
+  auto term = ScriptTerminal::from_script(keys, ScriptOutputs{}, &error);
+  ASSERT_TRUE(term) << error;
+  App app(fs, *term, "/d");
+  app.data = std::make_unique<DataSet>(fs, kDir);
+  bool created;
+  ASSERT_OK(app.data->open(&created));
+  if (at_waits) {
+    term->set_before_wait([&] {
+      app.commit_before_wait();
+      at_waits->push_back(data_files(disk));
+    });
+  }
+  MAIN(app);
+  app.commit();
+}
+
+std::vector<std::string> unlinked_warnings(DataSet& d) {
+  std::vector<std::string> out;
+  warn_unlinked(d, &out);
+  return out;
+}
+
+TEST(FaultSweepTest, NewPersonEditorsKeepThePersonWithItsLinksAtEveryPowerLoss) {
+  for (const EditorSession& c : kEditorSessions) {
+    MemFileSystem before;
+    {
+      DataSet d(before, kDir);
+      build_fixture(d);
+      ASSERT_OK(d.commit());
+    }
+    std::vector<std::string> lone;  // Gus, in no family before the session
+    {
+      DataSet d(before, kDir);
+      bool created;
+      ASSERT_OK(d.open(&created));
+      lone = unlinked_warnings(d);
+    }
+    std::vector<Files> states{data_files(before)};
+    MemFileSystem whole = before;
+    run_session(whole, whole, c.keys, &states);
+    states.push_back(data_files(whole));
+    {
+      DataSet d(whole, kDir);
+      bool created;
+      ASSERT_OK(d.open(&created));
+      ASSERT_GT(d.ind.count(), 9) << c.name << ": the session made nobody";
+    }
+    int points = 0;
+    for (int n = 1; n <= 2000; n += c.stride) {
+      SCOPED_TRACE(std::string(c.name) + ": power lost at changing call " + std::to_string(n));
+      MemFileSystem disk = before;
+      FaultFileSystem faulty(disk);
+      faulty.fail_at(n, true);
+      run_session(faulty, disk, c.keys, nullptr);
+      if (!faulty.failed()) break;
+      ++points;
+      disk.crash(points % 2 == 0);
+      DataSet reopened(disk, kDir);
+      bool created;
+      ASSERT_OK(reopened.open(&created));
+      Files now = data_files(disk);
+      EXPECT_NE(std::find(states.begin(), states.end(), now), states.end())
+          << "the data files match no wait of the session";
+      EXPECT_EQ(check_data_set(reopened), std::vector<std::string>());
+      for (const std::string& w : unlinked_warnings(reopened)) {
+        EXPECT_NE(std::find(lone.begin(), lone.end(), w), lone.end())
+            << "a new individual was saved without its link: " << w;
+      }
+      for (int rin = 10; rin <= reopened.ind.count(); ++rin) {
+        const std::string date = reopened.ind.at(rin).BIRTHDATE.clip();
+        EXPECT_EQ(Str<11>(normalise_typed_date(date).text).clip(), date)
+            << "a date was saved as typed";
+      }
+      if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(points, 15) << c.name;
+    std::cout << "[ sweep    ] " << c.name << ": " << points << " power losses\n";
   }
 }
 

@@ -48,7 +48,13 @@ const Case kCases[] = {
        EXPECT_EQ(d.mar.at(2).HUSBAND, 5);
        EXPECT_EQ(d.mar.at(2).WIFE, 3);
      }},
+    // A new individual's editor with nothing typed is left as Esc leaves it: nothing kept.
     {"a new child's editor, nothing typed", "{Down}{Down}{Down}{Down}{Down}{Down}{Enter}",
+     [](DataSet& d) {
+       EXPECT_EQ(d.ind.count(), 4);
+       EXPECT_EQ(d.mar.at(1).CHILD[2], 0);
+     }},
+    {"a new child's editor, the sex typed", "{Down}{Down}{Down}{Down}{Down}{Down}{Enter}F",
      [](DataSet& d) {
        ASSERT_EQ(d.ind.count(), 5);
        EXPECT_EQ(d.ind.at(5).NAME.clip(), "SMITH^");
@@ -57,15 +63,11 @@ const Case kCases[] = {
      }},
     {"a new spouse's editor, nothing typed", "R3{Enter}{Down}{Enter}",
      [](DataSet& d) {
-       ASSERT_EQ(d.ind.count(), 5);
-       EXPECT_EQ(d.ind.at(5).NAME.clip(), "?^");
-       EXPECT_EQ(d.mar.at(2).HUSBAND, 5);
+       EXPECT_EQ(d.ind.count(), 4);
+       EXPECT_EQ(d.mar.count(), 1);
      }},
     {"Add Individual [No Links], nothing typed", "{F3}{Down}{Down}{Down}{Enter}",
-     [](DataSet& d) {
-       ASSERT_EQ(d.ind.count(), 5);
-       EXPECT_EQ(d.ind.at(5).NAME.clip(), "?^");
-     }},
+     [](DataSet& d) { EXPECT_EQ(d.ind.count(), 4); }},
     {"the individual editor, a place being typed", "{Enter}{Down}{Down}{Down}{Down}Ogden",
      [](DataSet& d) {
        IND john = d.ind.at(1);

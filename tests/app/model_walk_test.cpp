@@ -331,7 +331,10 @@ class ModelWalk : public Terminal {
         const int mrin = key_mrin();
         if (mrin != 0) expect_ = {Expectation::kOneMoreChild, 0, mrin, child_count(d.mar.at(mrin))};
       }
-      keys = move_to(s, line) + "{Enter}" + (line == 2 ? spouse_editor_keys() : editor_keys());
+      // A new child's editor opens on its blank sex; with nothing typed no child is kept.
+      const std::string first = line >= 5 ? (chance(50) ? "M" : "f") : "";
+      keys =
+          move_to(s, line) + "{Enter}" + first + (line == 2 ? spouse_editor_keys() : editor_keys());
       what = "add on line " + std::to_string(line);
     } else if (choice < 35) {  // insert a child before another
       int line = 5 + pick(3);

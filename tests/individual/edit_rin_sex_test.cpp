@@ -100,20 +100,24 @@ TEST(EditRinSexTest, AnswerDecidesWhetherEveryMarriageTurnsRound) {
   }
 }
 
-TEST(EditRinSexTest, MarriedWomanBecomingAManTurnsEveryMarriageTheChangeReaches) {
-  // John, now a woman, is the wife of his other marriage too, and Ann its husband.
+TEST(EditRinSexTest, ChangeThatASpousesOtherMarriageRefusesChangesNothing) {
+  // Mary becoming a man would make John a woman, but John is Ann's husband too: the change
+  // reaches no further than Mary's own spouses, so it is refused, naming John.
   TempDir dir;
   two_marriages(dir.path());
-  Session s(dir.path(), "{Up}My{Esc}");
+  Session s(dir.path(), "{Up}M");
+  ScreenAtEnd end(s);
   s.app->position = kSpousePos;
   EDIT_RIN(*s.app, kMary, "Edit Individual", "M");
-  EXPECT_EQ(sex(s, kMary), "M");
-  EXPECT_EQ(sex(s, kJohn), "F");
-  EXPECT_EQ(sex(s, kAnn), "M");
-  EXPECT_EQ(couple(s, 1).husband, kMary);
-  EXPECT_EQ(couple(s, 1).wife, kJohn);
-  EXPECT_EQ(couple(s, 2).husband, kAnn);
-  EXPECT_EQ(couple(s, 2).wife, kJohn);
+  EXPECT_NE(end.text().find("Not changed: John SMITH (RIN 1) is also a husband in another"),
+            std::string::npos)
+      << end.text();
+  EXPECT_EQ(end.text().find("Are you sure"), std::string::npos) << "asked anyway";
+  EXPECT_EQ(sex(s, kMary), "F");
+  EXPECT_EQ(sex(s, kJohn), "M");
+  EXPECT_EQ(sex(s, kAnn), "F");
+  EXPECT_EQ(couple(s, 1).husband, kJohn);
+  EXPECT_EQ(couple(s, 2).husband, kJohn);
   EXPECT_EQ(check_data_set(*s.app->data), std::vector<std::string>());
 }
 

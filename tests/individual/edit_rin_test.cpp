@@ -50,16 +50,14 @@ TEST(EditRinTest, NewChildFormShowsTheFamilySurname) {
   s.app->position = kFirstChildPos + 1;
   s.app->key_surname = "SMITH";
   s.app->family_surname = "SMITH";
-  EXPECT_EQ(EDIT_RIN(*s.app, 0, "Edit Individual", ""), 4);
-  EXPECT_TRUE(s.app->new_individual);
+  // Left at once: nothing was typed, so nothing is kept.
+  EXPECT_EQ(EDIT_RIN(*s.app, 0, "Edit Individual", ""), 0);
+  EXPECT_FALSE(s.app->new_individual);
   testing::expect_golden("individual/new_child.txt", s.screen());
   // A blank sex puts the cursor on the sex entry.
   EXPECT_EQ(s.term->last_screen().cursor_row(), 5 + kRowOffset);
   EXPECT_EQ(s.term->last_screen().cursor_col(), 26 + kColOffset);
-  IND child = person(s, 4);
-  EXPECT_EQ(child.NAME, "SMITH^");
-  EXPECT_TRUE(child.SEX.blank());
-  EXPECT_EQ(child.PAR_MRIN, 0);
+  EXPECT_EQ(s.app->data->ind.count(), 3);
 }
 
 TEST(EditRinTest, ExistingIndividualFormAndEscSavesItUnchanged) {
@@ -138,7 +136,7 @@ TEST(EditRinTest, NewIndividualReusesADeletedRecordOrAppends) {
     for (const char* given : {"Ann", "Bob", "Cy"}) d.build().person("DOE", given, "F");
     if (with_deleted) delete_individual_record(d.data().ind, d.data().his, 2);
     d.save();
-    Session s(dir.path(), "");
+    Session s(dir.path(), "F");
     s.app->position = kKeyPos;
     int rin = EDIT_RIN(*s.app, 0, "Edit Individual", "");
     EXPECT_EQ(rin, with_deleted ? 2 : 4);
@@ -148,6 +146,7 @@ TEST(EditRinTest, NewIndividualReusesADeletedRecordOrAppends) {
               with_deleted ? "    2" : "    4");
     IND created = person(s, rin);
     EXPECT_EQ(created.NAME, "?^");
+    EXPECT_EQ(created.SEX, "F");
     EXPECT_EQ(created.MRIN, (std::array<int16_t, 8>{}));
   }
 }
@@ -175,13 +174,17 @@ TEST(EditRinTest, NewIndividualGetsSurnameAndSexByPosition) {
     SCOPED_TRACE(std::to_string(c.position) + " " + c.title);
     TempDir dir;
     DiskDataSet(dir.path()).save();
-    Session s(dir.path(), "{Esc}");
+    // Something typed, so the new individual is kept: an occupation, reached from the sex
+    // entry when it is blank or from the surname.
+    std::string keys = std::string(*c.sex ? "" : "F") + "{Down}{Down}Farmer{Esc}";
+    Session s(dir.path(), keys);
     s.app->position = c.position;
     s.app->key_surname = "KEYSURNAME";
     s.app->family_surname = "FAMSURNAME";
     ASSERT_EQ(EDIT_RIN(*s.app, 0, c.title, c.sex_default), 1);
     EXPECT_EQ(person(s, 1).NAME, c.name);
-    EXPECT_EQ(person(s, 1).SEX, c.sex);
+    EXPECT_EQ(person(s, 1).SEX, *c.sex ? c.sex : "F");
+    EXPECT_EQ(person(s, 1).OCCUP, "Farmer");
   }
 }
 

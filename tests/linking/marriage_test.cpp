@@ -58,7 +58,8 @@ TEST(MarriageCreateTest, NewSpouseIsLinkedBothWaysBySex) {
   } cases[] = {
       {"M", "DOE{Enter}Jane{Esc}", "F", true},  // proposed "F"
       {"F", "DOE{Enter}Jim{Esc}", "M", false},  // proposed "M"
-      {"", "MDOE{Enter}Jo{Esc}", "M", false},   // no proposal; blank is the wife of a man
+      // No proposal: the individual of blank sex is the wife, so the new spouse is a husband.
+      {"", "DOE{Enter}Jo{Esc}", "M", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("sex '") + c.sex + "'");
@@ -91,11 +92,11 @@ TEST(MarriageCreateTest, RolesFollowTheSexesAndNoneFitsNoMarriage) {
     bool individual_is_husband;
     const char* individual_sex;  // afterwards
   } cases[] = {
-      {"?", "MDOE{Enter}Jim{Esc}", 0, false, "?"},      // "?" is for the unmarried
-      {"", "MDOE{Enter}Jim{Esc}", 1, false, "F"},       // a blank sex takes the role's
-      {"", "FDOE{Enter}Jo{Esc}", 1, true, "M"},         // whichever the spouse's sex leaves
-      {"M", "{Up}MDOE{Enter}Jim{Esc}", 0, false, "M"},  // the same sex is refused
-      {"F", "{Up}FDOE{Enter}Jo{Esc}", 0, false, "F"},
+      {"?", "DOE{Enter}Jim{Esc}", 1, false, "?"},  // "?" is the wife and keeps its sex
+      {"", "DOE{Enter}Jim{Esc}", 1, false, "F"},   // a blank sex takes the role's
+      {"", "{Up}F{Esc}", 0, false, " "},           // the new husband cannot be F
+      {"M", "{Up}M{Esc}", 0, false, "M"},          // the same sex is refused
+      {"F", "{Up}F{Esc}", 0, false, "F"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("sex '") + c.sex + "', spouse " + c.spouse_keys);
@@ -121,15 +122,26 @@ TEST(MarriageCreateTest, SpouseEditorIsAskedForTheSpouseOfTheIndividual) {
   DiskDataSet d(dir.path());
   int rin = d.build().person("SMITH", "John", "M");
   d.save();
-  // The keys run out in the spouse editor: its Esc still creates the spouse, and the
-  // marriage editor opens on the new marriage.
-  Session s(dir.path(), "");
-  ScreenAtEnd end(s);
-  s.app->position = kFatherPos;  // the command came from another line: still a spouse
+  // The keys run out in the spouse editor with nothing typed: neither the spouse nor the
+  // marriage is kept, and the marriage editor does not open.
+  {
+    Session s(dir.path(), "");
+    ScreenAtEnd end(s);
+    s.app->position = kFatherPos;  // the command came from another line: still a spouse
+    MARRIAGE(*s.app, rin, 1);
+    EXPECT_NE(end.text().find("Enter Spouse of John SMITH"), std::string::npos) << end.text();
+    EXPECT_EQ(s.app->data->ind.count(), 1);
+    EXPECT_EQ(s.app->data->mar.count(), 0);
+    EXPECT_EQ(individual(s, rin).MRIN[0], 0);
+    EXPECT_EQ(s.app->position, kFatherPos);
+    EXPECT_EQ(s.screen().find("EDIT MARRIAGE"), std::string::npos) << s.screen();
+  }
+  // With the sex proposed and a name typed the spouse is made, and the marriage editor opens.
+  Session s(dir.path(), "DOE{Enter}Jane");
+  s.app->position = kFatherPos;
   MARRIAGE(*s.app, rin, 1);
-  EXPECT_NE(end.text().find("Enter Spouse of John SMITH"), std::string::npos) << end.text();
   EXPECT_EQ(individual(s, 2).SEX.str(), "F");
-  EXPECT_EQ(individual(s, 2).NAME.clip(), "?^");
+  EXPECT_EQ(individual(s, 2).NAME.clip(), "DOE^Jane");
   EXPECT_EQ(marriage(s, 1).WIFE, 2);
   EXPECT_EQ(s.app->position, kFatherPos);
   EXPECT_NE(s.screen().find("EDIT MARRIAGE"), std::string::npos) << s.screen();
