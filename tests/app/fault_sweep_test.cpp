@@ -450,7 +450,8 @@ void run_session(FileSystem& fs, MemFileSystem& disk, const char* keys,
     });
   }
   MAIN(app);
-  app.commit();
+  // After the power cut the disk takes nothing more: what the sweep checks is what was saved.
+  (void)app.commit();
 }
 
 std::vector<std::string> unlinked_warnings(DataSet& d) {
