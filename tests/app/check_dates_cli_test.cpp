@@ -104,7 +104,8 @@ TEST_F(CheckDatesCli, ListsDatesThatACutAtElevenCharactersMayHaveMade) {
   MAR mar = d.data().mar.at(m);
   mar.MARDATE = "06 Jun  187";  // the husband was born in 1850
   d.data().mar.put(m, mar);
-  // A life of early years, a date of another calendar and short text stand.
+  // A life of early years, a date of another calendar and short text are no cuts (the text
+  // is listed as "not a date", which it is).
   d.build().person("CAROLUS", "Magnus", "M", "02 Apr  742", "28 Jan  814");
   d.build().person("DUBOIS", "Jean", "M", "1 VEND 1793", "Unknown");
   d.save();
@@ -119,7 +120,8 @@ TEST_F(CheckDatesCli, ListsDatesThatACutAtElevenCharactersMayHaveMade) {
   for (const char* line : expected) EXPECT_NE(out.find(line), std::string::npos) << out;
   EXPECT_EQ(out.find("Magnus CAROLUS: birth date"), std::string::npos) << out;
   EXPECT_EQ(out.find("Magnus CAROLUS: death date"), std::string::npos) << out;
-  EXPECT_EQ(out.find("DUBOIS"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Jean DUBOIS: birth date"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Jean DUBOIS: death date"), std::string::npos) << out;
 }
 
 }  // namespace

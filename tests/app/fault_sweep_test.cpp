@@ -441,6 +441,7 @@ void run_session(FileSystem& fs, MemFileSystem& disk, const char* keys,
   ASSERT_TRUE(term) << error;
   App app(fs, *term, "/d");
   app.data = std::make_unique<DataSet>(fs, kDir);
+  app.data_dir = kDir;  // the directory the home screen's start finds open already
   bool created;
   ASSERT_OK(app.data->open(&created));
   if (at_waits) {
