@@ -1,6 +1,7 @@
 #include "store/data_set.h"
 
 #include "store/journal.h"
+#include "store/replace_file.h"
 
 namespace kledg {
 
@@ -72,8 +73,36 @@ std::vector<RecordFile*> DataSet::journaled_files() {
   return own;
 }
 
+std::vector<std::string> DataSet::whole_files() const {
+  return {dir_ + kImportLogName};
+}
+
+void DataSet::write_with_next_commit(const std::string& path, std::string bytes) {
+  std::erase_if(pending_whole_, [&](const WholeFile& w) { return w.path == path; });
+  pending_whole_.push_back({path, std::move(bytes)});
+}
+
 Status DataSet::recover() {
-  return roll_back_journal(fs_, journal_path(dir_), journaled_files(), &discarded_journal_);
+  // No file of the data set is used through a link: it could lead out of the directory, and
+  // the journal, the history and the data files are written.
+  for (RecordFile* f : journaled_files()) {
+    if (fs_.kind(f->path()) == FileKind::kLink) {
+      return Status::Invalid(f->path() +
+                             " is a symbolic link, not a regular file; nothing was "
+                             "changed");
+    }
+  }
+  if (fs_.kind(undo_.file().path()) == FileKind::kOther) {
+    return Status::Invalid(not_regular(undo_.file().path()).message() + "; nothing was changed");
+  }
+  const bool journal = fs_.kind(journal_path(dir_)) != FileKind::kMissing;
+  Status s = roll_back_journal(fs_, journal_path(dir_), journaled_files(), &discarded_journal_,
+                               whole_files());
+  if (!s.ok()) return s;
+  if (!journal) install_saved_files(fs_, whole_files());
+  // What an interrupted replacement of the log left behind is of no use to anyone.
+  for (const std::string& path : whole_files()) remove_leftovers(fs_, path);
+  return Status::Ok();
 }
 
 Status DataSet::open(bool* created) {
@@ -108,8 +137,9 @@ Status DataSet::commit(const std::vector<RecordFile*>& extra) {
   bool rolled_back = false;
   // The undo history's step goes into the same atomic write.
   undo_.prepare(files(), &all);
-  Status s = commit_files(fs_, journal_path(dir_), all, &rolled_back);
+  Status s = commit_files(fs_, journal_path(dir_), all, &rolled_back, pending_whole_);
   undo_.finish(s.ok());
+  if (s.ok()) pending_whole_.clear();
   return s;
 }
 
