@@ -33,6 +33,7 @@ Status App::open_data_set(const std::string& dir, bool* created) {
   data = std::move(next);
   data_dir = dir;
   if (data->discarded_journal()) journal_discarded = true;
+  history_set_aside = data->undo_log().take_set_aside_message();
   lock.take_from(new_lock);
   return Status::Ok();
 }

@@ -69,6 +69,8 @@ class App {
   std::string report_file;
   // A journal that was never completely written was found and left out at start-up.
   bool journal_discarded = false;
+  // A damaged undo history was set aside at start-up: what to say once, or empty.
+  std::string history_set_aside;
 
  private:
   bool showing_error_ = false;

@@ -149,6 +149,11 @@ void MAIN(App& app) {
     refresh(app, state);
     message_box(app, "A damaged, unfinished save was left out; the data is unchanged.");
   }
+  if (!app.history_set_aside.empty()) {
+    refresh(app, state);
+    message_box(app, app.history_set_aside);
+    app.history_set_aside.clear();
+  }
   // After a hang-up every window has closed as Esc closes it by the time the bar is back here.
   while (!state.exit && !app.term.hung_up()) {
     refresh(app, state);

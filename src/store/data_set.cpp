@@ -126,7 +126,10 @@ Status DataSet::open(bool* created) {
                            (missing.size() == 1 ? " is" : " are") +
                            " missing; nothing was changed");
   }
-  return load_all();
+  s = load_all();
+  // A damaged history is found (and set aside) now, not at the first change.
+  if (s.ok()) undo_.read();
+  return s;
 }
 
 Status DataSet::commit(const std::vector<RecordFile*>& extra) {
