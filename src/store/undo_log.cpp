@@ -279,11 +279,11 @@ void UndoLog::load() {
 void UndoLog::set_aside() {
   // The data files do not depend on the history: a damaged one is kept for a look under
   // another name, and the history starts anew.
-  const std::string aside = file_.path() + ".damaged";
+  const std::string aside = file_.path() + ".damaged";  // kledg.und.damaged
   file_.start_new();
   if (fs_.kind(aside) != FileKind::kOther && fs_.rename(file_.path(), aside).ok()) {
     fs_.sync_dir(dir_of(aside));
-    set_aside_ = aside.substr(aside.find_last_of('/') + 1);
+    set_aside_ = true;
   }
 }
 
@@ -480,10 +480,10 @@ std::string UndoLog::problem() const {
 }
 
 std::string UndoLog::take_set_aside_message() {
-  std::string name = std::move(set_aside_);
-  set_aside_.clear();
-  if (name.empty()) return "";
-  return "The undo history was damaged: it was set aside as " + name + " and starts anew.";
+  const bool told = set_aside_told_;
+  set_aside_told_ = true;
+  if (told || !set_aside_) return "";
+  return "The undo history was damaged: it was set aside as kledg.und.damaged and starts anew.";
 }
 
 bool UndoLog::matches(const std::vector<RecordFile*>& data_files, const UndoStep& step) {

@@ -131,7 +131,8 @@ class UndoLog {
   bool pending_command_step_ = false;
   bool dropped_large_ = false;
   bool damaged_step_ = false;
-  std::string set_aside_;  // the name a damaged history was moved to, until it is told
+  bool set_aside_ = false;  // a damaged history was moved to kledg.und.damaged
+  bool set_aside_told_ = false;
 };
 
 }  // namespace kledg
