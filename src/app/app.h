@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "screen/screen.h"
 #include "screen/terminal.h"
@@ -55,7 +56,7 @@ class App {
   Terminal& term;
   Screen screen;
   Config config;
-  std::unique_ptr<DataSet> data;
+  std::unique_ptr<DataSet> data;  // read-only (data->read_only()) on read-only media
   DirLock lock;
   std::string data_dir;  // absolute, ending with "/"
 
@@ -73,7 +74,15 @@ class App {
   std::string history_set_aside;
 
  private:
-  bool showing_error_ = false;
+  // The view a read-only data set is read through (its rollback stays in memory).
+  std::unique_ptr<FileSystem> read_only_view_;
+  // White on red: a save that failed, on the screen's last line.
+  static constexpr uint8_t kProblemAttr = 0x4F;
+  void show_save_problem(const std::string& text);
+  void take_save_problem_away();
+
+  std::vector<Cell> problem_under_;  // the last line as it was under the problem shown
+  std::vector<Cell> problem_shown_;  // the line as the problem drew it; empty when none shows
 };
 
 }  // namespace kledg

@@ -135,6 +135,12 @@ Status DataSet::open(bool* created) {
 Status DataSet::commit(const std::vector<RecordFile*>& extra) {
   std::vector<RecordFile*> all = files();
   all.insert(all.end(), extra.begin(), extra.end());
+  if (read_only_) {
+    for (const RecordFile* f : all) {
+      if (f->dirty()) return Status::Invalid(kReadOnlyMessage);
+    }
+    return Status::Ok();
+  }
   // After a failure the changes stay in memory and the next commit writes them again: the
   // journal always holds the bytes of the last commit that succeeded.
   bool rolled_back = false;

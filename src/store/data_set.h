@@ -17,6 +17,8 @@ namespace kledg {
 
 // The import log, in the data directory: written whole with the commit of its import.
 constexpr const char* kImportLogName = "import.log";
+constexpr const char* kReadOnlyMessage =
+    "the data directory is read-only: changes cannot be saved there";
 
 class DataSet {
  public:
@@ -62,6 +64,11 @@ class DataSet {
   Table<USR> usr;
   Table<TL> tl;
 
+  // A data set that can only be read (its directory is on read-only media): a commit with
+  // anything to write is refused with a message, and nothing is written.
+  void set_read_only() { read_only_ = true; }
+  bool read_only() const { return read_only_; }
+
   // The undo history every commit adds to.
   UndoLog& undo_log() { return undo_; }
   // The seven data files in the order the undo history numbers them.
@@ -77,6 +84,7 @@ class DataSet {
   FileSystem& fs_;
   std::string dir_;
   bool discarded_journal_ = false;
+  bool read_only_ = false;
   UndoLog undo_;
   std::vector<WholeFile> pending_whole_;
 };

@@ -88,6 +88,10 @@ Status FileSystem::create_new(const std::string& path, std::string_view bytes) {
   return write_file(path, bytes);
 }
 
+bool FileSystem::can_write_dir(const std::string&) {
+  return true;
+}
+
 Status FileSystem::map_file(const std::string& path, MappedFile* file) {
   std::string contents;
   Status s = read_file(path, &contents);
@@ -206,6 +210,10 @@ Status RealFileSystem::sync_dir(const std::string& dir) {
   if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
     return errno_status("cannot flush", dir);
   return Status::Ok();
+}
+
+bool RealFileSystem::can_write_dir(const std::string& dir) {
+  return ::access(dir.empty() ? "." : dir.c_str(), W_OK) == 0;
 }
 
 Status RealFileSystem::remove(const std::string& path) {

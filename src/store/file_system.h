@@ -54,6 +54,9 @@ class FileSystem {
   // Gives the file from the name to, replacing what was there in one step. The new name
   // survives a crash once the directory is flushed.
   virtual Status rename(const std::string& from, const std::string& to) = 0;
+  // False when nothing can be written in dir (read-only media): a data set there is opened to
+  // be read only.
+  virtual bool can_write_dir(const std::string& dir);
   // The paths of the names in dir (as dir_of gives it) that begin with prefix, for finding
   // what an interrupted replacement left behind.
   virtual std::vector<std::string> names_starting(const std::string& dir,
@@ -78,6 +81,7 @@ class RealFileSystem : public FileSystem {
   Status sync_dir(const std::string& dir) override;
   Status remove(const std::string& path) override;
   Status rename(const std::string& from, const std::string& to) override;
+  bool can_write_dir(const std::string& dir) override;
   std::vector<std::string> names_starting(const std::string& dir,
                                           const std::string& prefix) override;
 };
@@ -108,6 +112,9 @@ class MemFileSystem : public FileSystem {
   // Names that are not regular files (FIFOs, directories), for tests of files that are not
   // what they claim; reading one fails as the real file system's read does.
   void add_other(const std::string& path) { others_.insert(path); }
+  // A directory on read-only media, for tests of a data set that can only be read.
+  void make_read_only(const std::string& dir) { read_only_.insert(dir); }
+  bool can_write_dir(const std::string& dir) override { return read_only_.count(dir) == 0; }
 
  private:
   // Starts following a name: what it holds now is taken to be on the disk already.
@@ -117,6 +124,7 @@ class MemFileSystem : public FileSystem {
 
   std::map<std::string, std::string> files_;
   std::set<std::string> others_;
+  std::set<std::string> read_only_;
   std::set<std::string> tracked_;
   std::map<std::string, int> live_node_;  // name -> node, as the program sees it
   std::map<std::string, int> disk_node_;  // name -> node, as the directory on disk has it
@@ -154,6 +162,7 @@ class FaultFileSystem : public FileSystem {
   Status sync_dir(const std::string& dir) override;
   Status remove(const std::string& path) override;
   Status rename(const std::string& from, const std::string& to) override;
+  bool can_write_dir(const std::string& dir) override { return base_.can_write_dir(dir); }
   std::vector<std::string> names_starting(const std::string& dir,
                                           const std::string& prefix) override;
 

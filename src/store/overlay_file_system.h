@@ -27,6 +27,7 @@ class OverlayFileSystem : public FileSystem {
   Status sync_dir(const std::string& dir) override;
   Status remove(const std::string& path) override;
   Status rename(const std::string& from, const std::string& to) override;
+  bool can_write_dir(const std::string& dir) override { return base_.can_write_dir(dir); }
   std::vector<std::string> names_starting(const std::string& dir,
                                           const std::string& prefix) override;
 
