@@ -75,6 +75,8 @@ TEST(LinksTest, NoLinkInTheDataDirectoryLeadsAWriteOutOfIt) {
        nullptr},
       {"the configuration's old temporary name linked outside",
        [](const std::string& dir, const std::string& victim) {
+         // A missing configuration is written anew.
+         std::filesystem::remove(dir + "oft.cfg");
          link(victim, dir + "oft.cfg.kledg-new");
        },
        true,
