@@ -38,10 +38,13 @@ Status open_lock_file(const std::string& path, int flags, int* fd) {
   if (*fd < 0 && errno == ENOENT) {
     *fd =
         ::open(path.c_str(), flags | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    // Another program made it in the meantime: it is opened as it is.
+    if (*fd < 0 && errno == EEXIST)
+      *fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   }
   if (*fd >= 0) return Status::Ok();
   if (errno == EACCES || errno == EROFS) return Status::Ok();
-  if (errno == ELOOP || errno == EEXIST) return Status::Invalid(path + " is not a regular file");
+  if (errno == ELOOP) return Status::Invalid(path + " is not a regular file");
   return Status::IoError("cannot use " + path + ": " + std::strerror(errno));
 }
 
