@@ -1,6 +1,6 @@
 #include "core/app.h"
 
-#include "ui/message_box.h"
+#include "store/overlay_file_system.h"
 
 namespace kledg {
 
@@ -21,8 +21,14 @@ Status App::open_data_set(const std::string& dir, bool* created) {
   // Our own lock on the same directory would refuse the new one.
   const bool same_dir = data && dir == data_dir;
   if (same_dir) lock.release();
-  Status s = new_lock.acquire(dir);
-  auto next = std::make_unique<DataSet>(fs, dir);
+  // A directory on read-only media is opened to be read: an unfinished save is rolled back in
+  // memory only, and changes are refused.
+  const bool read_only = !fs.can_write_dir(dir);
+  Status s = read_only ? new_lock.acquire_shared(dir) : new_lock.acquire(dir);
+  std::unique_ptr<OverlayFileSystem> view;
+  if (read_only) view = std::make_unique<OverlayFileSystem>(fs);
+  auto next = std::make_unique<DataSet>(read_only ? *view : fs, dir);
+  if (read_only) next->set_read_only();
   if (s.ok()) s = next->open(created);
   // A new data set is written at once, so a directory that cannot take it is found now.
   if (s.ok() && *created) s = next->commit();
@@ -33,8 +39,10 @@ Status App::open_data_set(const std::string& dir, bool* created) {
     return s;
   }
   data = std::move(next);
+  read_only_view_ = std::move(view);
   data_dir = dir;
   if (data->discarded_journal()) journal_discarded = true;
+  history_set_aside = data->undo_log().take_set_aside_message();
   lock.take_from(new_lock);
   return Status::Ok();
 }
@@ -46,15 +54,36 @@ Status App::commit() {
 }
 
 void App::commit_before_wait() {
-  if (showing_error_ || holding_new_individual) return;
+  // A new individual with nothing typed yet is not saved at all (holding_new_individual).
+  if (holding_new_individual) return;
+  take_save_problem_away();
   Status s = commit();
   if (!s.ok()) show_failed_commit(s);
 }
 
+// On a line of its own that takes no key: every key still does its work (in memory, saved
+// once the disk takes it again), and the way out is never swallowed by a box.
 void App::show_failed_commit(const Status& s) {
-  showing_error_ = true;
-  message_box(*this, "Could not save: " + s.message());
-  showing_error_ = false;
+  show_save_problem("Could not save: " + s.message());
+}
+
+void App::show_save_problem(const std::string& text) {
+  const int row = Screen::kRows;
+  problem_under_ = screen.save(row, 1, 1, Screen::kCols);
+  std::string line = text.substr(0, Screen::kCols);
+  line.resize(Screen::kCols, ' ');
+  screen.put(row, 1, line, kProblemAttr);
+  problem_shown_ = screen.save(row, 1, 1, Screen::kCols);
+}
+
+void App::take_save_problem_away() {
+  if (problem_shown_.empty()) return;
+  // A window drawn over the line meanwhile keeps what it drew.
+  if (screen.save(Screen::kRows, 1, 1, Screen::kCols) == problem_shown_) {
+    screen.restore(Screen::kRows, 1, 1, Screen::kCols, problem_under_);
+  }
+  problem_shown_.clear();
+  problem_under_.clear();
 }
 
 void App::clear_family() {

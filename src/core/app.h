@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "screen/screen.h"
 #include "screen/terminal.h"
@@ -46,10 +47,10 @@ class App {
   Status open_data_set(const std::string& dir, bool* created);
   // Writes every change of the data set and the configuration atomically.
   Status commit();
-  // Commits before the program waits for a key; a failure is shown in a message box.
+  // Commits before the program waits for a key; a failure is shown on the last line.
   void commit_before_wait();
-  // Shows a failed commit in a message box ("Could not save: ..."); the box's own wait does not
-  // try the commit again.
+  // Shows a failed commit ("Could not save: ...") on the screen's last line, which takes no
+  // key, until a commit succeeds.
   void show_failed_commit(const Status& s);
   // Empties the family group table.
   void clear_family();
@@ -58,7 +59,7 @@ class App {
   Terminal& term;
   Screen screen;
   Config config;
-  std::unique_ptr<DataSet> data;
+  std::unique_ptr<DataSet> data;  // read-only (data->read_only()) on read-only media
   DirLock lock;
   std::string data_dir;  // absolute, ending with "/"
 
@@ -79,9 +80,19 @@ class App {
   // What the home screen says on its bottom row until the first key (which data directory
   // was opened, when that needs saying).
   std::string start_notice;
+  // A damaged undo history was set aside at start-up: what to say once, or empty.
+  std::string history_set_aside;
 
  private:
-  bool showing_error_ = false;
+  // The view a read-only data set is read through (its rollback stays in memory).
+  std::unique_ptr<FileSystem> read_only_view_;
+  // White on red: a save that failed, on the screen's last line.
+  static constexpr uint8_t kProblemAttr = 0x4F;
+  void show_save_problem(const std::string& text);
+  void take_save_problem_away();
+
+  std::vector<Cell> problem_under_;  // the last line as it was under the problem shown
+  std::vector<Cell> problem_shown_;  // the line as the problem drew it; empty when none shows
 };
 
 }  // namespace kledg

@@ -52,8 +52,7 @@ Status export_gedcom(FileSystem& fs, DataSet& data, const std::string& path,
   progress.message("Creating GEDCOM file...");
   // The new file is started first, so a name that cannot be used is reported before any work;
   // an existing file is replaced only once the new one is whole.
-  if (fs.kind(path) == FileKind::kOther) return not_regular(path);
-  Status s = fs.write_file(replacement_path(path), "");
+  Status s = try_replacement(fs, path);
   if (!s.ok()) return s;
   GedcomWriter w;
   w.reserve(static_cast<size_t>(data.ind.count()) * kBytesPerIndividual);

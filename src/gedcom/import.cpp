@@ -146,6 +146,16 @@ Status map_gedcom_file(FileSystem& fs, const std::string& path, MappedFile* file
   return s;
 }
 
+namespace {
+
+std::string log_text(const std::vector<std::string>& head, const ImportResult& result) {
+  std::string text;
+  for (const std::string& h : head) text += h + "\n";
+  return text + result.log_body;
+}
+
+}  // namespace
+
 ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::string& name,
                            DataSet& data, GedcomProgress& progress) {
   ImportResult result;
@@ -200,13 +210,23 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
                                            : import_stop_message(result));
   result.log_head = std::move(head);
   result.log_body = log.text({});
+  data.write_with_next_commit(data.dir() + kImportLogName, log_text(result.log_head, result));
   return result;
 }
 
-void write_import_log(FileSystem& fs, const DataSet& data, const Status& saved,
-                      ImportResult* result, bool kept) {
+void write_import_log(FileSystem& fs, DataSet& data, const Status& saved, ImportResult* result,
+                      bool kept) {
+  std::string path = data.dir() + kImportLogName;
+  if (saved.ok()) {
+    // The log of what was saved was written with the commit.
+    if (fs.kind(path) == FileKind::kRegular) result->log_path = path;
+    return;
+  }
+  // Held in the program, the import is saved with the next commit that can be written, and
+  // its log with it.
+  if (!kept) data.drop_pending_writes();
   std::vector<std::string> head = result->log_head;
-  if (!saved.ok()) {
+  {
     // What was read is still listed below, but nothing of it counts as imported.
     const std::string why = "the data set could not be written (" + saved.message() + ")";
     head = {head[0],
@@ -216,10 +236,7 @@ void write_import_log(FileSystem& fs, const DataSet& data, const Status& saved,
                  : not_saved_text(why),
             head[1]};
   }
-  std::string text;
-  for (const std::string& h : head) text += h + "\n";
-  std::string path = data.dir() + kImportLogName;
-  if (replace_file(fs, path, text + result->log_body).ok()) result->log_path = path;
+  if (replace_file(fs, path, log_text(head, *result)).ok()) result->log_path = path;
 }
 
 std::string import_final_message(const ImportResult& result) {

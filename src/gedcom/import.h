@@ -16,8 +16,6 @@
 
 namespace kledg {
 
-inline constexpr const char* kImportLogName = "import.log";
-
 struct ImportResult {
   ImportCounts counts;
   bool trailer = false;                 // the last record read was TRLR
@@ -45,15 +43,16 @@ Status map_gedcom_file(FileSystem& fs, const std::string& path, MappedFile* file
 
 // Imports a file's bytes into data. name is the file's name for the log. Only the data set in
 // memory changes; the caller commits, then calls write_import_log. Until then the import log
-// (import.log in data's directory) says that nothing of this import was saved, which stays
-// true if the program is stopped before the commit.
+// (import.log in data's directory) says that nothing of this import was saved; the log of what
+// was imported goes to disk with the commit itself (DataSet::write_with_next_commit), so the
+// log is true wherever the program is stopped.
 ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::string& name,
                            DataSet& data, GedcomProgress& progress);
 // Writes the import log after the commit: what was saved when saved is ok, otherwise that
 // nothing was saved and why, or, with kept (the program goes on holding the import, as the
 // screen does), that nothing is saved yet. Sets result->log_path when the log was written.
-void write_import_log(FileSystem& fs, const DataSet& data, const Status& saved,
-                      ImportResult* result, bool kept = false);
+void write_import_log(FileSystem& fs, DataSet& data, const Status& saved, ImportResult* result,
+                      bool kept = false);
 
 // The screen's last message: "File successfully imported...", or "No TRLR record - possibly
 // bad data" when the file did not end with its trailer.

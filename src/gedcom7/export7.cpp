@@ -299,7 +299,7 @@ Status export_gedcom7(FileSystem& fs, DataSet& data, const std::string& path, co
   progress.message("Creating GEDCOM file...");
   // As the 5.5 export: the new file is started first, so a name that cannot be used is
   // reported before any work, and an existing file is replaced only once the new one is whole.
-  Status s = fs.write_file(replacement_path(path), "");
+  Status s = try_replacement(fs, path);
   if (!s.ok()) return s;
   return replace_file(fs, path, gedcom7_text(data, when, progress, result));
 }

@@ -132,6 +132,7 @@ void draw_home_header(App& app) {
   s.put(2, 3, usr.RTITLE.view(), kTitleText);
   s.put(3, 3, pad(usr.UNAME.str(), 35), kUserText);
   s.put(4, 7, app.config.dr.F1.view(), kUserText);
+  if (app.data->read_only()) s.put(4, 40, "READ-ONLY: changes cannot be saved", kUserText);
 }
 
 void draw_family(App& app, const HomeState& state) {

@@ -151,6 +151,11 @@ void MAIN(App& app) {
     refresh(app, state);
     message_box(app, "A damaged, unfinished save was left out; the data is unchanged.");
   }
+  if (!app.history_set_aside.empty()) {
+    refresh(app, state);
+    message_box(app, app.history_set_aside);
+    app.history_set_aside.clear();
+  }
   std::string notice = std::move(app.start_notice);
   app.start_notice.clear();
   // After a hang-up every window has closed as Esc closes it by the time the bar is back here.

@@ -1,6 +1,7 @@
 #include "store/data_set.h"
 
 #include "store/journal.h"
+#include "store/replace_file.h"
 
 namespace kledg {
 
@@ -89,8 +90,36 @@ std::vector<RecordFile*> DataSet::journaled_files() {
   return own;
 }
 
+std::vector<std::string> DataSet::whole_files() const {
+  return {dir_ + kImportLogName};
+}
+
+void DataSet::write_with_next_commit(const std::string& path, std::string bytes) {
+  std::erase_if(pending_whole_, [&](const WholeFile& w) { return w.path == path; });
+  pending_whole_.push_back({path, std::move(bytes)});
+}
+
 Status DataSet::recover() {
-  return roll_back_journal(fs_, journal_path(dir_), journaled_files(), &discarded_journal_);
+  // No file of the data set is used through a link: it could lead out of the directory, and
+  // the journal, the history and the data files are written.
+  for (RecordFile* f : journaled_files()) {
+    if (fs_.kind(f->path()) == FileKind::kLink) {
+      return Status::Invalid(f->path() +
+                             " is a symbolic link, not a regular file; nothing was "
+                             "changed");
+    }
+  }
+  if (fs_.kind(undo_.file().path()) == FileKind::kOther) {
+    return Status::Invalid(not_regular(undo_.file().path()).message() + "; nothing was changed");
+  }
+  const bool journal = fs_.kind(journal_path(dir_)) != FileKind::kMissing;
+  Status s = roll_back_journal(fs_, journal_path(dir_), journaled_files(), &discarded_journal_,
+                               whole_files());
+  if (!s.ok()) return s;
+  if (!journal) install_saved_files(fs_, whole_files());
+  // What an interrupted replacement of the log left behind is of no use to anyone.
+  for (const std::string& path : whole_files()) remove_leftovers(fs_, path);
+  return Status::Ok();
 }
 
 Status DataSet::open(bool* created) {
@@ -114,19 +143,29 @@ Status DataSet::open(bool* created) {
                            (missing.size() == 1 ? " is" : " are") +
                            " missing; nothing was changed");
   }
-  return load_all();
+  s = load_all();
+  // A damaged history is found (and set aside) now, not at the first change.
+  if (s.ok()) undo_.read();
+  return s;
 }
 
 Status DataSet::commit(const std::vector<RecordFile*>& extra) {
   std::vector<RecordFile*> all = files();
   all.insert(all.end(), extra.begin(), extra.end());
+  if (read_only_) {
+    for (const RecordFile* f : all) {
+      if (f->dirty()) return Status::Invalid(kReadOnlyMessage);
+    }
+    return Status::Ok();
+  }
   // After a failure the changes stay in memory and the next commit writes them again: the
   // journal always holds the bytes of the last commit that succeeded.
   bool rolled_back = false;
   // The undo history's step goes into the same atomic write.
   undo_.prepare(files(), &all);
-  Status s = commit_files(fs_, journal_path(dir_), all, &rolled_back);
+  Status s = commit_files(fs_, journal_path(dir_), all, &rolled_back, pending_whole_);
   undo_.finish(s.ok());
+  if (s.ok()) pending_whole_.clear();
   return s;
 }
 

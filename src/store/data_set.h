@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/file_system.h"
+#include "store/journal.h"
 #include "store/records.h"
 #include "store/status.h"
 #include "store/table.h"
@@ -13,6 +14,11 @@
 #include "store/undo_log.h"
 
 namespace kledg {
+
+// The import log, in the data directory: written whole with the commit of its import.
+constexpr const char* kImportLogName = "import.log";
+constexpr const char* kReadOnlyMessage =
+    "the data directory is read-only: changes cannot be saved there";
 
 class DataSet {
  public:
@@ -42,6 +48,13 @@ class DataSet {
   // journaled_files()) in the same atomic step. After a failure the disk is as it was before
   // and the changes stay in memory for the next commit.
   Status commit(const std::vector<RecordFile*>& extra = {});
+  // Writes bytes as the whole of one of whole_files() with the next commit that succeeds, so
+  // that it is on disk exactly when that commit is (the import log, which says what was saved).
+  void write_with_next_commit(const std::string& path, std::string bytes);
+  // Forgets what write_with_next_commit gave.
+  void drop_pending_writes() { pending_whole_.clear(); }
+  // The files written whole with a commit: the import log.
+  std::vector<std::string> whole_files() const;
 
   Table<IND> ind;
   Table<MAR> mar;
@@ -56,6 +69,10 @@ class DataSet {
   std::vector<RecordFile> snapshot();
   // The data files exactly as the snapshot holds them; the changes made since are forgotten.
   void go_back_to(const std::vector<RecordFile>& snapshot);
+  // A data set that can only be read (its directory is on read-only media): a commit with
+  // anything to write is refused with a message, and nothing is written.
+  void set_read_only() { read_only_ = true; }
+  bool read_only() const { return read_only_; }
 
   // The undo history every commit adds to.
   UndoLog& undo_log() { return undo_; }
@@ -72,7 +89,9 @@ class DataSet {
   FileSystem& fs_;
   std::string dir_;
   bool discarded_journal_ = false;
+  bool read_only_ = false;
   UndoLog undo_;
+  std::vector<WholeFile> pending_whole_;
 };
 
 // The journal of a directory (ending with "/" or empty for the current one).

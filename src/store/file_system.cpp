@@ -1,5 +1,6 @@
 #include "store/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -82,6 +83,15 @@ Status FileSystem::read_file_at_most(const std::string& path, uint64_t max_size,
   return s;
 }
 
+Status FileSystem::create_new(const std::string& path, std::string_view bytes) {
+  if (kind(path) != FileKind::kMissing) return Status::Invalid(path + " exists already");
+  return write_file(path, bytes);
+}
+
+bool FileSystem::can_write_dir(const std::string&) {
+  return true;
+}
+
 Status FileSystem::map_file(const std::string& path, MappedFile* file) {
   std::string contents;
   Status s = read_file(path, &contents);
@@ -150,30 +160,43 @@ bool RealFileSystem::exists(const std::string& path) {
 FileKind RealFileSystem::kind(const std::string& path) {
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0) return FileKind::kMissing;
-  if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) return FileKind::kOther;
+  if (S_ISLNK(st.st_mode)) {
+    if (::stat(path.c_str(), &st) != 0) return FileKind::kOther;
+    return S_ISREG(st.st_mode) ? FileKind::kLink : FileKind::kOther;
+  }
   return S_ISREG(st.st_mode) ? FileKind::kRegular : FileKind::kOther;
 }
 
 Status RealFileSystem::write_at(const std::string& path, uint64_t offset, std::string_view bytes) {
-  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (!fd.ok()) return errno_status("cannot open", path);
   return write_all(fd.get(), offset, bytes, path);
 }
 
 Status RealFileSystem::truncate(const std::string& path, uint64_t size) {
-  if (::truncate(path.c_str(), static_cast<off_t>(size)) != 0)
+  Fd fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.ok() || ::ftruncate(fd.get(), static_cast<off_t>(size)) != 0)
     return errno_status("cannot resize", path);
   return Status::Ok();
 }
 
 Status RealFileSystem::write_file(const std::string& path, std::string_view bytes) {
-  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (!fd.ok()) return errno_status("cannot create", path);
   return write_all(fd.get(), 0, bytes, path);
 }
 
+Status RealFileSystem::create_new(const std::string& path, std::string_view bytes) {
+  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  if (!fd.ok()) {
+    if (errno == EEXIST) return Status::Invalid(path + " exists already");
+    return errno_status("cannot create", path);
+  }
+  return write_all(fd.get(), 0, bytes, path);
+}
+
 Status RealFileSystem::sync(const std::string& path) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!fd.ok()) return errno_status("cannot open", path);
   if (::fdatasync(fd.get()) != 0) return errno_status("cannot flush", path);
   return Status::Ok();
@@ -182,8 +205,15 @@ Status RealFileSystem::sync(const std::string& path) {
 Status RealFileSystem::sync_dir(const std::string& dir) {
   Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd.ok()) return errno_status("cannot open", dir);
-  if (::fsync(fd.get()) != 0) return errno_status("cannot flush", dir);
+  // Some file systems cannot flush a directory at all (they say EINVAL or ENOTSUP): their
+  // names are as safe as they get there, and refusing every save would help no one.
+  if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
+    return errno_status("cannot flush", dir);
   return Status::Ok();
+}
+
+bool RealFileSystem::can_write_dir(const std::string& dir) {
+  return ::access(dir.empty() ? "." : dir.c_str(), W_OK) == 0;
 }
 
 Status RealFileSystem::remove(const std::string& path) {
@@ -195,6 +225,40 @@ Status RealFileSystem::rename(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0)
     return errno_status("cannot rename " + from + " to", to);
   return Status::Ok();
+}
+
+bool name_begins(const std::string& path, const std::string& prefix) {
+  size_t slash = path.find_last_of('/');
+  size_t at = slash == std::string::npos ? 0 : slash + 1;
+  return path.compare(at, prefix.size(), prefix) == 0;
+}
+
+std::vector<std::string> RealFileSystem::names_starting(const std::string& dir,
+                                                        const std::string& prefix) {
+  std::vector<std::string> out;
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return out;
+  const std::string lead = dir == "." ? "" : dir == "/" ? "/" : dir + "/";
+  while (const dirent* e = ::readdir(d)) {
+    std::string name = e->d_name;
+    if (name.compare(0, prefix.size(), prefix) == 0) out.push_back(lead + name);
+  }
+  ::closedir(d);
+  return out;
+}
+
+std::vector<std::string> MemFileSystem::names_starting(const std::string& dir,
+                                                       const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const auto& [path, bytes] : files_) {
+    if (dir_of(path) == dir && name_begins(path, prefix)) out.push_back(path);
+  }
+  return out;
+}
+
+std::vector<std::string> FaultFileSystem::names_starting(const std::string& dir,
+                                                         const std::string& prefix) {
+  return base_.names_starting(dir, prefix);
 }
 
 void MemFileSystem::track(const std::string& path) {
@@ -358,6 +422,15 @@ Status FaultFileSystem::write_file(const std::string& path, std::string_view byt
     return Status::IoError("injected write failure on " + path);
   }
   return base_.write_file(path, bytes);
+}
+
+Status FaultFileSystem::create_new(const std::string& path, std::string_view bytes) {
+  if (hit()) {
+    // The power goes halfway through the write: what reached the disk is of no account here.
+    if (calls_ == fail_at_) (void)base_.create_new(path, bytes.substr(0, bytes.size() / 2));
+    return Status::IoError("injected write failure on " + path);
+  }
+  return base_.create_new(path, bytes);
 }
 
 Status FaultFileSystem::sync(const std::string& path) {

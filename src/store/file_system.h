@@ -8,15 +8,17 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/mapped_file.h"
 #include "store/status.h"
 
 namespace kledg {
 
-// What a name in a directory is: nothing, a regular file, or anything else (a directory, a
-// FIFO, a device, a socket, a symbolic link that leads nowhere).
-enum class FileKind { kMissing, kRegular, kOther };
+// What a name in a directory is: nothing, a regular file, a symbolic link to a regular file,
+// or anything else (a directory, a FIFO, a device, a socket, a symbolic link that leads nowhere
+// or to one of those).
+enum class FileKind { kMissing, kRegular, kLink, kOther };
 
 class FileSystem {
  public:
@@ -40,6 +42,9 @@ class FileSystem {
   virtual Status truncate(const std::string& path, uint64_t size) = 0;
   // Creates or replaces the whole file.
   virtual Status write_file(const std::string& path, std::string_view bytes) = 0;
+  // Creates a file that must be new: Invalid, and nothing written, when the name is taken by
+  // anything (a file, a link, a directory).
+  virtual Status create_new(const std::string& path, std::string_view bytes);
   // Flushes the file's contents to the disk.
   virtual Status sync(const std::string& path) = 0;
   // Flushes a directory, so created and removed names survive a crash.
@@ -49,9 +54,17 @@ class FileSystem {
   // Gives the file from the name to, replacing what was there in one step. The new name
   // survives a crash once the directory is flushed.
   virtual Status rename(const std::string& from, const std::string& to) = 0;
+  // False when nothing can be written in dir (read-only media): a data set there is opened to
+  // be read only.
+  virtual bool can_write_dir(const std::string& dir);
+  // The paths of the names in dir (as dir_of gives it) that begin with prefix, for finding
+  // what an interrupted replacement left behind.
+  virtual std::vector<std::string> names_starting(const std::string& dir,
+                                                  const std::string& prefix) = 0;
 };
 
-// The real disk, through POSIX calls.
+// The real disk, through POSIX calls. Nothing is ever written, resized or flushed through a
+// symbolic link: a link in a written file's place is refused.
 class RealFileSystem : public FileSystem {
  public:
   Status read_file(const std::string& path, std::string* contents) override;
@@ -63,10 +76,14 @@ class RealFileSystem : public FileSystem {
   Status write_at(const std::string& path, uint64_t offset, std::string_view bytes) override;
   Status truncate(const std::string& path, uint64_t size) override;
   Status write_file(const std::string& path, std::string_view bytes) override;
+  Status create_new(const std::string& path, std::string_view bytes) override;
   Status sync(const std::string& path) override;
   Status sync_dir(const std::string& dir) override;
   Status remove(const std::string& path) override;
   Status rename(const std::string& from, const std::string& to) override;
+  bool can_write_dir(const std::string& dir) override;
+  std::vector<std::string> names_starting(const std::string& dir,
+                                          const std::string& prefix) override;
 };
 
 // Files held in memory, for tests. It also keeps what a disk would hold after a power loss:
@@ -85,6 +102,8 @@ class MemFileSystem : public FileSystem {
   Status sync_dir(const std::string& dir) override;
   Status remove(const std::string& path) override;
   Status rename(const std::string& from, const std::string& to) override;
+  std::vector<std::string> names_starting(const std::string& dir,
+                                          const std::string& prefix) override;
   std::map<std::string, std::string>& files() { return files_; }
   // The power goes off: what was never flushed is lost. A removed name that was not flushed
   // may or may not be gone from the disk: removals_on_disk picks which, so a test can try
@@ -93,6 +112,9 @@ class MemFileSystem : public FileSystem {
   // Names that are not regular files (FIFOs, directories), for tests of files that are not
   // what they claim; reading one fails as the real file system's read does.
   void add_other(const std::string& path) { others_.insert(path); }
+  // A directory on read-only media, for tests of a data set that can only be read.
+  void make_read_only(const std::string& dir) { read_only_.insert(dir); }
+  bool can_write_dir(const std::string& dir) override { return read_only_.count(dir) == 0; }
 
  private:
   // Starts following a name: what it holds now is taken to be on the disk already.
@@ -102,6 +124,7 @@ class MemFileSystem : public FileSystem {
 
   std::map<std::string, std::string> files_;
   std::set<std::string> others_;
+  std::set<std::string> read_only_;
   std::set<std::string> tracked_;
   std::map<std::string, int> live_node_;  // name -> node, as the program sees it
   std::map<std::string, int> disk_node_;  // name -> node, as the directory on disk has it
@@ -134,10 +157,14 @@ class FaultFileSystem : public FileSystem {
   Status write_at(const std::string& path, uint64_t offset, std::string_view bytes) override;
   Status truncate(const std::string& path, uint64_t size) override;
   Status write_file(const std::string& path, std::string_view bytes) override;
+  Status create_new(const std::string& path, std::string_view bytes) override;
   Status sync(const std::string& path) override;
   Status sync_dir(const std::string& dir) override;
   Status remove(const std::string& path) override;
   Status rename(const std::string& from, const std::string& to) override;
+  bool can_write_dir(const std::string& dir) override { return base_.can_write_dir(dir); }
+  std::vector<std::string> names_starting(const std::string& dir,
+                                          const std::string& prefix) override;
 
  private:
   bool hit();
@@ -154,5 +181,7 @@ Status too_large(const std::string& path);
 
 // The directory part of a path ("." when it has none).
 std::string dir_of(const std::string& path);
+// Whether the last part of path (its name in its directory) begins with prefix.
+bool name_begins(const std::string& path, const std::string& prefix);
 
 }  // namespace kledg

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "store/replace_file.h"
+
 namespace kledg {
 
 namespace {
@@ -162,6 +164,34 @@ Status read_entries(std::string_view body, const std::string& journal_path,
   return Status::Ok();
 }
 
+// Every file a journal names is looked at before any is written: a name that is a link or
+// something other than a file, or a file that is not a data file of the entry's record length,
+// refuses the whole journal, so nothing outside the data set is ever written or cut.
+Status check_target(FileSystem& fs, const std::string& journal_path, const Entry& e) {
+  const std::string name = e.path.substr(e.path.find_last_of('/') + 1);
+  switch (fs.kind(e.path)) {
+    case FileKind::kMissing:
+      return Status::Ok();
+    case FileKind::kLink:
+      return not_this_data_sets(journal_path, name + " is a symbolic link, not a regular file");
+    case FileKind::kOther:
+      return not_this_data_sets(journal_path, name + " is not a regular file");
+    case FileKind::kRegular:
+      break;
+  }
+  std::string bytes;
+  const uint64_t most = kHeaderSize + static_cast<uint64_t>(kMaxRecords + 1) * (e.length + 1);
+  Status s = fs.read_file_at_most(e.path, most, &bytes);
+  if (!s.ok()) return not_this_data_sets(journal_path, s.message());
+  // A file the commit had only begun (shorter than its header) is made anew by the rollback.
+  if (bytes.size() < kHeaderSize && e.former_count <= 0) return Status::Ok();
+  if (bytes.compare(0, kHeaderSize, RecordFile::header(static_cast<int>(e.length))) != 0) {
+    return not_this_data_sets(journal_path,
+                              name + " is not a data file of this program (wrong header)");
+  }
+  return Status::Ok();
+}
+
 Status restore_file(FileSystem& fs, const Entry& e) {
   if (e.former_count < 0) return fs.remove(e.path);
   for (const auto& [n, rec] : e.records) {
@@ -180,27 +210,94 @@ Status restore_file(FileSystem& fs, const Entry& e) {
   return fs.sync(e.path);
 }
 
+Status remove_saved(FileSystem& fs, const std::vector<std::string>& whole_paths) {
+  for (const std::string& path : whole_paths) {
+    Status s = fs.remove(saved_name(path));
+    if (!s.ok()) return s;
+  }
+  return Status::Ok();
+}
+
+std::vector<std::string> paths_of(const std::vector<WholeFile>& whole) {
+  std::vector<std::string> out;
+  for (const WholeFile& w : whole) out.push_back(w.path);
+  return out;
+}
+
+// Writes each whole file under its saved name and flushes it (its name is flushed with the
+// directory before the journal goes).
+Status write_saved(FileSystem& fs, const std::vector<WholeFile>& whole) {
+  for (const WholeFile& w : whole) {
+    const std::string saved = saved_name(w.path);
+    // Whatever is under the name (a leftover, a link) is removed, never written through.
+    Status s = fs.remove(saved);
+    if (s.ok()) s = fs.create_new(saved, w.bytes);
+    if (s.ok()) s = fs.sync(saved);
+    if (!s.ok()) return s;
+  }
+  return Status::Ok();
+}
+
 }  // namespace
 
+std::string saved_name(const std::string& path) {
+  return path + ".kledg-saved";
+}
+
+namespace {
+
+// The saved copy is replaced into the name, then removed: should the power go at any moment,
+// one of the two names still holds the whole file.
+void install_saved(FileSystem& fs, const std::string& path, const std::string& bytes) {
+  if (!replace_file(fs, path, bytes).ok()) return;
+  // A failed removal or flush leaves the saved copy, which the next open puts in place again.
+  if (fs.remove(saved_name(path)).ok()) (void)fs.sync_dir(dir_of(path));
+}
+
+}  // namespace
+
+void install_saved_files(FileSystem& fs, const std::vector<std::string>& whole_paths) {
+  for (const std::string& path : whole_paths) {
+    std::string bytes;
+    if (fs.kind(saved_name(path)) != FileKind::kRegular) continue;
+    if (fs.read_file(saved_name(path), &bytes).ok()) install_saved(fs, path, bytes);
+  }
+}
+
 Status roll_back_journal(FileSystem& fs, const std::string& journal_path,
-                         const std::vector<RecordFile*>& own, bool* discarded) {
+                         const std::vector<RecordFile*>& own, bool* discarded,
+                         const std::vector<std::string>& whole_paths) {
   if (discarded) *discarded = false;
+  const FileKind kind = fs.kind(journal_path);
+  if (kind == FileKind::kMissing) return Status::Ok();
+  // A link is never followed: it could lead to anything, and the journal's name is written.
+  if (kind != FileKind::kRegular) return not_regular(journal_path);
   std::string j;
   Status s = fs.read_file(journal_path, &j);
   if (s.is_not_found()) return Status::Ok();
   if (!s.ok()) return s;
   if (!journal_complete(j)) {
     if (discarded) *discarded = true;
+    s = remove_saved(fs, whole_paths);
+    if (!s.ok()) return s;
   } else {
     std::vector<Entry> entries;
     s = read_entries(std::string_view(j).substr(4, j.size() - 12), journal_path, own, &entries);
+    if (!s.ok()) return s;
+    for (const Entry& e : entries) {
+      s = check_target(fs, journal_path, e);
+      if (!s.ok()) return s;
+    }
+    // A whole file of this commit goes before any data file is put back: the commit did not
+    // happen.
+    s = remove_saved(fs, whole_paths);
     if (!s.ok()) return s;
     for (const Entry& e : entries) {
       s = restore_file(fs, e);
       if (!s.ok()) return s;
     }
     // Every file named is in the journal's directory: one flush covers removed names.
-    if (!entries.empty()) {
+    if (!entries.empty() || !whole_paths.empty()) {
       s = fs.sync_dir(dir_of(journal_path));
       if (!s.ok()) return s;
     }
@@ -211,13 +308,21 @@ Status roll_back_journal(FileSystem& fs, const std::string& journal_path,
 }
 
 Status commit_files(FileSystem& fs, const std::string& journal_path,
-                    const std::vector<RecordFile*>& files, bool* rolled_back) {
+                    const std::vector<RecordFile*>& files, bool* rolled_back,
+                    const std::vector<WholeFile>& whole) {
   *rolled_back = true;
   std::vector<RecordFile*> dirty;
   for (RecordFile* f : files) {
     if (f->dirty()) dirty.push_back(f);
   }
-  if (dirty.empty()) return Status::Ok();
+  if (dirty.empty()) {
+    // Nothing of the data set changes: a whole file is simply replaced.
+    for (const WholeFile& w : whole) {
+      Status s = replace_file(fs, w.path, w.bytes);
+      if (!s.ok()) return s;
+    }
+    return Status::Ok();
+  }
 
   // The journal names files within its own directory, so it can only ever act there.
   const std::string jdir = dir_of(journal_path);
@@ -229,15 +334,17 @@ Status commit_files(FileSystem& fs, const std::string& journal_path,
   Status s = fs.write_file(journal_path, build_journal(dirty));
   if (s.ok()) s = fs.sync(journal_path);
   if (s.ok()) s = fs.sync_dir(jdir);
+  if (s.ok()) s = write_saved(fs, whole);
   if (!s.ok()) {
-    // No data file was touched yet; a half-written journal is discarded on the next open, so a
-    // failed removal changes nothing.
+    // No data file was touched yet; a half-written journal is discarded on the next open, so
+    // failed removals and flushes here change nothing.
+    if (!whole.empty() && remove_saved(fs, paths_of(whole)).ok()) (void)fs.sync_dir(jdir);
     (void)fs.remove(journal_path);
     return s;
   }
   // The names of new files must be on disk before the journal goes: one flush of the
   // directory covers them all.
-  bool new_files = false;
+  bool new_files = !whole.empty();
   for (RecordFile* f : dirty) {
     s = f->write_changes(fs);
     if (!s.ok()) break;
@@ -252,10 +359,12 @@ Status commit_files(FileSystem& fs, const std::string& journal_path,
     // because this flush failed, rolling it back still gives a whole, earlier state.
     (void)fs.sync_dir(jdir);
     for (RecordFile* f : dirty) f->mark_committed();
+    // Should this fail, the next open finds the file under its saved name and no journal.
+    for (const WholeFile& w : whole) install_saved(fs, w.path, w.bytes);
     return s;
   }
   // Put every file back as it was; if even that fails, the journal stays for the next open.
-  *rolled_back = roll_back_journal(fs, journal_path, files).ok();
+  *rolled_back = roll_back_journal(fs, journal_path, files, nullptr, paths_of(whole)).ok();
   return s;
 }
 

@@ -91,4 +91,16 @@ Status OverlayFileSystem::rename(const std::string& from, const std::string& to)
   return Status::Ok();
 }
 
+std::vector<std::string> OverlayFileSystem::names_starting(const std::string& dir,
+                                                           const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const std::string& path : base_.names_starting(dir, prefix)) {
+    if (changed_.count(path) == 0) out.push_back(path);
+  }
+  for (const auto& [path, file] : changed_) {
+    if (file && dir_of(path) == dir && name_begins(path, prefix)) out.push_back(path);
+  }
+  return out;
+}
+
 }  // namespace kledg

@@ -27,6 +27,9 @@ class OverlayFileSystem : public FileSystem {
   Status sync_dir(const std::string& dir) override;
   Status remove(const std::string& path) override;
   Status rename(const std::string& from, const std::string& to) override;
+  bool can_write_dir(const std::string& dir) override { return base_.can_write_dir(dir); }
+  std::vector<std::string> names_starting(const std::string& dir,
+                                          const std::string& prefix) override;
 
  private:
   // The view's own copy of a file, taken from underneath at its first change; nullopt when

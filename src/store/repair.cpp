@@ -5,6 +5,7 @@
 
 #include "store/check_orphans.h"
 #include "store/check_roles.h"
+#include "store/numbering.h"
 #include "store/repair_dates.h"
 #include "store/text.h"
 
@@ -217,6 +218,46 @@ void mend_back_links(DataSet& d, Changes* out) {
   for (int rin = 1; rin <= d.ind.count(); ++rin) mend_parent_list(d, rin, claims, out);
 }
 
+// A notes chain that runs off the file, or comes round to one of its own lines again, ends at
+// the last line that is there: what it held is kept, and the notes editor can be opened again.
+void mend_notes_chain(DataSet& d, int rin, Changes* out) {
+  IND ind;
+  if (!d.ind.get(rin, &ind) || is_deleted(ind) || ind.HISTORY == 0) return;
+  HIS his;
+  if (!d.his.get(ind.HISTORY, &his)) {
+    out->push_back(ind_ref(rin) + ": dropped notes record " + std::to_string(ind.HISTORY) +
+                   ", which is off the file");
+    ind.HISTORY = 0;
+    d.ind.put(rin, ind);
+    return;
+  }
+  std::vector<int> seen = {ind.HISTORY};
+  int line = ind.HISTORY;
+  for (int i = 1; his.NEXTPTR != 0; ++i) {
+    const int next = his.NEXTPTR;
+    HIS after;
+    const bool off = !d.his.get(next, &after);
+    const bool again = std::find(seen.begin(), seen.end(), next) != seen.end();
+    if (off || again) {
+      out->push_back(ind_ref(rin) + ": ended the notes chain at record " + std::to_string(line) +
+                     ", whose next line " + std::to_string(next) +
+                     (off ? " is off the file" : " is already in the chain"));
+      his.NEXTPTR = 0;
+      d.his.put(line, his);
+      return;
+    }
+    // A tenth line that leads on to an eleventh is for a person to judge.
+    if (i == kNotesLines) return;
+    seen.push_back(next);
+    line = next;
+    his = after;
+  }
+}
+
+void mend_notes_chains(DataSet& d, Changes* out) {
+  for (int rin = 1; rin <= d.ind.count(); ++rin) mend_notes_chain(d, rin, out);
+}
+
 }  // namespace
 
 std::vector<std::string> repair_data_set(DataSet& data) {
@@ -225,6 +266,7 @@ std::vector<std::string> repair_data_set(DataSet& data) {
   // Dropping dead references first leaves gaps that packing then closes, and the back links
   // go into the first free slot of a packed list.
   mend_individuals(data, &out);
+  mend_notes_chains(data, &out);
   mend_marriages(data, &out);
   mend_back_links(data, &out);
   repair_orphans(data, &out);

@@ -1,9 +1,11 @@
 #pragma once
 // Mends what the checker finds, as far as that can be done without losing anything a user
 // typed: dates are laid into their 11-character form, derived values are recomputed, slot gaps
-// closed, references to records that do not exist dropped, and back links added where the
-// other side is unambiguous. Everything else (a deleted individual with fields left, a broken
-// notes chain, a link that two records claim) is left for a person to judge.
+// closed, references to records that do not exist dropped (notes pointers off the file too),
+// notes chains that come round to their own lines ended, and back links added where the other
+// side is unambiguous. Everything else (a deleted individual with fields left, a notes chain
+// longer than ten lines or shared, a link that two records claim) is left for a person to
+// judge.
 
 #include <string>
 #include <vector>

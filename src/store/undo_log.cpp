@@ -9,13 +9,15 @@ namespace kledg {
 namespace {
 
 constexpr char kMagic[4] = {'K', 'L', 'U', 'N'};
-constexpr int kVersion = 1;
+// Version 2 gives the directory and each step a checksum of its own bytes.
+constexpr int kVersion = 2;
 constexpr int kDirBytes = kUndoDirRecords * kUndoRecordLength;
+constexpr int kDirSumAt = kDirBytes - 4;
 constexpr int kEntryBytes = 16;
 constexpr int kEntriesAt = 16;
 constexpr uint8_t kUndoable = 1;
 constexpr uint8_t kRedoable = 2;
-static_assert(kEntriesAt + kUndoMaxSteps * kEntryBytes <= kDirBytes);
+static_assert(kEntriesAt + kUndoMaxSteps * kEntryBytes <= kDirSumAt);
 
 void put_u16(std::string* out, uint32_t v) {
   out->push_back(static_cast<char>(v & 0xFF));
@@ -61,6 +63,12 @@ void hash_bytes(uint32_t* h, std::string_view bytes) {
     *h *= 16777619u;
   }
 }
+uint32_t checksum(std::string_view bytes) {
+  uint32_t h = 2166136261u;  // FNV-1a
+  hash_bytes(&h, bytes);
+  return h;
+}
+
 void hash_number(uint32_t* h, uint32_t v) {
   std::string s;
   put_u32(&s, v);
@@ -221,19 +229,24 @@ void UndoLog::load() {
   // left alone: there is no history then.
   disabled_ = fs_.kind(file_.path()) == FileKind::kOther;
   if (disabled_) return;
-  bool ok = fs_.exists(file_.path()) && file_.load(fs_).ok() && file_.count() >= kUndoDirRecords;
+  if (fs_.kind(file_.path()) == FileKind::kMissing) {
+    file_.start_new();
+    return;
+  }
+  bool ok = file_.load(fs_).ok() && file_.count() >= kUndoDirRecords;
   std::string bytes;
   for (int n = 1; ok && n <= kUndoDirRecords; ++n) bytes += file_.bytes(n);
   Reader r(bytes);
   std::string_view magic;
-  uint32_t version = 0, head = 0, entries = 0, ring = 0;
+  uint32_t version = 0, head = 0, entries = 0, ring = 0, sum = 0;
   ok = ok && r.bytes(4, &magic) && std::memcmp(magic.data(), kMagic, 4) == 0 && r.u16(&version) &&
        version == kVersion && r.u32(&head) && r.u16(&entries) && r.u32(&ring) &&
        static_cast<int>(ring) == ring_ && entries <= kUndoMaxSteps &&
-       static_cast<int>(head) <= ring_;
+       static_cast<int>(head) <= ring_ &&
+       Reader(std::string_view(bytes).substr(kDirSumAt)).u32(&sum) &&
+       sum == checksum(std::string_view(bytes).substr(0, kDirSumAt));
   if (!ok) {
-    // A missing or unreadable history starts anew; the data files do not depend on it.
-    file_.start_new();
+    set_aside();
     return;
   }
   dir_.head = static_cast<int>(head);
@@ -255,10 +268,24 @@ void UndoLog::load() {
                  kUndoDirRecords + e.start + e.records <= file_.count() &&
                  e.bytes <= static_cast<uint32_t>(e.records) * kUndoRecordLength;
     if (!sound) {
-      dir_.entries.clear();
-      break;
+      dir_ = Directory();
+      set_aside();
+      return;
     }
     dir_.entries.push_back(e);
+  }
+}
+
+void UndoLog::set_aside() {
+  // The data files do not depend on the history: a damaged one is kept for a look under
+  // another name, and the history starts anew.
+  const std::string aside = file_.path() + ".damaged";  // kledg.und.damaged
+  file_.start_new();
+  if (fs_.kind(aside) != FileKind::kOther && fs_.rename(file_.path(), aside).ok()) {
+    // Without the flush the rename may come undone in a power cut: the history then is set
+    // aside again at the next start.
+    (void)fs_.sync_dir(dir_of(aside));
+    set_aside_ = true;
   }
 }
 
@@ -277,7 +304,8 @@ void UndoLog::write_directory(const Directory& dir) {
     put_u32(&bytes, e.bytes);
     put_u32(&bytes, e.hash);
   }
-  bytes.resize(kDirBytes, '\0');
+  bytes.resize(kDirSumAt, '\0');
+  put_u32(&bytes, checksum(bytes));
   while (file_.count() < kUndoDirRecords) file_.append(std::string(kUndoRecordLength, '\0'));
   for (int n = 1; n <= kUndoDirRecords; ++n) {
     std::string_view rec =
@@ -286,7 +314,11 @@ void UndoLog::write_directory(const Directory& dir) {
   }
 }
 
-bool UndoLog::push(Directory* dir, uint8_t kind, const std::string& bytes, uint32_t hash) {
+bool UndoLog::push(Directory* dir, uint8_t kind, const std::string& step_bytes, uint32_t hash) {
+  // The step carries the checksum of its own bytes ahead of them.
+  std::string bytes;
+  put_u32(&bytes, checksum(step_bytes));
+  bytes += step_bytes;
   int records = std::max<int>(1, (bytes.size() + kUndoRecordLength - 1) / kUndoRecordLength);
   if (records > ring_) return false;
   while (dir->entries.size() >= static_cast<size_t>(kUndoMaxSteps))
@@ -332,7 +364,10 @@ bool UndoLog::read_step(const Entry& e, UndoStep* step) const {
   std::string bytes;
   for (int k = 0; k < e.records; ++k) bytes += file_.bytes(kUndoDirRecords + 1 + e.start + k);
   bytes.resize(e.bytes);
-  if (!decode_step(bytes, step)) return false;
+  uint32_t sum = 0;
+  if (e.bytes < 4 || !Reader(bytes).u32(&sum) || sum != checksum(std::string_view(bytes).substr(4)))
+    return false;
+  if (!decode_step(std::string_view(bytes).substr(4), step)) return false;
   step->hash = e.hash;
   return true;
 }
@@ -421,9 +456,36 @@ int UndoLog::redo_count() {
 
 bool UndoLog::top(bool redo, UndoStep* step) {
   load();
+  damaged_step_ = false;
   if (disabled_) return false;
   int i = pop_index(dir_, redo ? kRedoable : kUndoable);
-  return i >= 0 && read_step(dir_.entries[i], step);
+  if (i < 0) return false;
+  damaged_step_ = !read_step(dir_.entries[i], step) || !fits(*step);
+  return !damaged_step_;
+}
+
+bool UndoLog::fits(const UndoStep& step) {
+  for (const UndoFile& uf : step.files) {
+    if (uf.id < 0 || uf.id >= kUndoFileCount || uf.former_count > kMaxRecords ||
+        uf.after_count > kMaxRecords)
+      return false;
+    for (const UndoImage& im : uf.images) {
+      if (im.n > std::max(uf.former_count, uf.after_count)) return false;
+    }
+  }
+  return true;
+}
+
+std::string UndoLog::problem() const {
+  if (!damaged_step_) return "";
+  return "The undo history is damaged at this step; nothing was changed";
+}
+
+std::string UndoLog::take_set_aside_message() {
+  const bool told = set_aside_told_;
+  set_aside_told_ = true;
+  if (told || !set_aside_) return "";
+  return "The undo history was damaged: it was set aside as kledg.und.damaged and starts anew.";
 }
 
 bool UndoLog::matches(const std::vector<RecordFile*>& data_files, const UndoStep& step) {

@@ -7,8 +7,9 @@
 //
 // Layout of kledg.und (record length 256): records 1-7 hold the directory ("KLUN", version,
 // the ring position of the next step, the number of steps, the ring size, then per step its
-// stack, first ring record, record count, byte count and a checksum of the records it left);
-// the records after them are a ring in which each step's bytes fill whole records. Per step:
+// stack, first ring record, record count, byte count and a checksum of the records it left;
+// its last four bytes a checksum of the directory); the records after them are a ring in which
+// each step's bytes fill whole records, after a checksum of those bytes. Per step:
 // the number of files, then per file its id (0 individ ... 6 timeline), record length, former
 // count, count after, number of saved records, and each saved record's number, status byte
 // and bytes. The oldest steps make room for new ones (at most 100, and the ring's size).
@@ -27,6 +28,7 @@ constexpr const char* kUndoName = "kledg.und";
 constexpr int kUndoMaxSteps = 100;
 constexpr int kUndoRecordLength = 256;
 constexpr int kUndoDirRecords = 7;
+constexpr int kUndoFileCount = 7;  // the data files a step may name
 // 32760 records of 256 bytes: about 8 MB of steps.
 constexpr int kUndoRingRecords = kMaxRecords - kUndoDirRecords;
 
@@ -75,8 +77,17 @@ class UndoLog {
   // The number of steps that can be undone or redone.
   int undo_count();
   int redo_count();
-  // The newest undoable (or redoable) step; false when there is none or it cannot be read.
+  // The newest undoable (or redoable) step; false when there is none or it cannot be read (its
+  // checksum, or what it names, is wrong: problem() then says so).
   bool top(bool redo, UndoStep* step);
+  // Why the last top() gave no step although there was one; empty otherwise.
+  std::string problem() const;
+  // Once, after a damaged history was found and set aside: what happened, for the screen;
+  // empty otherwise (and ever after).
+  std::string take_set_aside_message();
+  // Reads the history now (it is read when first needed otherwise), so a damaged one is found
+  // and set aside at once.
+  void read() { load(); }
   // True when the records the step names are still as the step left them.
   static bool matches(const std::vector<RecordFile*>& data_files, const UndoStep& step);
   // The history's record file, which a journal of its directory may name.
@@ -98,6 +109,8 @@ class UndoLog {
   };
 
   void load();
+  void set_aside();
+  static bool fits(const UndoStep& step);
   bool read_step(const Entry& e, UndoStep* step) const;
   // Writes the step's bytes at the ring's head and its entry; false when it cannot fit.
   bool push(Directory* dir, uint8_t kind, const std::string& bytes, uint32_t hash);
@@ -117,6 +130,9 @@ class UndoLog {
   bool command_has_step_ = false;
   bool pending_command_step_ = false;
   bool dropped_large_ = false;
+  bool damaged_step_ = false;
+  bool set_aside_ = false;  // a damaged history was moved to kledg.und.damaged
+  bool set_aside_told_ = false;
 };
 
 }  // namespace kledg

@@ -118,6 +118,9 @@ int run_verb(FileSystem& fs, const std::string& cwd, const std::string& verb,
     err << "kledg: " << verb << ": " << s.message() << "\n";
     return 1;
   }
+  // A damaged history this run set aside is said once, here as on the home screen.
+  if (std::string aside = open.data->undo_log().take_set_aside_message(); !aside.empty())
+    err << "kledg: " << aside << "\n";
   if (verb == "undo" || verb == "redo") return run_undo(open, verb == "redo", args, out, err);
   if (verb == "merge") return run_merge(open, args, out, err);
   if (verb == "relate") return run_relate(open, args, out, err);

@@ -203,7 +203,9 @@ bool undo_last(DataSet& data, bool redo, std::string* message) {
   }
   UndoStep step;
   if (!log.top(redo, &step)) {
-    *message = redo ? "Nothing to redo" : "Nothing to undo";
+    *message = !log.problem().empty() ? log.problem()
+               : redo                 ? "Nothing to redo"
+                                      : "Nothing to undo";
     return false;
   }
   if (!UndoLog::matches(data.files(), step)) {

@@ -35,8 +35,8 @@ TEST(DumpTest, EveryFileNameIsKnown) {
   testing::DiskDataSet d(dir.path());
   d.build().user("Title", "Me");
   d.save();
-  for (const char* name : {"individ", "marriage", "place", "history", "address", "userid",
-                           "timeline", "config"}) {
+  for (const char* name :
+       {"individ", "marriage", "place", "history", "address", "userid", "timeline", "config"}) {
     std::string out, err;
     EXPECT_EQ(run_kledg_args({"-C", dir.path(), "dump", name}, &out, &err), 0) << name << err;
   }

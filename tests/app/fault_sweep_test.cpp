@@ -519,5 +519,43 @@ TEST(FaultSweepTest, NewPersonEditorsKeepThePersonWithItsLinksAtEveryPowerLoss) 
   }
 }
 
+// On a full disk the failed save is said on the last line, which takes no key: every key typed
+// reaches the program, the line stays until a save succeeds, and then the screen is as before.
+TEST(FaultSweepTest, AFullDiskSwallowsNoKeys) {
+  MemFileSystem disk;
+  {
+    DataSet d(disk, kDir);
+    build_fixture(d);
+    ASSERT_OK(d.commit());
+  }
+  FaultFileSystem faulty(disk);
+  std::string error;
+  auto term = ScriptTerminal::from_script("QWERTY", ScriptOutputs{}, &error);
+  App app(faulty, *term, "/d");
+  app.data = std::make_unique<DataSet>(faulty, kDir);
+  bool created;
+  ASSERT_OK(app.data->open(&created));
+  app.screen.put(Screen::kRows, 1, "F1-Help", 0x07);
+  const std::string last_line = app.screen.row_text(Screen::kRows);
+  ASSERT_TRUE(delete_marriage(*app.data, kJohnMary));
+  faulty.fail_at(1, true);
+  std::string typed;
+  // Each wait tries the save again, and fails again.
+  for (int i = 0; i < 6; ++i) {
+    Key key = app.term.read_key(app.screen);
+    typed += static_cast<char>(key.ch);
+    EXPECT_EQ(term->last_screen().row_text(Screen::kRows).rfind("Could not save: ", 0), 0u)
+        << term->last_screen().row_text(Screen::kRows);
+  }
+  EXPECT_EQ(typed, "QWERTY");
+  // The disk takes the changes again: they are saved and the line is given back.
+  faulty.fail_at(0);
+  app.commit_before_wait();
+  EXPECT_EQ(app.screen.row_text(Screen::kRows), last_line);
+  DataSet reopened(disk, kDir);
+  ASSERT_OK(reopened.open(&created));
+  EXPECT_EQ(reopened.mar.at(kJohnMary).HUSBAND, 0);
+}
+
 }  // namespace
 }  // namespace kledg

@@ -75,5 +75,58 @@ TEST(ImportLogTruthTest, ASaveThatFailedIsLoggedAsNothingSavedWithItsReason) {
       << log;
 }
 
+// The power goes off at every changing call of an import (the log that says nothing was saved
+// yet, the commit, the log of what was saved), with unflushed removals lost and kept: after the
+// next open the log says "File successfully imported..." exactly when the individuals are on
+// disk, and no temporary file of the log is left.
+TEST(ImportLogTruthTest, AfterAPowerLossAtAnyPointTheLogTellsTheTruth) {
+  MemDataSet start;
+  ASSERT_OK(start.data.commit());
+  int points = 0;
+  for (bool removals_kept : {false, true}) {
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE("power lost at changing call " + std::to_string(n) +
+                   (removals_kept ? ", removals kept" : ""));
+      MemFileSystem disk = start.fs;
+      FaultFileSystem faulty(disk);
+      bool ended = false;
+      {
+        DataSet data(faulty, testing::kMemDir);
+        bool created;
+        ASSERT_OK(data.open(&created));
+        faulty.fail_at(n, true);
+        GedcomProgress quiet;
+        ImportResult r = import_gedcom(faulty, kThree, "three.ged", data, quiet);
+        write_import_log(faulty, data, data.commit(), &r);
+        ended = !faulty.failed();
+      }
+      disk.crash(removals_kept);
+      DataSet reopened(disk, testing::kMemDir);
+      bool created;
+      ASSERT_OK(reopened.open(&created));
+      std::string log;
+      // No log at all is checked below as any other untrue log.
+      (void)disk.read_file(std::string(testing::kMemDir) + kImportLogName, &log);
+      const bool imported = reopened.ind.count() == 3;
+      EXPECT_TRUE(imported || reopened.ind.count() == 0) << reopened.ind.count();
+      if (imported) {
+        EXPECT_NE(log.find("File successfully imported..."), std::string::npos) << log;
+      } else {
+        EXPECT_EQ(log.find("File successfully imported"), std::string::npos) << log;
+      }
+      for (const auto& [path, bytes] : disk.files()) {
+        EXPECT_EQ(path.find(".kledg-"), std::string::npos) << path << " was left behind";
+      }
+      if (ended) {
+        EXPECT_TRUE(imported);
+        break;
+      }
+      ++points;
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+  EXPECT_GT(points, 10);
+}
+
 }  // namespace
 }  // namespace kledg

@@ -52,5 +52,20 @@ TEST(CheckOrphansTest, BlankUnlinkedIndividualsAreReportedAndRepaired) {
   EXPECT_EQ(new_individual(d.ind), empty);
 }
 
+// The file's last record is looked at like any other.
+TEST(CheckOrphansTest, AnOrphanThatIsTheFilesLastRecordIsFound) {
+  MemFileSystem fs;
+  DataSet d(fs, "/d/");
+  d.make_new();
+  testing::FamilyBuilder b(d);
+  b.marry(b.person("SMITH", "John", "M"), b.person("JONES", "Mary", "F"));
+  const int last = new_individual(d.ind);
+  ASSERT_EQ(last, d.ind.count());
+  EXPECT_EQ(check_data_set(d), std::vector<std::string>{"individual " + std::to_string(last) +
+                                                        ": no name and no links"});
+  EXPECT_EQ(repair_data_set(d).size(), 1u);
+  EXPECT_TRUE(is_deleted(d.ind.at(last)));
+}
+
 }  // namespace
 }  // namespace kledg

@@ -78,6 +78,10 @@ TEST(NormaliseDateTest, LaysEachFormIntoElevenCharacters) {
       {"(stillborn)", "(stillborn)", ""},
       {"ABT", "ABT", ""},
       {"Mar", "Mar", ""},
+      // Two letters name no month for sure (June or July, March or May).
+      {"Ju 1850", "Ju 1850", ""},
+      {"Ma 1850", "Ma 1850", ""},
+      {"3 ja 1850", "3 ja 1850", ""},
       {"3/2/1870", "3/2/1870", ""},
       {"@#DJULIAN", "@#DJULIAN", ""},
       {"15 Mar 0000", "15 Mar 0000", ""},

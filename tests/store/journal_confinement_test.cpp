@@ -79,6 +79,30 @@ TEST(JournalConfinementTest, AJournalNamingAnythingButItsOwnFilesIsRefusedUntouc
   }
 }
 
+// Every file a journal names is looked at before any is written: one that is not a data file of
+// its record length (a text put in its place) refuses the journal, and the good entry before it
+// is not applied either.
+TEST(JournalConfinementTest, AFileTheJournalNamesThatIsNoDataFileRefusesItUntouched) {
+  const int len = IND::kLength;
+  MemFileSystem disk;
+  make_data_set(disk);
+  disk.files()[kDir + kAddFile] = "my thesis, not a data file\n";
+  disk.files()[kDir + kJournalName] = testing::journal_bytes(
+      {{kIndFile, 1, static_cast<uint32_t>(len), {{1, record_of('x', len)}}},
+       {kAddFile, 0, static_cast<uint32_t>(ADD::kLength), {}}});
+  auto before = disk.files();
+  FaultFileSystem counting(disk);
+  DataSet d(counting, kDir);
+  bool created;
+  Status s = d.open(&created);
+  EXPECT_FALSE(s.ok());
+  EXPECT_NE(s.message().find("kledg.jnl was not applied: address.dat is not a data file"),
+            std::string::npos)
+      << s.message();
+  EXPECT_EQ(counting.calls(), 0) << "the refused journal wrote to the disk";
+  EXPECT_EQ(disk.files(), before);
+}
+
 // The data set's own files are rolled back by their names in the directory, and by their
 // whole paths as an earlier version wrote them.
 TEST(JournalConfinementTest, TheOwnFilesAreRolledBackByNameOrByTheirWholePath) {

@@ -105,6 +105,13 @@ void sweep(Fault fault) {
     // Reopening: roll back whatever journal is left, on a disk that works again.
     Command reopen;
     ASSERT_OK(roll_back_journal(disk, kJournal, reopen.files()));
+    if (power_loss) {
+      // The power goes again right after that rollback: what it put back must be on the disk
+      // before its journal goes, or old and new records are left mixed.
+      disk.crash(fault == Fault::kPowerLossRemovalsKept);
+      Command again;
+      ASSERT_OK(roll_back_journal(disk, kJournal, again.files()));
+    }
     if (!power_loss) {
       EXPECT_EQ(disk.files(), s.ok() ? after.files() : before.files());
       if (!s.ok() && fault == Fault::kFailing) {
@@ -275,19 +282,28 @@ TEST(JournalKillTest, KilledAtRandomMomentsLeavesOneWholeGeneration) {
   testing::TempDir dir;
   make_big_files(dir.path());
   int last = 0;
-  for (int round = 0; round < 6; ++round) {
+  int inside_a_commit = 0;
+  // Rounds go on until enough kills landed inside a commit, which is what this test is for.
+  for (int round = 0; round < 24 && inside_a_commit < 4; ++round) {
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) child_commits(dir.path(), 0, last + 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20 + 37 * round));
+    // Once the child is committing (its first journal is there), a kill a few moments later.
+    const std::string journal = dir.path() + kJournalName;
+    for (int wait = 0; wait < 3000 && ::access(journal.c_str(), F_OK) != 0; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1 + 5 * (round % 8)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own, status " << status;
+    // A journal left behind: the kill landed inside a commit.
+    if (::access((dir.path() + kJournalName).c_str(), F_OK) == 0) ++inside_a_commit;
     int g = reopened_generation(dir.path());
     EXPECT_GE(g, last);
     last = g;
   }
+  EXPECT_GE(inside_a_commit, 4) << "too few kills landed inside a commit to prove anything";
 }
 
 }  // namespace

@@ -127,6 +127,35 @@ TEST(RepairTest, MendableDamageIsMendedAndPrinted) {
       {"marriage 1: added child individual 4, which names it as its parents",
        [](Family& f) { f.edit_mar(f.m, [](MAR& x) { x.CHILD[1] = 0; }); },
        [](Family& f) { EXPECT_EQ(f.d.mar.at(f.m).CHILD[1], f.kid2); }},
+      {"individual 1: dropped notes record 30000, which is off the file",
+       [](Family& f) { f.edit_ind(f.john, [](IND& i) { i.HISTORY = 30000; }); },
+       [](Family& f) { EXPECT_EQ(f.d.ind.at(f.john).HISTORY, 0); }},
+      {"individual 1: dropped notes record -2, which is off the file",
+       [](Family& f) { f.edit_ind(f.john, [](IND& i) { i.HISTORY = -2; }); },
+       [](Family& f) { EXPECT_EQ(f.d.ind.at(f.john).HISTORY, 0); }},
+      {"individual 1: ended the notes chain at record 4, whose next line 32767 is off the file",
+       [](Family& f) {
+         HIS h = f.d.his.at(4);
+         h.NEXTPTR = 32767;
+         f.d.his.put(4, h);
+       },
+       [](Family& f) { EXPECT_EQ(f.d.his.at(4).NEXTPTR, 0); }},
+      {"individual 1: ended the notes chain at record 10, whose next line 1 is already in the "
+       "chain",
+       [](Family& f) {
+         HIS h = f.d.his.at(10);
+         h.NEXTPTR = 1;  // the chain's tenth line leads back to its first
+         f.d.his.put(10, h);
+       },
+       [](Family& f) { EXPECT_EQ(f.d.his.at(10).NEXTPTR, 0); }},
+      {"individual 1: ended the notes chain at record 3, whose next line 2 is already in the "
+       "chain",
+       [](Family& f) {
+         HIS h = f.d.his.at(3);
+         h.NEXTPTR = 2;
+         f.d.his.put(3, h);
+       },
+       [](Family& f) { EXPECT_EQ(f.d.his.at(3).NEXTPTR, 0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);

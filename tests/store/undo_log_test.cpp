@@ -85,7 +85,8 @@ TEST(UndoLogTest, TheRingDropsTheOldestStepsAndRefusesOneLargerThanItself) {
   for (int n = 1; n <= 5; ++n) h.file.put(n, std::string(kLen, 'z'));
   ASSERT_OK(h.commit());
   EXPECT_FALSE(h.log.dropped_large_step());
-  EXPECT_LE(h.log.undo_count(), 6);
+  // Steps 3-5 sat where the new one goes; steps 6-8 stay beside it.
+  EXPECT_EQ(h.log.undo_count(), 4);
 
   // Thirty appended and then changed records in one step are larger than the ring: the
   // history is emptied rather than left with a gap.
@@ -95,6 +96,111 @@ TEST(UndoLogTest, TheRingDropsTheOldestStepsAndRefusesOneLargerThanItself) {
   ASSERT_OK(h.commit());
   EXPECT_TRUE(h.log.dropped_large_step());
   EXPECT_EQ(h.log.undo_count(), 0);
+}
+
+TEST(UndoLogTest, AHistoryFilledToTheRingsEndReadsBackWhole) {
+  MemFileSystem fs;
+  {
+    Harness h(fs, 6);
+    // Each step takes one ring record: the sixth ends exactly at the ring's end.
+    for (int i = 0; i < 6; ++i) ASSERT_OK(h.change(1 + i % 5, static_cast<char>('b' + i)));
+    ASSERT_EQ(h.log.undo_count(), 6);
+  }
+  Harness again(fs, 6);
+  EXPECT_EQ(again.log.undo_count(), 6);
+  EXPECT_EQ(again.log.take_set_aside_message(), "");
+  EXPECT_EQ(top_image(again.log, 1), 'b');  // the sixth step changed record 1 from the first's
+}
+
+TEST(UndoLogTest, AFileLastRecordFirstChangedByALaterCommitOfTheCommandKeepsItsImage) {
+  MemFileSystem fs;
+  Harness h(fs);
+  h.log.open_command();
+  ASSERT_OK(h.change(1, 'b'));
+  ASSERT_OK(h.change(5, 'c'));  // the file's last record, first changed by the second commit
+  h.log.close_command();
+  UndoStep step;
+  ASSERT_TRUE(h.log.top(false, &step));
+  ASSERT_EQ(step.files.size(), 1u);
+  ASSERT_EQ(step.files[0].images.size(), 2u);
+  EXPECT_EQ(step.files[0].images[0].n, 1);
+  EXPECT_EQ(step.files[0].images[1].n, 5);
+  EXPECT_EQ(step.files[0].images[1].bytes, std::string(kLen, 'a'));
+}
+
+// The history after three steps, and the newest step as it reads back whole.
+void three_steps(MemFileSystem* fs, UndoStep* newest) {
+  Harness h(*fs);
+  ASSERT_OK(h.change(1, 'b'));
+  h.file.append(std::string(kLen, 'n'));
+  ASSERT_OK(h.change(2, 'c'));
+  h.file.truncate(4);
+  ASSERT_OK(h.change(3, 'd'));
+  ASSERT_TRUE(h.log.top(false, newest));
+}
+
+bool same_step(const UndoStep& a, const UndoStep& b) {
+  if (a.hash != b.hash || a.files.size() != b.files.size()) return false;
+  for (size_t i = 0; i < a.files.size(); ++i) {
+    const UndoFile &x = a.files[i], &y = b.files[i];
+    if (x.id != y.id || x.former_count != y.former_count || x.after_count != y.after_count ||
+        x.images.size() != y.images.size())
+      return false;
+    for (size_t k = 0; k < x.images.size(); ++k) {
+      if (x.images[k].n != y.images[k].n || x.images[k].removed != y.images[k].removed ||
+          x.images[k].bytes != y.images[k].bytes)
+        return false;
+    }
+  }
+  return true;
+}
+
+TEST(UndoLogTest, AFlippedByteAnywhereGivesTheStepWholeOrNoStep) {
+  MemFileSystem clean;
+  UndoStep newest;
+  three_steps(&clean, &newest);
+  const std::string und = clean.files().at("/d/kledg.und");
+  int refused = 0;
+  for (size_t at = 0; at < und.size(); ++at) {
+    SCOPED_TRACE("byte " + std::to_string(at));
+    MemFileSystem fs = clean;
+    fs.files()["/d/kledg.und"][at] ^= 0x20;
+    Harness h(fs);
+    UndoStep step;
+    if (h.log.top(false, &step)) {
+      // Bytes no step uses (the rest of a record) may change: the step is then the same.
+      ASSERT_TRUE(same_step(step, newest)) << "a damaged step was taken as sound";
+    } else {
+      ++refused;
+      // Either the step says it is damaged, or the whole history was set aside, once.
+      const std::string aside = h.log.take_set_aside_message();
+      ASSERT_TRUE(!h.log.problem().empty() || !aside.empty());
+      EXPECT_EQ(h.log.take_set_aside_message(), "");
+    }
+  }
+  EXPECT_GT(refused, 100);
+}
+
+TEST(UndoLogTest, ADamagedHistoryIsSetAsideAndSaidOnce) {
+  MemFileSystem fs;
+  UndoStep newest;
+  three_steps(&fs, &newest);
+  fs.files()["/d/kledg.und"][16 + 20] ^= 1;  // inside the directory's list of steps
+  const std::string damaged = fs.files().at("/d/kledg.und");
+  Harness h(fs);
+  EXPECT_EQ(h.log.undo_count(), 0);
+  EXPECT_EQ(h.log.take_set_aside_message(),
+            "The undo history was damaged: it was set aside as kledg.und.damaged and starts "
+            "anew.");
+  EXPECT_EQ(h.log.take_set_aside_message(), "");
+  ASSERT_TRUE(fs.exists("/d/kledg.und.damaged"));
+  EXPECT_TRUE(fs.files().at("/d/kledg.und.damaged") == damaged) << "not kept as it was";
+  // The next change begins a new history.
+  ASSERT_OK(h.change(4, 'e'));
+  EXPECT_EQ(h.log.undo_count(), 1);
+  Harness again(fs);
+  EXPECT_EQ(again.log.undo_count(), 1);
+  EXPECT_EQ(again.log.take_set_aside_message(), "");
 }
 
 TEST(UndoLogTest, CommitsOfOneCommandAreOneStep) {

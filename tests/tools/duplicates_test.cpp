@@ -450,6 +450,28 @@ TEST(DuplicatesTest, PlantedDuplicatesAreFoundBeforeAnyDecoy) {
     EXPECT_FALSE(is(planted.decoys, p)) << p.first << " / " << p.second;
 }
 
+// Birth years two apart are still compared; three apart are not a pair.
+TEST(DuplicatesTest, TheYearWindowTakesBirthsTwoYearsApart) {
+  for (int apart : {0, 1, 2, 3}) {
+    SCOPED_TRACE(std::to_string(apart) + " years apart");
+    MemFileSystem fs;
+    DataSet d(fs, "/d/");
+    d.make_new();
+    clean_set(d);
+    testing::FamilyBuilder f(d);
+    int first = f.person("SMITH", "John", "M", "05 MAR 1850");
+    int second = f.person("SMITH", "John", "M", "05 MAR " + std::to_string(1850 + apart));
+    std::vector<DuplicatePair> pairs = find_duplicates(d);
+    if (apart <= 2) {
+      ASSERT_EQ(pairs.size(), 1u);
+      EXPECT_EQ(pairs[0].first, first);
+      EXPECT_EQ(pairs[0].second, second);
+    } else {
+      EXPECT_EQ(pairs.size(), 0u);
+    }
+  }
+}
+
 TEST(DuplicatesTest, ThroughTheProgram) {
   TempDir dir;
   DiskDataSet disk(dir.path());

@@ -2,6 +2,8 @@
 // move to the first, marriages of the same couple become one, the checker finds nothing, and
 // one undo gives back the files; merges that would break a limit or a family are refused.
 
+#include "tools/merge.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -215,6 +217,44 @@ TEST(MergeTest, RefusesWhatWouldBreakALimitOrAFamily) {
   }
   std::string out, err;
   EXPECT_EQ(merge(dir.path(), "1", "x", &out, &err), 2);
+}
+
+// The limits themselves: 8 marriages and 20 children of a marriage are allowed, one more is not.
+TEST(MergeTest, TheLimitsAreReachedExactlyAndRefusedOnePast) {
+  struct Case {
+    int wives;     // marriages of the first man besides his marriage to Eve
+    int children;  // his children with Eve
+    const char* refusal;
+  } cases[] = {
+      {6, 1, ""},  // his 6 and Eve, and the second's to Mary (Eve's two become one) = 8
+      {7, 1, "more than 8 marriages"},
+      {0, 19, ""},  // 19 + Dan = 20 in the joined marriage to Eve
+      {0, 20, "more than 20 children"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.wives) + " wives, " + std::to_string(c.children) + " children");
+    MemFileSystem fs;
+    DataSet d(fs, "/d/");
+    d.make_new();
+    testing::FamilyBuilder b(d);
+    const int husband = b.person("SMITH", "John", "M");
+    const int eve = b.person("BROWN", "Eve", "F");
+    const int other = b.person("SMITH", "John", "M");  // the same man entered again
+    const int mary = b.person("JONES", "Mary", "F");
+    for (int i = 0; i < c.wives; ++i) b.marry(husband, b.person("WIFE", std::to_string(i), "F"));
+    const int first_kid = b.person("KID", "0", "M");
+    for (int i = 1; i < c.children; ++i) b.person("KID", std::to_string(i), "M");
+    b.marry_with(husband, eve, first_kid, c.children);
+    b.marry(other, mary);
+    b.marry(other, eve, {b.person("SMITH", "Dan", "M")});
+    ASSERT_EQ(check_data_set(d), std::vector<std::string>());
+    const std::string why = merge_refusal(d, default_merge_plan(d, husband, other));
+    if (*c.refusal == '\0') {
+      EXPECT_EQ(why, "");
+    } else {
+      EXPECT_NE(why.find(c.refusal), std::string::npos) << why;
+    }
+  }
 }
 
 }  // namespace

@@ -243,6 +243,23 @@ TEST(RelateTest, ChainsOfMarriages) {
   EXPECT_FALSE(relate(d, fay_husband, b).related);
 }
 
+// Two brothers married to two sisters: a brother is his brother's wife's "husband's brother"
+// and, as far, her "sister's husband"; the second's spouse's side is taken first.
+TEST(RelateTest, BrothersMarriedToSistersAreNamedFromTheSecondsSpouse) {
+  MemFileSystem fs;
+  DataSet d(fs, "/d/");
+  d.make_new();
+  testing::FamilyBuilder f(d);
+  int tom = f.person("LEE", "Tom", "M"), tim = f.person("LEE", "Tim", "M");
+  int ann = f.person("ROE", "Ann", "F"), amy = f.person("ROE", "Amy", "F");
+  f.marry(f.person("LEE", "Pa", "M"), 0, {tom, tim});
+  f.marry(f.person("ROE", "Pa", "M"), 0, {ann, amy});
+  f.marry(tom, ann);
+  f.marry(tim, amy);
+  EXPECT_EQ(relate(d, tim, ann).words, "husband's brother");
+  EXPECT_EQ(relate(d, amy, tom).words, "wife's sister");
+}
+
 TEST(RelateTest, ALoopInDamagedDataEnds) {
   MemFileSystem fs;
   DataSet d(fs, "/d/");

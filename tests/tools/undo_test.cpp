@@ -198,19 +198,24 @@ TEST(UndoTest, ChangedOutsideTheProgramIsRefused) {
   EXPECT_EQ(differing(before, snapshot(dir.path())), "");
 }
 
-TEST(UndoTest, AFifoInPlaceOfTheHistoryIsLeftAlone) {
-  TempDir dir;
-  load_sample(dir.path());
-  ASSERT_EQ(::mkfifo((dir.path() + "kledg.und").c_str(), 0644), 0);
-  const std::string before = read_file(dir.path() + "individ.dat");
-  // The change is saved without waiting on the FIFO; there is just no history.
-  ASSERT_EQ(run_kledg(dir.path(), "{Enter}{Tab}X{Esc}").status, 0);
-  EXPECT_NE(read_file(dir.path() + "individ.dat"), before);
-  int status = 0;
-  std::string err;
-  cli(dir.path(), {"undo"}, &status, &err);
-  EXPECT_EQ(status, 1);
-  EXPECT_NE(err.find("Nothing to undo"), std::string::npos) << err;
+TEST(UndoTest, AHistoryThatIsNotAFileIsRefused) {
+  for (bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "a FIFO" : "a directory");
+    TempDir dir;
+    load_sample(dir.path());
+    const std::string und = dir.path() + "kledg.und";
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(und.c_str(), 0644), 0);
+    } else {
+      ASSERT_EQ(::mkdir(und.c_str(), 0755), 0);
+    }
+    const Snapshot before = snapshot(dir.path());
+    // Not passed over: the change is refused with the reason, not saved without a history.
+    testing::RunResult r = run_kledg(dir.path(), "{Enter}{Tab}X{Esc}");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("kledg.und is not a regular file"), std::string::npos) << r.err;
+    EXPECT_EQ(differing(before, snapshot(dir.path())), "");
+  }
 }
 
 }  // namespace
