@@ -344,7 +344,7 @@ TEST(FaultSweepTest, FailedSaveIsShownAndTheNextWaitWritesIt) {
 }
 
 // The home screen commits what start-up changed before it shows; a save that fails there is
-// shown as one that fails at a wait, even when the next wait's save goes through.
+// said on the last line as one that fails at a wait is, until a save goes through.
 TEST(FaultSweepTest, FailedSaveWhenTheHomeScreenStartsIsShown) {
   testing::TempDir dir;
   RealFileSystem disk;
@@ -360,14 +360,16 @@ TEST(FaultSweepTest, FailedSaveWhenTheHomeScreenStartsIsShown) {
   App app(faulty, *term, dir.path().substr(0, dir.path().size() - 1));
   ASSERT_OK(OPENFILES(app));
   ASSERT_TRUE(delete_marriage(*app.data, kJohnMary));
-  faulty.fail_at(1);  // only the first write fails
+  faulty.fail_at(1, true);  // the disk takes nothing from the first write on
   MAIN(app);
   const std::string shown = testing::read_file(screens);
   EXPECT_NE(shown.find("Could not save: injected write failure"), std::string::npos) << shown;
+  faulty.fail_at(0);
+  ASSERT_OK(app.commit());
   DataSet reopened(disk, dir.path());
   bool created;
   ASSERT_OK(reopened.open(&created));
-  EXPECT_EQ(reopened.mar.at(kJohnMary).HUSBAND, 0) << "the next wait wrote the change";
+  EXPECT_EQ(reopened.mar.at(kJohnMary).HUSBAND, 0) << "the change stayed in memory until saved";
 }
 
 // The program may be killed whenever it waits for a key, and every wait commits: the disk at

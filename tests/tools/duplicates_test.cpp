@@ -459,8 +459,11 @@ TEST(DuplicatesTest, TheYearWindowTakesBirthsTwoYearsApart) {
     d.make_new();
     clean_set(d);
     testing::FamilyBuilder f(d);
-    int first = f.person("SMITH", "John", "M", "05 MAR 1850");
-    int second = f.person("SMITH", "John", "M", "05 MAR " + std::to_string(1850 + apart));
+    // Birth years alone (full dates that differ would say they are two people), and the same
+    // death, so only the window decides.
+    int first = f.person("SMITH", "John", "M", "       1850", "04 APR 1910");
+    int second =
+        f.person("SMITH", "John", "M", "       " + std::to_string(1850 + apart), "04 APR 1910");
     std::vector<DuplicatePair> pairs = find_duplicates(d);
     if (apart <= 2) {
       ASSERT_EQ(pairs.size(), 1u);

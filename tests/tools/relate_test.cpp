@@ -243,8 +243,9 @@ TEST(RelateTest, ChainsOfMarriages) {
   EXPECT_FALSE(relate(d, fay_husband, b).related);
 }
 
-// Two brothers married to two sisters: a brother is his brother's wife's "husband's brother"
-// and, as far, her "sister's husband"; the second's spouse's side is taken first.
+// Two brothers married to two sisters: a brother is his brother's wife's brother-in-law as
+// "husband's brother" and, as far, as her "sister's husband"; the second's spouse's side is
+// taken first.
 TEST(RelateTest, BrothersMarriedToSistersAreNamedFromTheSecondsSpouse) {
   MemFileSystem fs;
   DataSet d(fs, "/d/");
@@ -256,8 +257,8 @@ TEST(RelateTest, BrothersMarriedToSistersAreNamedFromTheSecondsSpouse) {
   f.marry(f.person("ROE", "Pa", "M"), 0, {ann, amy});
   f.marry(tom, ann);
   f.marry(tim, amy);
-  EXPECT_EQ(relate(d, tim, ann).words, "husband's brother");
-  EXPECT_EQ(relate(d, amy, tom).words, "wife's sister");
+  EXPECT_EQ(relate(d, tim, ann).words, "brother-in-law (husband's brother)");
+  EXPECT_EQ(relate(d, amy, tom).words, "sister-in-law (wife's sister)");
 }
 
 TEST(RelateTest, ALoopInDamagedDataEnds) {
