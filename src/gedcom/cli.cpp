@@ -148,7 +148,8 @@ int run_import(FileSystem& fs, const std::string& cwd, const std::vector<std::st
     return 1;
   }
   out << import_final_message(result) << "\n";
-  return 0;
+  // What was read is saved, but a file without its end, or with lines after it, is not whole.
+  return import_read_whole(result) ? 0 : 1;
 }
 
 int run_export(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& given,
@@ -178,6 +179,11 @@ int run_export(FileSystem& fs, const std::string& cwd, const std::vector<std::st
   }
   out << "Exported " << plural(result.individuals, "individual", "individuals") << " and "
       << plural(result.families, "family", "families") << " to " << name << ".\n";
+  if (result.extension_sealings > 0) {
+    out << plural(result.extension_sealings, "sealing to parents", "sealings to parents")
+        << " without a parents' family in the file written as _SLGC, which only this program "
+           "reads.\n";
+  }
   return 0;
 }
 
