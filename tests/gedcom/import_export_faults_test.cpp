@@ -144,6 +144,13 @@ std::vector<std::string> exported(const TempDir& dir, const std::string& file, b
   return testing::lines_of(testing::read_file(dir.path() + file));
 }
 
+// The file what of a data set of its own that the export file was imported into.
+std::string read_back(const TempDir& dir, const std::string& file, const std::string& what) {
+  Outcome again = import_file(dir, file, "again" + file);
+  EXPECT_EQ(again.status, 0) << again.err;
+  return dump(dir, what, "again" + file);
+}
+
 bool has_line(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -167,10 +174,7 @@ TEST(ImportExportFaultsTest, ExportsWriteWhatIsKeptAndNoMore) {
   for (const std::string& l : five) EXPECT_FALSE(has(l, "AND 1746") || has(l, "(1995)")) << l;
   // Each reads back as it was stored.
   for (const char* file : {"out.ged", "out7.ged"}) {
-    SCOPED_TRACE(file);
-    Outcome again = import_file(dir, file, std::string("again") + file);
-    ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_EQ(dump(dir, "individ", std::string("again") + file), dump(dir, "individ"));
+    EXPECT_EQ(read_back(dir, file, "individ"), dump(dir, "individ")) << file;
   }
 }
 
@@ -200,10 +204,7 @@ TEST(ImportExportFaultsTest, ExportsAreValidGedcom) {
   std::vector<std::string> seven = exported(dir, "out7.ged", true);
   EXPECT_TRUE(has_line(seven, "1 OCCU @@@@x"));
   for (const char* file : {"out.ged", "out7.ged"}) {
-    SCOPED_TRACE(file);
-    Outcome again = import_file(dir, file, std::string("again") + file);
-    ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_EQ(dump(dir, "individ", std::string("again") + file), dump(dir, "individ"));
+    EXPECT_EQ(read_back(dir, file, "individ"), dump(dir, "individ")) << file;
   }
 }
 
@@ -225,9 +226,7 @@ TEST(ImportExportFaultsTest, ExportThenImportGivesTheSameRecords) {
     SCOPED_TRACE(seven);
     const std::string file = seven ? "out7.ged" : "out.ged";
     exported(dir, file, seven);
-    Outcome again = import_file(dir, file, std::string("again") + file);
-    ASSERT_EQ(again.status, 0) << again.err;
-    EXPECT_EQ(dump(dir, "history", "again" + file), dump(dir, "history"));
+    EXPECT_EQ(read_back(dir, file, "history"), dump(dir, "history"));
     if (!seven) {
       EXPECT_EQ(dump(dir, "individ", "again" + file), individuals);
     }
