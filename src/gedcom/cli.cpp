@@ -161,7 +161,8 @@ int run_import(FileSystem& fs, const std::string& cwd, const std::vector<std::st
     return 1;
   }
   out << import_final_message(result) << "\n";
-  return 0;
+  // What was read is saved, but a file without its end, or with lines after it, is not whole.
+  return import_read_whole(result) ? 0 : 1;
 }
 
 int run_export(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& given,
@@ -197,9 +198,14 @@ int run_export(FileSystem& fs, const std::string& cwd, const std::vector<std::st
     err << "kledg: export: cannot write " << name << ": " << s.message() << "\n";
     return 1;
   }
-  (to_out ? err : out) << "Exported " << plural(result.individuals, "individual", "individuals")
-                       << " and " << plural(result.families, "family", "families") << " to " << name
-                       << ".\n";
+  std::ostream& said = to_out ? err : out;
+  said << "Exported " << plural(result.individuals, "individual", "individuals") << " and "
+       << plural(result.families, "family", "families") << " to " << name << ".\n";
+  if (result.extension_sealings > 0) {
+    said << plural(result.extension_sealings, "sealing to parents", "sealings to parents")
+         << " without a parents' family in the file written as _SLGC, which only this program "
+            "reads.\n";
+  }
   return 0;
 }
 

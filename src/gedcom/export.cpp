@@ -24,6 +24,7 @@ void write_individuals(GedcomWriter& w, DataSet& data, std::vector<bool>* famili
     progress.message(" Outputting Individual " + five_digits(rin));
     write_individual(w, data, rin, ind, families);
     ++result->individuals;
+    if (sealing_is_extension(data, ind)) ++result->extension_sealings;
     if (rin % kReportEvery == 0) progress.fraction(kIndividualSteps * rin / count, kSteps);
   }
 }

@@ -16,6 +16,9 @@ namespace kledg {
 struct ExportResult {
   int individuals = 0;
   int families = 0;
+  // Sealings to parents of individuals without a parents' family in the file, which the
+  // standard's SLGC cannot hold: written as the extension _SLGC.
+  int extension_sealings = 0;
 };
 
 // Writes the data set to path (replacing a file of that name), with file_name in the header's

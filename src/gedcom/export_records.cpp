@@ -6,6 +6,7 @@
 #include "gedcom/gedcom_text.h"
 #include "gedcom/progress.h"
 #include "store/key_index.h"
+#include "store/numbering.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -68,11 +69,17 @@ void write_notes(GedcomWriter& w, DataSet& data, int rin, const IND& ind) {
   }
 }
 
-// The sealing to parents, in the individual's record with the family it was made to.
+// The sealing to parents, in the individual's record with the family it was made to. The
+// standard's SLGC must name that family: without one it is written as the extension _SLGC,
+// which this program reads back.
 void write_child_sealing(GedcomWriter& w, DataSet& data, const IND& ind) {
   if (ind.SEALDATE.blank() && ind.SEALTEMP.blank()) return;
+  if (sealing_is_extension(data, ind)) {
+    write_ordinance(w, "1 _SLGC", "2", ind.SEALDATE, ind.SEALTEMP);
+    return;
+  }
   write_ordinance(w, "1 SLGC", "2", ind.SEALDATE, ind.SEALTEMP);
-  if (family_is_exported(data, ind.PAR_MRIN)) w.line("2 FAMC " + gedcom_xref('F', ind.PAR_MRIN));
+  w.line("2 FAMC " + gedcom_xref('F', ind.PAR_MRIN));
 }
 
 void write_family_link(GedcomWriter& w, DataSet& data, const char* head, int mrin,
@@ -121,9 +128,17 @@ std::vector<std::string> exported_note_lines(DataSet& data, int rin, const IND& 
     lines.push_back(line.NOTE.clip());
     n = line.NEXTPTR;
   }
-  // Blank lines at the end are the chain's room, not text.
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  // Blank lines at the end of a chain of the editor's ten lines are its room, not text; a
+  // shorter chain is as long as its text, blank lines and all.
+  if (lines.size() >= static_cast<size_t>(kNotesLines)) {
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  }
   return lines;
+}
+
+bool sealing_is_extension(DataSet& data, const IND& ind) {
+  return (!ind.SEALDATE.blank() || !ind.SEALTEMP.blank()) &&
+         !family_is_exported(data, ind.PAR_MRIN);
 }
 
 std::string gedcom_xref(char kind, int number) {
@@ -161,7 +176,9 @@ void write_individual(GedcomWriter& w, DataSet& data, int rin, const IND& ind,
                       std::vector<bool>* families) {
   w.line("0 " + gedcom_xref('I', rin) + " INDI");
   w.name_line("1 NAME", gedcom_name_parts(ind.NAME));
-  w.line("1 SEX", ind.SEX.view());
+  // The standard's values are M, F and U; a blank sex is not written.
+  if (!ind.SEX.blank())
+    w.line("1 SEX", ind.SEX.view() == "M" || ind.SEX.view() == "F" ? ind.SEX.view() : "U");
   write_address(w, data, rin, ind);
   if (!ind.OCCUP.blank()) w.line("1 OCCU", ind.OCCUP.clip());
   write_event(w, data, "1 BIRT", ind.BIRTHDATE, ind.BIRTHPLACE);

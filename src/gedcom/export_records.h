@@ -28,6 +28,10 @@ void write_header(GedcomWriter& w, const std::string& file_name, const DateTime&
 void write_individual(GedcomWriter& w, DataSet& data, int rin, const IND& ind,
                       std::vector<bool>* families);
 
+// True when the individual has a sealing to parents but no parents' family that is written:
+// the sealing goes out as the extension _SLGC.
+bool sealing_is_extension(DataSet& data, const IND& ind);
+
 // The record of family mrin (which has a husband or a wife).
 void write_family(GedcomWriter& w, DataSet& data, int mrin, const MAR& mar);
 

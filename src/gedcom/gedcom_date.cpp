@@ -35,7 +35,7 @@ std::string date_words(const DateParts& d) {
     for (char& c : month) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     add(month);
   }
-  if (d.year != 0) add(std::to_string(d.year));
+  if (d.year != 0) add(d.year_text);
   return out;
 }
 
@@ -71,10 +71,10 @@ std::string write_gedcom_date(const Str<11>& stored) {
   std::string date = date_words(d);
   const std::string& q = d.qualifier;
   if (q.empty()) return date;
-  // A range kept only its first date: written as a range within that date, which reads back
-  // the same.
-  if (q == "BET") return "BET " + date + " AND " + date;
-  if (q == "INT") return "INT " + date + " (" + date + ")";
+  // A range that kept only its first date, or an interpreted date without the text it was
+  // read from, is no date value of its own: written as the phrase it is, which reads back the
+  // same, rather than with an end or a text it never had.
+  if (q == "BET" || q == "INT") return "(" + q + " " + date + ")";
   return q + " " + date;
 }
 

@@ -126,6 +126,8 @@ Result read_line(const char* p, const char* text_end, GedcomLine* line, const ch
 
 Tag tag_of(std::string_view tag) {
   if (tag == "_STAL") return Tag::kStalCustom;
+  if (tag == "_SLGC") return Tag::kSlgc;  // a sealing to parents without its family
+
   if (tag.size() < 3 || tag.size() > 4) return Tag::kOther;
   switch (code(tag)) {
     case code("ADDR"):
@@ -234,6 +236,18 @@ int count_lines(std::string_view text) {
   while (lines.next(&line, &number)) {
   }
   return number;
+}
+
+bool record_holds(std::string_view text, size_t offset, int level, Tag tag) {
+  GedcomLineReader lines(text.substr(std::min(offset, text.size())), 0);
+  GedcomLine line;
+  for (;;) {
+    GedcomLineReader::Result result = lines.next(&line);
+    if (result == GedcomLineReader::Result::kEnd) return false;
+    if (result != GedcomLineReader::Result::kLine) continue;
+    if (line.level == 0) return false;
+    if (line.level == level && line.id == tag) return true;
+  }
 }
 
 size_t next_record_start(std::string_view text, size_t offset) {

@@ -61,6 +61,7 @@ struct GedcomLine {
   std::string_view tag;
   Tag id = Tag::kOther;    // tag_of(tag)
   std::string_view value;  // everything after the delimiter that follows the tag
+  bool unread = false;     // given only to be listed as not read (a pointer to nothing)
 };
 
 // Reads one line (text holds no line end); false when it does not start with a level and a tag.
@@ -108,6 +109,10 @@ class GedcomLineReader {
 
 // The number of lines of a text, as LineSplitter splits it.
 int count_lines(std::string_view text);
+
+// True when a line of this level and tag comes among the lines from offset on, before the
+// next level-0 line.
+bool record_holds(std::string_view text, size_t offset, int level, Tag tag);
 
 // Where the level-0 line that starts at or after offset starts: the first place from offset on
 // that follows a line end (CR or LF) and starts a line with the level 0; text.size() when there

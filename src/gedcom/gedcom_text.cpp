@@ -108,17 +108,26 @@ Str<32> stored_name_from(std::string_view given, std::string_view surname, std::
     s.append(suffix);
     std::string g(given);
     changed = make_name_safe(&s, &g);
-    full->assign(s + "^" + g);
+    // Carets made blanks may leave no name at all.
+    const bool blank = rtrim_blanks(s).find_first_not_of(' ') == std::string_view::npos &&
+                       rtrim_blanks(g).find_first_not_of(' ') == std::string_view::npos;
+    full->assign(blank ? std::string("?^") : s + "^" + g);
   }
   if (made_safe != nullptr) *made_safe = changed;
   Str<32> stored(*full);
+  if (!stored.blank()) return stored;
   // Blanks before the surname can push every letter out of the field, and a blank name is no
   // name at all: then the name is stored without them.
-  if (stored.blank() && (!ltrim_blanks(surname).empty() || !ltrim_blanks(given).empty())) {
+  const bool leading_blanks = ltrim_blanks(surname).size() != surname.size() ||
+                              ltrim_blanks(given).size() != given.size() ||
+                              ltrim_blanks(suffix).size() != suffix.size();
+  if (leading_blanks) {
     return stored_name_from(ltrim_blanks(given), ltrim_blanks(surname), ltrim_blanks(suffix), full,
                             made_safe);
   }
-  return stored;
+  // Nothing but carets (made blanks) and blanks: no name.
+  full->assign("?^");
+  return Str<32>(*full);
 }
 
 std::string gedcom_file_name(std::string_view entered) {

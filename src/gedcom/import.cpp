@@ -43,9 +43,9 @@ void reserve_records(std::string_view text, ImportModel* model) {
 // Reads the text's GEDCOM lines into the empty model; blank lines are passed over. The lines of
 // a GEDCOM 7 file are translated into the 5.5 lines the reader reads. The reading's share of
 // the progress follows the offset in the text. Returns true when the file's first record is
-// HEAD.
+// HEAD; *after_trailer is set to the number of lines after the TRLR record.
 bool read_records(std::string_view text, const Cp437Encoder& encoder, ImportModel* model,
-                  ImportLog* log, GedcomProgress& progress) {
+                  ImportLog* log, GedcomProgress& progress, int* after_trailer) {
   reserve_records(text, model);
   RecordReader reader(encoder, model, log);
   const bool gedcom7 = is_gedcom7_text(text);
@@ -56,6 +56,9 @@ bool read_records(std::string_view text, const Cp437Encoder& encoder, ImportMode
   for (;;) {
     GedcomLineReader::Result result = lines.next(&line);
     if (result == GedcomLineReader::Result::kEnd) break;
+    if (result == GedcomLineReader::Result::kLine && line.level == 1 && line.id == Tag::kBapm) {
+      reader.christening_follows(record_holds(text, lines.offset(), 1, Tag::kChr));
+    }
     if (line.number % kLinesPerReport == 0) {
       progress.fraction(
           kReadShare * static_cast<int64_t>(lines.offset()) / static_cast<int64_t>(text.size()),
@@ -75,6 +78,7 @@ bool read_records(std::string_view text, const Cp437Encoder& encoder, ImportMode
     for (const GedcomLine& l : translated) reader.read(l);
   }
   reader.finish(log);
+  *after_trailer = reader.lines_after_trailer();
   return reader.began_with_header();
 }
 
@@ -181,8 +185,11 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
 
   ImportModel model;
+  model.individual_room = static_cast<size_t>(std::max(0, kMaxRecords - data.ind.count()));
+  model.family_room = static_cast<size_t>(std::max(0, 2 * kMaxRecords - data.mar.count()));
   Cp437Encoder encoder;
-  const bool began_with_header = read_records(utf8, encoder, &model, &log, progress);
+  const bool began_with_header =
+      read_records(utf8, encoder, &model, &log, progress, &result.after_trailer);
   if (model.lines == 0) {
     log.note("The file holds no GEDCOM lines.");
   } else if (!began_with_header) {
@@ -240,7 +247,16 @@ void write_import_log(FileSystem& fs, DataSet& data, const Status& saved, Import
 }
 
 std::string import_final_message(const ImportResult& result) {
-  return result.trailer ? "File successfully imported..." : "No TRLR record - possibly bad data";
+  if (!result.trailer) return "No TRLR record - possibly bad data";
+  if (result.after_trailer == 1) return "1 line after the end of the file was not read";
+  if (result.after_trailer > 1) {
+    return std::to_string(result.after_trailer) + " lines after the end of the file were not read";
+  }
+  return "File successfully imported...";
+}
+
+bool import_read_whole(const ImportResult& result) {
+  return result.trailer && result.after_trailer == 0;
 }
 
 std::string not_held_text(const NotHeld& n) {

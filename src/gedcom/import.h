@@ -19,6 +19,7 @@ namespace kledg {
 struct ImportResult {
   ImportCounts counts;
   bool trailer = false;                 // the last record read was TRLR
+  int after_trailer = 0;                // lines after the TRLR record, not read
   NotHeld not_held;                     // what the data set could not hold
   std::vector<std::string> full_files;  // the data files that filled; empty when all fit
   std::string encoding;                 // how the file's text was read
@@ -54,9 +55,12 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
 void write_import_log(FileSystem& fs, DataSet& data, const Status& saved, ImportResult* result,
                       bool kept = false);
 
-// The screen's last message: "File successfully imported...", or "No TRLR record - possibly
-// bad data" when the file did not end with its trailer.
+// The screen's last message: "File successfully imported...", "No TRLR record - possibly bad
+// data" when the file did not end with its trailer, or how many lines after the trailer were
+// not read ("12 lines after the end of the file were not read").
 std::string import_final_message(const ImportResult& result);
+// True when the file ended with its trailer and nothing came after it.
+bool import_read_whole(const ImportResult& result);
 // When a data file filled: which ones, how much was imported and what was left out; empty when
 // everything fit.
 std::string import_stop_message(const ImportResult& result);

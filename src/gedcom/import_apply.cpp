@@ -128,6 +128,11 @@ class Applier {
 };
 
 ApplyOutcome Applier::run() {
+  // The records the reading left out for a full file.
+  if (model_.individuals_not_held > 0) file_full(data_.ind.path());
+  if (model_.families_not_held > 0) file_full(data_.mar.path());
+  out_.not_held.individuals += model_.individuals_not_held;
+  out_.not_held.families += model_.families_not_held;
   index_identifiers();
   find_targets();
   apply_submitter();
@@ -453,6 +458,8 @@ void Applier::create_family(int index) {
 
 int Applier::find_rin(const XrefLine& ref, const char* tag) {
   int index = ref.target;
+  // A link to an individual the full file left out is not made, as for one written too late.
+  if (index < 0 && model_.individuals_not_held > 0) return 0;
   if (index < 0) {
     log_.unlinked(ref.line, std::string(tag) + " " + at_xref(ref.xref) + " names no individual");
     return 0;
@@ -591,7 +598,9 @@ void Applier::order_marriages(int index) {
   for (int f = person.fams.begin; f < person.fams.end; ++f) {
     const XrefLine& ref = model_.fams[f];
     int family = ref.target;
-    if (family < 0) {
+    if (family < 0 && model_.families_not_held > 0) {
+      listed.push_back(0);
+    } else if (family < 0) {
       log_.unlinked(ref.line, "FAMS " + at_xref(ref.xref) + " names no family");
       listed.push_back(0);
     } else {
@@ -622,7 +631,9 @@ void Applier::check_parents(int index) {
   for (int f = person.famc.begin; f < person.famc.end; ++f) {
     const XrefLine& ref = model_.famc[f];
     int family = ref.target;
-    if (family < 0) {
+    if (family < 0 && model_.families_not_held > 0) {
+      continue;  // a family the full file left out
+    } else if (family < 0) {
       log_.unlinked(ref.line, "FAMC " + at_xref(ref.xref) + " names no family");
     } else if (mrin_of_[family] != 0 && ind.PAR_MRIN != mrin_of_[family]) {
       log_.dropped(ref.line, "FAMC " + at_xref(ref.xref) + " of individual " +

@@ -13,6 +13,9 @@ namespace {
 constexpr size_t kQuoted = 60;       // characters of a cut value quoted in the log
 constexpr size_t kKindsListed = 20;  // different replacements listed for one line
 constexpr size_t kMalformedListed = 50;
+// Lines of one kind listed in a section; past them only a count, so that the log of a file
+// of millions of faulty lines stays readable, and small.
+constexpr int kLinesOfAKind = 1000;
 
 std::string at_line(int line) {
   return "line " + std::to_string(line) + ": ";
@@ -54,14 +57,29 @@ void section_head(std::string* out, const std::string& title, int count) {
   *out += "\n" + title + ": " + std::to_string(count) + "\n";
 }
 
+// The line after the listed ones of a section that lists count.
+void more_line(std::string* out, int count, size_t listed) {
+  if (count <= static_cast<int>(listed)) return;
+  *out += "  ... and " + std::to_string(count - static_cast<int>(listed)) + " more (the first " +
+          std::to_string(kLinesOfAKind) + " of a kind are listed)\n";
+}
+
+// listed_of: how many lines of its kind the section had, of which lines are the first; -1
+// when lines are all there are.
 void section(std::string* out, const std::string& title, int count,
-             const std::vector<std::string>& lines) {
+             const std::vector<std::string>& lines, int listed_of = -1) {
   section_head(out, title, count);
   for (const std::string& l : lines) {
     *out += "  ";
     *out += l;
     *out += '\n';
   }
+  more_line(out, listed_of, lines.size());
+}
+
+// Counts a line of a kind, and keeps it while fewer than kLinesOfAKind are kept.
+bool keeps(int* count) {
+  return (*count)++ < kLinesOfAKind;
 }
 
 }  // namespace
@@ -71,6 +89,7 @@ void ImportLog::note(std::string text) {
 }
 
 void ImportLog::cut(int line, std::string_view tag, int width, std::string_view value) {
+  if (!keeps(&cut_count_)) return;
   std::string quoted = cp437_to_utf8(value.substr(0, kQuoted));
   if (value.size() > kQuoted) quoted += "...";
   cuts_.push_back(at_line(line) + std::string(tag) + " cut to " + std::to_string(width) +
@@ -80,6 +99,8 @@ void ImportLog::cut(int line, std::string_view tag, int width, std::string_view 
 
 void ImportLog::replaced(int line, const std::vector<Replacement>& lost) {
   if (lost.empty()) return;
+  replaced_chars_ += static_cast<int>(lost.size());
+  if (!keeps(&replaced_lines_)) return;
   // Each different replacement once, in the order met, with how often it happened.
   std::vector<std::pair<Replacement, int>>& kinds = kinds_;
   kinds.clear();
@@ -121,7 +142,6 @@ void ImportLog::replaced(int line, const std::vector<Replacement>& lost) {
     text += " more";
   }
   text += '\n';
-  replaced_chars_ += static_cast<int>(lost.size());
 }
 
 int ImportLog::ignored_group(const std::string& path) {
@@ -144,43 +164,26 @@ void ImportLog::malformed(int line) {
 }
 
 void ImportLog::unlinked(int line, std::string text) {
-  unlinked_.push_back(at_line(line) + std::move(text));
+  if (keeps(&unlinked_count_)) unlinked_.push_back(at_line(line) + std::move(text));
 }
 
 void ImportLog::dropped(int line, std::string text) {
-  dropped_.push_back(at_line(line) + std::move(text));
+  if (keeps(&dropped_count_)) dropped_.push_back(at_line(line) + std::move(text));
 }
 
 void ImportLog::not_held(int line, std::string text) {
+  if (!keeps(&not_held_count_)) return;
   not_held_.push_back(line > 0 ? at_line(line) + std::move(text) : std::move(text));
-}
-
-void ImportLog::append(ImportLog&& later) {
-  auto move_all = [](std::vector<std::string>& from, std::vector<std::string>* to) {
-    to->insert(to->end(), std::make_move_iterator(from.begin()),
-               std::make_move_iterator(from.end()));
-  };
-  move_all(later.notes_, &notes_);
-  move_all(later.cuts_, &cuts_);
-  replaced_ += later.replaced_;
-  replaced_chars_ += later.replaced_chars_;
-  for (const auto& [path, lines] : later.ignored_) ignored(ignored_group(path), lines);
-  for (int line : later.malformed_) {
-    if (malformed_.size() < kMalformedListed) malformed_.push_back(line);
-  }
-  malformed_count_ += later.malformed_count_;
-  move_all(later.unlinked_, &unlinked_);
-  move_all(later.dropped_, &dropped_);
-  move_all(later.not_held_, &not_held_);
 }
 
 std::string ImportLog::text(const std::vector<std::string>& head) const {
   std::string out;
   for (const std::string& h : head) out += h + "\n";
   for (const std::string& n : notes_) out += n + "\n";
-  section(&out, "Values cut to the width of their field", cut_count(), cuts_);
+  section(&out, "Values cut to the width of their field", cut_count(), cuts_, cut_count_);
   section_head(&out, "Characters replaced (code page 437 lacks them)", replaced_count());
   out += replaced_;
+  more_line(&out, replaced_lines_, std::min(replaced_lines_, kLinesOfAKind));
   std::vector<std::string> ignored;
   std::vector<std::pair<std::string, int>> by_path = ignored_;
   std::sort(by_path.begin(), by_path.end());
@@ -196,10 +199,11 @@ std::string ImportLog::text(const std::vector<std::string>& head) const {
   }
   section(&out, "Lines not read, by tag (a tag with its subordinate lines)", ignored_count(),
           ignored);
-  section(&out, "Links that named nothing", unlinked_count(), unlinked_);
-  section(&out, "Not held by the record", dropped_count(), dropped_);
+  section(&out, "Links that named nothing", unlinked_count(), unlinked_, unlinked_count_);
+  section(&out, "Not held by the record", dropped_count(), dropped_, dropped_count_);
   if (!not_held_.empty()) {
-    section(&out, "Not held by the data set (a data file was full)", not_held_count(), not_held_);
+    section(&out, "Not held by the data set (a data file was full)", not_held_count(), not_held_,
+            not_held_count_);
   }
   return out;
 }

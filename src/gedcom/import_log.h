@@ -1,7 +1,8 @@
 #pragma once
 // What an import could not carry exactly, for import.log in the data directory: every value cut
 // to its field's width, every character replaced, every line read past (counted by tag), every
-// link that named nothing, and what a record could not hold.
+// link that named nothing, and what a record could not hold. Of each kind the first 1000 are
+// listed, the rest counted.
 
 #include <string>
 #include <string_view>
@@ -36,33 +37,36 @@ class ImportLog {
   // Something left out because a data file was full (line 0 when no one line is meant).
   void not_held(int line, std::string text);
 
-  // Adds what a later part of the file logged, as if one log had gone on through it.
-  void append(ImportLog&& later);
-
-  int cut_count() const { return static_cast<int>(cuts_.size()); }
+  int cut_count() const { return cut_count_; }
   int replaced_count() const { return replaced_chars_; }
   int ignored_count() const { return ignored_lines_ + malformed_count_; }
-  int unlinked_count() const { return static_cast<int>(unlinked_.size()); }
-  int dropped_count() const { return static_cast<int>(dropped_.size()); }
-  int not_held_count() const { return static_cast<int>(not_held_.size()); }
+  int unlinked_count() const { return unlinked_count_; }
+  int dropped_count() const { return dropped_count_; }
+  int not_held_count() const { return not_held_count_; }
 
   // The whole log as UTF-8 text, headed by the given lines.
   std::string text(const std::vector<std::string>& head) const;
 
  private:
+  // Each kind's lines, the first 1000 of them, and how many there were.
   std::vector<std::string> notes_;
   std::vector<std::string> cuts_;
+  int cut_count_ = 0;
   std::string replaced_;  // the section's lines, indented and each ending in a line end
   std::vector<std::pair<Replacement, int>> kinds_;  // reused by replaced()
   int replaced_chars_ = 0;
+  int replaced_lines_ = 0;
   std::unordered_map<std::string, int> groups_;       // path -> index into ignored_
   std::vector<std::pair<std::string, int>> ignored_;  // path, lines
   int ignored_lines_ = 0;
   std::vector<int> malformed_;
   int malformed_count_ = 0;
   std::vector<std::string> unlinked_;
+  int unlinked_count_ = 0;
   std::vector<std::string> dropped_;
+  int dropped_count_ = 0;
   std::vector<std::string> not_held_;
+  int not_held_count_ = 0;
 };
 
 }  // namespace kledg

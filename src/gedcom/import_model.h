@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gedcom/view_index.h"
+#include "store/numbering.h"
 #include "store/records.h"
 
 namespace kledg {
@@ -127,6 +128,13 @@ struct ImportModel {
   std::string header_submitter;             // the submitter the header names; empty if none
   bool trailer = false;                     // the last level-0 record read was TRLR
   int lines = 0;                            // GEDCOM lines read
+  // How many individuals and families are read at the most (what the data set can still hold;
+  // a family more, since one without a member that is held is not written), and how many
+  // records past them were not.
+  size_t individual_room = kMaxRecords;
+  size_t family_room = 2 * kMaxRecords;
+  int individuals_not_held = 0;
+  int families_not_held = 0;
 };
 
 }  // namespace kledg

@@ -360,6 +360,7 @@ void RecordReader::read(const GedcomLine& line) {
     start_record(line);
     return;
   }
+  if (kind_ == Kind::kNotHeld) return;  // logged with its record
   while (!frames_.empty() && frames_.back().level >= line.level) frames_.pop_back();
   if (frames_.empty()) {
     log_->ignored("(lines outside any record)");
@@ -368,7 +369,13 @@ void RecordReader::read(const GedcomLine& line) {
   const Frame& parent = frames_.back();
   Role role = Role::kIgnored;
   int detail = 0;
-  if (parent.role != Role::kIgnored) {
+  if (line.unread) {
+    // A sealing to parents names its family even where it has none: nothing is lost there.
+    if (kind_ == Kind::kIndividual && parent.role == Role::kEvent &&
+        parent.detail == kChildSealing && line.id == Tag::kFamc) {
+      role = Role::kUsed;
+    }
+  } else if (parent.role != Role::kIgnored) {
     switch (kind_) {
       case Kind::kHeader:
         role = header_line(line, parent);
@@ -416,6 +423,7 @@ void RecordReader::start_record(const GedcomLine& line) {
   frames_.clear();
   note_record_ = nullptr;
   address_memory_ = false;
+  christening_follows_ = false;
   last_child_ = -1;
   Role role = Role::kRecord;
   int ignored_as = -1;
@@ -430,6 +438,16 @@ void RecordReader::start_record(const GedcomLine& line) {
     ImportSubmitter& submitter = model_->submitters.emplace_back();
     submitter.xref = std::string(line.xref);
     submitter.line = line.number;
+  } else if (tag == Tag::kIndi && model_->individuals.size() >= model_->individual_room) {
+    // Past what individ.dat can still hold: the record is not read, so a file of millions of
+    // records takes no more memory than one the data set can hold.
+    kind_ = Kind::kNotHeld;
+    ++model_->individuals_not_held;
+    log_->not_held(line.number, "individual " + at_xref(line.xref) + ": individ.dat is full");
+  } else if (tag == Tag::kFam && model_->families.size() >= model_->family_room) {
+    kind_ = Kind::kNotHeld;
+    ++model_->families_not_held;
+    log_->not_held(line.number, "family " + at_xref(line.xref) + ": marriage.dat is full");
   } else if (tag == Tag::kIndi) {
     kind_ = Kind::kIndividual;
     model_->order.push_back(RecordRef{false, static_cast<int>(model_->individuals.size())});
@@ -492,6 +510,10 @@ RecordReader::Role RecordReader::submitter_line(const GedcomLine& line, const Fr
     } else if (tag == Tag::kAddr) {
       s.address1 = field(line, 32);
       role = Role::kSubmitterAddress;
+    } else if (tag == Tag::kPhon && s.phone) {
+      log_->dropped(line.number, "PHON \"" + std::string(line.value) + "\" of submitter " +
+                                     at_xref(s.xref) +
+                                     ": the user information holds one telephone");
     } else if (tag == Tag::kPhon) {
       s.phone = field(line, 14);
     } else if (tag == Tag::kStal || tag == Tag::kStalCustom) {
@@ -499,6 +521,11 @@ RecordReader::Role RecordReader::submitter_line(const GedcomLine& line, const Fr
     } else {
       role = Role::kIgnored;
     }
+  } else if (parent.role == Role::kSubmitterAddress && tag == Tag::kCont && s.address2) {
+    log_->dropped(line.number, "CONT \"" + std::string(line.value) + "\" of submitter " +
+                                   at_xref(s.xref) +
+                                   ": the user information holds two address lines");
+    role = Role::kUsed;
   } else if (parent.role == Role::kSubmitterAddress && tag == Tag::kCont) {
     s.address2 = field(line, 32);
     role = Role::kUsed;
@@ -567,6 +594,10 @@ RecordReader::Role RecordReader::individual_fact(const GedcomLine& line) {
     case Tag::kBapm:
     case Tag::kSlgc: {
       const int event = event_of(line.id);
+      // A baptism stands for the christening only in a record without CHR, before or after it.
+      if (event == kChristeningByBaptism && (person.christened || christening_follows_)) {
+        return Role::kIgnored;
+      }
       if (!first_of_its_kind(line, 1u << event, event_name(event))) return Role::kIgnored;
       if (event == kChristening) person.christened = true;
       return Role::kEvent;

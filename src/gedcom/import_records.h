@@ -54,9 +54,24 @@ class RecordReader {
   void finish(ImportLog* log) const;
   // True when the first record of the file was HEAD.
   bool began_with_header() const { return began_with_header_; }
+  // The lines after the TRLR record, which are not read.
+  int lines_after_trailer() const { return lines_after_trailer_; }
+  // Told before a level-1 BAPM line is read: whether a CHR line of its record comes later.
+  void christening_follows(bool follows) { christening_follows_ = follows; }
 
  private:
-  enum class Kind { kNone, kHeader, kSubmitter, kIndividual, kFamily, kNote, kTrailer, kOther };
+  // kNotHeld: an individual or family record past what the data set can hold, not read.
+  enum class Kind {
+    kNone,
+    kHeader,
+    kSubmitter,
+    kIndividual,
+    kFamily,
+    kNote,
+    kTrailer,
+    kOther,
+    kNotHeld
+  };
   // What a line is, for the lines below it.
   enum class Role {
     kRecord,
@@ -167,6 +182,7 @@ class RecordReader {
   int address_lines_ = 0;        // lines of the last address so far
   int last_child_ = -1;          // the family's last CHIL, for a level-1 SLGC
   bool began_with_header_ = false;
+  bool christening_follows_ = false;
   bool any_record_ = false;
   std::vector<TagPath> paths_;  // paths_[0] is above every record
   SeenPlaces places_seen_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gedcom/gedcom_date.h"
+#include "store/date_text.h"
 #include "store/str.h"
 
 namespace kledg {
@@ -129,8 +130,20 @@ Gedcom7Date gedcom7_date(std::string_view stored) {
     out.value = value;
     return out;
   }
-  size_t end = stored.find_last_not_of(' ');
-  out.phrase = std::string(stored.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  // The text as it reads, its words apart by single blanks, not the field's padding.
+  for (std::string_view word : words_of(stored)) {
+    out.phrase += (out.phrase.empty() ? "" : " ") + std::string(word);
+  }
+  // A range that kept only its first date is a date after that one; an interpreted date is the
+  // date itself, without the text it was read from.
+  DateParts parts = read_date_text(stored);
+  if (parts.is_date && (parts.qualifier == "BET" || parts.qualifier == "INT")) {
+    std::string date = write_gedcom_date(Str<11>(stored.substr(parts.qualifier.size())));
+    if (is_gedcom7_date(date)) {
+      out.value = (parts.qualifier == "BET" ? "AFT " : "") + date;
+      return out;
+    }
+  }
   std::string_view year = stored.size() >= 11 ? stored.substr(7, 4) : std::string_view();
   if (all_digits(year, 4) && year != "0000") out.value = std::string(year);
   return out;

@@ -101,9 +101,18 @@ GedcomLine& Gedcom7Lines::emit(std::vector<GedcomLine>* out, const GedcomLine& l
   out->push_back(line);
   GedcomLine& added = out->back();
   added.id = tag_of(added.tag);
-  // A "@@" inside the value is two signs in this standard; the 5.5 reader halves them.
+  // A "@@" inside the value is two signs in this standard; the 5.5 reader halves them. Only
+  // a leading "@" is an escape: a value that begins "@@" is the rest of it, each of whose signs
+  // the reader is given twice.
   std::string_view v = added.value;
-  if (v.size() > 2 && v.find("@@", 1) != std::string_view::npos) {
+  if (v.starts_with("@@")) {
+    std::string doubled;
+    for (char c : v.substr(1)) {
+      doubled += c;
+      if (c == '@') doubled += '@';
+    }
+    added.value = keep(std::move(doubled));
+  } else if (v.size() > 2 && v.find("@@", 1) != std::string_view::npos) {
     std::string doubled(v.substr(0, 1));
     for (size_t i = 1; i < v.size(); ++i) {
       doubled += v[i];
@@ -135,8 +144,6 @@ void Gedcom7Lines::finish(std::vector<GedcomLine>* out) {
 }
 
 void Gedcom7Lines::translate_one(const GedcomLine& line, std::vector<GedcomLine>* out) {
-  if (skip_below_ >= 0 && line.level > skip_below_) return;
-  skip_below_ = -1;
   if (holding_date_) {
     if (line.level == held_.level + 1 && line.tag == "PHRASE") {
       std::string_view phrase = trimmed(line.value);
@@ -156,7 +163,8 @@ void Gedcom7Lines::translate_one(const GedcomLine& line, std::vector<GedcomLine>
   if (line.level == 0) in_submitter_ = line.tag == "SUBM";
 
   if (is_void(line.value)) {
-    skip_below_ = line.level;  // the pointer names nothing, and so do the lines under it
+    // The pointer names nothing: the reader lists it, with the lines under it, as not read.
+    emit(out, line).unread = true;
     return;
   }
   if (line.tag == "SNOTE") {

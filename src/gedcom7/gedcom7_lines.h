@@ -4,7 +4,8 @@
 // one reader and one log.
 //   0 @N1@ SNOTE text       -> 0 @N1@ NOTE text (a shared note is a note record)
 //   n SNOTE @N1@            -> n NOTE @N1@
-//   n XXXX @VOID@           -> (left out with the lines under it: a pointer to nothing known)
+//   n XXXX @VOID@           -> the line marked unread: a pointer to nothing, listed as not read
+//                              with the lines under it
 //   n DATE JULIAN 1 MAR 1700 -> n DATE @#DJULIAN@ 1 MAR 1700 (the calendars as escapes)
 //   n DATE d, n+1 PHRASE p  -> n DATE p when p fits in a date field and names d's year, so a
 //                              date kept as text comes back as it was; else the PHRASE stays
@@ -45,7 +46,6 @@ class Gedcom7Lines {
   std::string held_text_;          // the held DATE's value
   bool holding_date_ = false;      // a DATE waits for a PHRASE that may follow
   GedcomLine held_;
-  int skip_below_ = -1;  // lines deeper than this level are left out; -1 for none
   int resi_level_ = -1;  // the level of the RESI being read; -1 outside one
   bool in_submitter_ = false;
 };

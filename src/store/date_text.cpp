@@ -103,6 +103,7 @@ bool read_year(std::string_view word, DateParts* date) {
     add_dropped(date, word.substr(slash));
   }
   date->year = number(digits);
+  date->year_text = digits;
   return true;
 }
 
@@ -202,7 +203,7 @@ NormalisedDate lay_out(const DateParts& date) {
   }
   if (date.month != 0) field.replace(3, 3, month_text(date.month));
   if (date.year != 0) {
-    std::string year = std::to_string(date.year);
+    const std::string& year = date.year_text;
     field.replace(11 - year.size(), year.size(), year);
   }
   if (!date.dropped.empty()) lost.push_back(date.dropped);

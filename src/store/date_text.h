@@ -15,6 +15,7 @@ struct DateParts {
   int day = 0;            // 1-31, 0 when there is none
   int month = 0;          // 1-12, 0 when there is none
   int year = 0;           // 0 when there is none
+  std::string year_text;  // the year's digits as written ("0005"); empty when there is none
   std::string calendar;   // a calendar escape taken off the front ("@#DJULIAN@")
   std::string dropped;    // what else the text held beyond these: a range's end, ...
 };

@@ -97,7 +97,11 @@ TEST(BigFileTest, FortyThousandIndividualsGiveTheFileLimitAndEveryFamilyAmongThe
   EXPECT_NE(import_stop_message(r).find("imported 32767 individuals and 10923 families"),
             std::string::npos)
       << import_stop_message(r);
-  EXPECT_NE(import_log(d).find("individual @I40000@: individ.dat is full"), std::string::npos);
+  // The first individuals left out are listed, the rest counted.
+  const std::string log = import_log(d);
+  EXPECT_NE(log.find("individual @I32768@: individ.dat is full"), std::string::npos);
+  EXPECT_EQ(log.find("individual @I40000@: individ.dat is full"), std::string::npos);
+  EXPECT_NE(log.find(" more (the first 1000 of a kind are listed)"), std::string::npos);
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ TEST(GedcomCliTest, AFileWithoutTrailerIsImportedWithTheWarning) {
   testing::write_file(dir.path() + "cut.ged",
                       testing::gedcom({"0 HEAD", "0 @I1@ INDI", "1 NAME A /B/"}));
   std::string out, err;
-  EXPECT_EQ(run_kledg_args({"-C", dir.path(), "import", "cut.ged"}, &out, &err, dir.path()), 0)
+  // What was read is saved, and the status says the file was not whole.
+  EXPECT_EQ(run_kledg_args({"-C", dir.path(), "import", "cut.ged"}, &out, &err, dir.path()), 1)
       << err;
   EXPECT_NE(out.find("Imported 1 individual, 0 families"), std::string::npos) << out;
   EXPECT_NE(out.find("No TRLR record - possibly bad data\n"), std::string::npos) << out;

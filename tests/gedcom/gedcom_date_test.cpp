@@ -58,24 +58,12 @@ TEST(GedcomDateTest, WritesGedcomDateValues) {
     const char* value;
   };
   const Case cases[] = {
-      {"03 Feb 1870", "3 FEB 1870"},
-      {"25 DEC 1890", "25 DEC 1890"},
-      {"   Mar 1850", "MAR 1850"},
-      {"       1850", "1850"},
-      {"ABT    1850", "ABT 1850"},
-      {"abt 1850", "ABT 1850"},
-      {"BEF    1850", "BEF 1850"},
-      {"ABTMar 1850", "ABT MAR 1850"},
-      {"5 JAN 1950", "5 JAN 1950"},
-      {"15 mar 1920", "15 MAR 1920"},
-      {"BET    1801", "BET 1801 AND 1801"},
-      {"FROM   1801", "FROM 1801"},
-      {"TO     1805", "TO 1805"},
-      {"INT    1850", "INT 1850 (1850)"},
-      {"Unknown", "(Unknown)"},
-      {"(stillborn)", "(stillborn)"},
-      {"15 Mar", "(15 Mar)"},
-      {"@#DJulIAN@", ""},
+      {"03 Feb 1870", "3 FEB 1870"},  {"25 DEC 1890", "25 DEC 1890"},  {"   Mar 1850", "MAR 1850"},
+      {"       1850", "1850"},        {"ABT    1850", "ABT 1850"},     {"abt 1850", "ABT 1850"},
+      {"BEF    1850", "BEF 1850"},    {"ABTMar 1850", "ABT MAR 1850"}, {"5 JAN 1950", "5 JAN 1950"},
+      {"15 mar 1920", "15 MAR 1920"}, {"BET    1801", "(BET 1801)"},   {"FROM   1801", "FROM 1801"},
+      {"TO     1805", "TO 1805"},     {"INT    1850", "(INT 1850)"},   {"Unknown", "(Unknown)"},
+      {"(stillborn)", "(stillborn)"}, {"15 Mar", "(15 Mar)"},          {"@#DJulIAN@", ""},
   };
   for (const Case& c : cases) {
     Str<11> stored;

@@ -38,8 +38,10 @@ TEST(Gedcom7DateTest, StoredDatesBecomeDateValuesOrKeepTheirTextAsAPhrase) {
       {"AFT    1737", "AFT 1737", ""},
       {"EST    1855", "EST 1855", ""},
       {"FROM   1801", "FROM 1801", ""},
-      // A range whose end was not kept: within its first year, as the 5.5 export writes it.
-      {"BET    1801", "BET 1801 AND 1801", ""},
+      // A range whose end was not kept is a date after its first one, and says so; an
+      // interpreted date is the date, with the text it was read from gone.
+      {"BET    1801", "AFT 1801", "BET 1801"},
+      {"INT    1995", "1995", "INT 1995"},
       {"ABTMar 1850", "ABT MAR 1850", ""},
       // Not a date: the year of characters 8-11 when there is one, else no value.
       {"say ab 1840", "1840", "say ab 1840"},

@@ -47,9 +47,10 @@ TEST(Gedcom7LinesTest, EachStructureReachesTheReaderAsItsGedcom55Form) {
       {"shared note record and pointer",
        {"0 @N1@ SNOTE Shared", "1 CONT text", "0 @I1@ INDI", "1 SNOTE @N1@"},
        {"0 @N1@ NOTE Shared", "1 CONT text", "0 @I1@ INDI", "1 NOTE @N1@"}},
+      // Marked unread, for the reader to list as not read with the lines under it.
       {"@VOID@ with the lines under it",
        {"0 @F1@ FAM", "1 CHIL @VOID@", "2 PHRASE unknown child", "1 CHIL @I2@"},
-       {"0 @F1@ FAM", "1 CHIL @I2@"}},
+       {"0 @F1@ FAM", "1 CHIL @VOID@", "2 PHRASE unknown child", "1 CHIL @I2@"}},
       {"calendars become escapes",
        {"1 BIRT", "2 DATE JULIAN 24 APR 1827", "1 DEAT", "2 DATE BET 1801 AND JULIAN 1805",
         "1 BURI", "2 DATE FRENCH_R 1 VEND 12"},

@@ -31,13 +31,23 @@ TEST(GedzipTest, ArchivesWithoutAGedcomFileOrDamagedOnesAreRefused) {
   cut.resize(cut.size() / 2);
   std::string flipped = testing::make_zip({{"gedcom.ged", gedcom}});
   flipped[60] = static_cast<char>(flipped[60] ^ 0x55);  // inside the stored text: a bad CRC
+  // An entry that says it is 300 MB, more than could be imported: refused before it is
+  // unpacked (its sizes in the local header and in the central directory).
+  std::string huge = testing::make_zip({{"gedcom.ged", gedcom}});
+  for (size_t at : {huge.find("PK\x03\x04") + 18, huge.find("PK\x01\x02") + 20}) {
+    std::string sizes;
+    testing::put_little_endian(300u << 20, 4, &sizes);
+    testing::put_little_endian(300u << 20, 4, &sizes);
+    huge.replace(at, 8, sizes);
+  }
   struct Case {
     const char* what;
     std::string bytes;
     const char* message;
   };
-  for (const Case& c : {Case{"no gedcom.ged", without, "holds no gedcom.ged"},
-                        Case{"cut", cut, "cannot be read"}, Case{"flipped", flipped, "damaged"}}) {
+  for (const Case& c :
+       {Case{"no gedcom.ged", without, "holds no gedcom.ged"}, Case{"cut", cut, "cannot be read"},
+        Case{"flipped", flipped, "damaged"}, Case{"300 MB", huge, "too large (over 256 MB"}}) {
     std::string out = "left over";
     Status s = read_gedzip(c.bytes, &out);
     EXPECT_FALSE(s.ok()) << c.what;

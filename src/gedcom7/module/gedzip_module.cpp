@@ -12,8 +12,10 @@ namespace kledg {
 namespace {
 
 constexpr const char* kGedcomEntry = "gedcom.ged";
-// Far more than any data set can hold; a larger claim is a damaged or hostile archive.
-constexpr zip_uint64_t kMaxGedcomBytes = 1ull << 30;
+// Far more than could be imported: a data set holds 32767 individuals and 32767 families, a
+// few hundred bytes of GEDCOM each with all their notes; a larger entry is a damaged or hostile
+// archive, and is not unpacked.
+constexpr zip_uint64_t kMaxGedcomBytes = 256ull << 20;
 
 struct ArchiveCloser {
   void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -47,7 +49,9 @@ Status read_archive(std::string_view archive, std::string* gedcom) {
     return Status::Corruption("The GEDZIP file holds no gedcom.ged");
   }
   if (stat.size > kMaxGedcomBytes)
-    return Status::Corruption("The GEDZIP file's gedcom.ged is too large");
+    return Status::Corruption(
+        "The GEDZIP file's gedcom.ged is too large (over 256 MB, far more than a data set can "
+        "hold)");
   std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen(zip.get(), kGedcomEntry, 0));
   if (!entry) return Status::Corruption("The GEDZIP file's gedcom.ged cannot be read");
   gedcom->assign(stat.size, '\0');
