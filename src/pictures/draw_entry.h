@@ -13,9 +13,10 @@ namespace kledg {
 inline constexpr const char* kDrawModule = "draw";
 inline constexpr const char* kDrawEntry = "kledg_draw_picture";
 
-// Draws as draw_picture does, the outcome into *result.
+// Draws the pages into the files at paths (a PDF: all of them into paths[0]; SVG and PNG: page
+// i into paths[i]); messages name a file as shown[i]. The outcome goes into *result.
 using DrawPictureEntry = void (*)(const Picture& picture, PictureFormat format, int dpi,
-                                  const std::string& file, std::vector<std::string>* files,
-                                  Status* result);
+                                  const std::vector<std::string>& paths,
+                                  const std::vector<std::string>& shown, Status* result);
 
 }  // namespace kledg

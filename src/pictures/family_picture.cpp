@@ -10,7 +10,6 @@
 #include "pictures/layouts.h"
 #include "pictures/person_lines.h"
 #include "pictures/sheet.h"
-#include "screen/cp437.h"
 
 namespace kledg {
 
@@ -72,9 +71,7 @@ std::vector<std::string> child_lines(const DataSet& d, int rin) {
 std::string marriage_text(const DataSet& d, int mrin) {
   if (mrin == 0) return "";
   MAR mar = d.mar.at(mrin);
-  std::string date = mar.MARDATE.clip();
-  size_t from = date.find_first_not_of(' ');
-  date = from == std::string::npos ? "" : cp437_to_utf8(date.substr(from));
+  const std::string date = date_text(mar.MARDATE);
   std::string place = place_text(d, mar.MARPLACE);
   if (date.empty() && place.empty()) return "";
   return "m. " + date + (date.empty() || place.empty() ? "" : ", ") + place;

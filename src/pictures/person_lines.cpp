@@ -25,20 +25,20 @@ struct Event {
 
 Event birth(const DataSet& d, const IND& ind) {
   bool chr = ind.BIRTHDATE.blank() && !ind.CHRDATE.blank();
-  return chr ? Event{"c.", trimmed(ind.CHRDATE.view()), place_text(d, ind.CHRPLACE)}
-             : Event{"b.", trimmed(ind.BIRTHDATE.view()), place_text(d, ind.BIRTHPLACE)};
+  return chr ? Event{"c.", date_text(ind.CHRDATE), place_text(d, ind.CHRPLACE)}
+             : Event{"b.", date_text(ind.BIRTHDATE), place_text(d, ind.BIRTHPLACE)};
 }
 
 Event death(const DataSet& d, const IND& ind) {
   bool bur = ind.DEATHDATE.blank() && !ind.BURDATE.blank();
-  return bur ? Event{"bur.", trimmed(ind.BURDATE.view()), place_text(d, ind.BURPLACE)}
-             : Event{"d.", trimmed(ind.DEATHDATE.view()), place_text(d, ind.DEATHPLACE)};
+  return bur ? Event{"bur.", date_text(ind.BURDATE), place_text(d, ind.BURPLACE)}
+             : Event{"d.", date_text(ind.DEATHDATE), place_text(d, ind.DEATHPLACE)};
 }
 
 // The year of a date when it has one, else the date as written.
 std::string year_text(const Str<11>& date) {
   int year = known_year(date.view());
-  return year != 0 ? std::to_string(year) : trimmed(date.view());
+  return year != 0 ? std::to_string(year) : date_text(date);
 }
 
 void add_full(const Event& e, std::vector<std::string>* lines) {
@@ -75,6 +75,16 @@ Detail detail_for_height(double height) {
     if (box_height(detail_lines(d)) <= height) return d;
   }
   return Detail::kName;
+}
+
+std::string date_text(const Str<11>& date) {
+  // The field lays a date out in columns ("ABT    1850"); a picture wants single blanks.
+  std::string out;
+  for (char c : trimmed(date.view())) {
+    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+    out += c;
+  }
+  return out;
 }
 
 bool is_live_person(const DataSet& d, int rin) {

@@ -32,6 +32,10 @@ std::string person_name(const DataSet& d, int rin);
 // for a blank death ("c." and "bur.").
 std::vector<std::string> person_lines(const DataSet& d, int rin, Detail detail);
 
+// A stored date as UTF-8 without the field's padding: no blanks at either end, single blanks
+// between its words ("ABT 1850").
+std::string date_text(const Str<11>& date);
+
 // The user's report title (USR::RTITLE) as UTF-8, "" when blank.
 std::string user_title(const DataSet& d);
 

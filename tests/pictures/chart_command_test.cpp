@@ -24,7 +24,7 @@ class ChartCommandTest : public ::testing::Test {
   void SetUp() override {
     testing::DiskDataSet disk(dir_.path());
     auto& b = disk.build();
-    int dad = b.person("SMITH", "John", "M", "01 Jan 1850");
+    int dad = b.person("SMITH", "John", "M", "ABT    1850");
     int mum = b.person("JONES", "Mary", "F");
     int kid = b.person("SMITH", "Kate", "F");
     b.marry(dad, mum, {kid});
@@ -33,7 +33,7 @@ class ChartCommandTest : public ::testing::Test {
   int chart(const std::vector<std::string>& args) {
     std::vector<std::string> all{"-C", dir_.path(), "chart"};
     all.insert(all.end(), args.begin(), args.end());
-    return run_kledg_args(all, &out_, &err_);
+    return run_kledg_args(all, &out_, &err_, dir_.path());
   }
   TempDir dir_;
   std::string out_, err_;
@@ -69,6 +69,12 @@ TEST_F(ChartCommandTest, RefusesWhatItCannotDraw) {
        2,
        "kledg: chart: --paper is a4, letter or poster\n"},
       {{"pedigree", "99", "-o", "x.pdf"}, 1, "kledg: chart: there is no individual with RIN 99\n"},
+      {{"descendants", "1", "--generations", "0", "-o", "x.pdf"},
+       2,
+       "kledg: chart: generations for this chart: 1 to 14\n"},
+      {{"pedigree", "1", "--generations", "0", "-o", "x.pdf"},
+       2,
+       "kledg: chart: generations for this chart: 2 to 6\n"},
       {{"family", "3", "--marriage", "2", "-o", "x.pdf"},
        1,
        "kledg: chart: RIN 3 has no marriage 2\n"},
@@ -78,6 +84,20 @@ TEST_F(ChartCommandTest, RefusesWhatItCannotDraw) {
     EXPECT_EQ(err_.substr(0, c.message.size()), c.message);
   }
   EXPECT_FALSE(std::filesystem::exists(dir_.path() + "x.pdf"));
+}
+
+TEST_F(ChartCommandTest, TheFileIsWhereTheCommandWasTyped) {
+  TempDir typed;
+  std::string out, err;
+  ASSERT_EQ(run_kledg_args({"-C", dir_.path(), "chart", "family", "1", "-o", "here.svg"}, &out,
+                           &err, typed.path()),
+            0)
+      << err;
+  EXPECT_EQ(out, "Wrote here.svg (1 page).\n");
+  EXPECT_TRUE(std::filesystem::exists(typed.path() + "here.svg"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() + "here.svg"));
+  // Dates are shown without the blanks that lay them out in the field.
+  EXPECT_NE(read_file(typed.path() + "here.svg").find("b. ABT 1850"), std::string::npos);
 }
 
 TEST_F(ChartCommandTest, DrawChartOnTheToolsMenu) {
@@ -105,7 +125,7 @@ TEST(ReadmeChartTest, TheReadmePictureIsWhatItsCommandDraws) {
   ASSERT_EQ(run_kledg_args({"-C", dir.path(), "--sample"}, &out, &err), 0) << err;
   ASSERT_EQ(run_kledg_args({"-C", dir.path(), "chart", "family", "12", "--paper", "poster", "--dpi",
                             "100", "-o", "family.png"},
-                           &out, &err),
+                           &out, &err, dir.path()),
             0)
       << err;
   // Fonts of another version may set the letters a little differently, so the pictures are

@@ -184,6 +184,7 @@ void draw_page(cairo_t* cr, TextSetter& text, const Page& page, double scale) {
   cairo_restore(cr);
 }
 
+// file: the name a message gives the file.
 Status surface_status(cairo_surface_t* surface, const std::string& file) {
   cairo_status_t s = cairo_surface_status(surface);
   if (s == CAIRO_STATUS_SUCCESS) return Status::Ok();
@@ -193,9 +194,9 @@ Status surface_status(cairo_surface_t* surface, const std::string& file) {
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using ContextPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-Status draw_pdf(const Picture& picture, const std::string& file) {
+Status draw_pdf(const Picture& picture, const std::string& path, const std::string& file) {
   const Page& first = picture.pages[0];
-  SurfacePtr surface(cairo_pdf_surface_create(file.c_str(), first.width, first.height),
+  SurfacePtr surface(cairo_pdf_surface_create(path.c_str(), first.width, first.height),
                      cairo_surface_destroy);
   Status s = surface_status(surface.get(), file);
   if (!s.ok()) return s;
@@ -214,9 +215,9 @@ Status draw_pdf(const Picture& picture, const std::string& file) {
   return surface_status(surface.get(), file);
 }
 
-Status draw_svg(const Page& page, const std::string& file) {
+Status draw_svg(const Page& page, const std::string& path, const std::string& file) {
   {
-    SurfacePtr surface(cairo_svg_surface_create(file.c_str(), page.width, page.height),
+    SurfacePtr surface(cairo_svg_surface_create(path.c_str(), page.width, page.height),
                        cairo_surface_destroy);
     Status s = surface_status(surface.get(), file);
     if (!s.ok()) return s;
@@ -231,10 +232,10 @@ Status draw_svg(const Page& page, const std::string& file) {
     s = surface_status(surface.get(), file);
     if (!s.ok()) return s;
   }
-  return add_svg_text_layer(page, file);
+  return add_svg_text_layer(page, path);
 }
 
-Status draw_png(const Page& page, int dpi, const std::string& file) {
+Status draw_png(const Page& page, int dpi, const std::string& path, const std::string& file) {
   const double scale = dpi / 72.0;
   // Whole pixels, a fraction of a pixel counting as one (not the rounding error of the scale).
   const double w = std::ceil(page.width * scale - 1e-6);
@@ -255,28 +256,25 @@ Status draw_png(const Page& page, int dpi, const std::string& file) {
   }
   cr.reset();
   cairo_surface_flush(surface.get());
-  cairo_status_t written = cairo_surface_write_to_png(surface.get(), file.c_str());
+  cairo_status_t written = cairo_surface_write_to_png(surface.get(), path.c_str());
   if (written != CAIRO_STATUS_SUCCESS) {
     return Status::IoError("cannot write " + file + ": " + cairo_status_to_string(written));
   }
   return Status::Ok();
 }
 
-Status draw_files(const Picture& picture, PictureFormat format, int dpi, const std::string& file,
-                  std::vector<std::string>* files) {
-  if (picture.pages.empty()) return Status::Invalid("the chart has no pages");
-  if (format == PictureFormat::kPdf) {
-    Status s = draw_pdf(picture, file);
-    if (s.ok()) files->push_back(file);
-    return s;
+Status draw_files(const Picture& picture, PictureFormat format, int dpi,
+                  const std::vector<std::string>& paths, const std::vector<std::string>& shown) {
+  if (picture.pages.empty() || paths.empty() || shown.size() != paths.size()) {
+    return Status::Invalid("the chart has no pages");
   }
-  const int pages = static_cast<int>(picture.pages.size());
-  for (int i = 0; i < pages; ++i) {
-    const std::string name = page_file_name(file, i + 1, pages);
-    const Page& page = picture.pages[static_cast<size_t>(i)];
-    Status s = format == PictureFormat::kSvg ? draw_svg(page, name) : draw_png(page, dpi, name);
+  if (format == PictureFormat::kPdf) return draw_pdf(picture, paths[0], shown[0]);
+  if (paths.size() != picture.pages.size()) return Status::Invalid("a file for every page");
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const Page& page = picture.pages[i];
+    Status s = format == PictureFormat::kSvg ? draw_svg(page, paths[i], shown[i])
+                                             : draw_png(page, dpi, paths[i], shown[i]);
     if (!s.ok()) return s;
-    files->push_back(name);
   }
   return Status::Ok();
 }
@@ -287,9 +285,10 @@ Status draw_files(const Picture& picture, PictureFormat format, int dpi, const s
 
 // The module's one exported function.
 extern "C" __attribute__((visibility("default"))) void kledg_draw_picture(
-    const kledg::Picture& picture, kledg::PictureFormat format, int dpi, const std::string& file,
-    std::vector<std::string>* files, kledg::Status* result) {
-  *result = kledg::draw_files(picture, format, dpi, file, files);
+    const kledg::Picture& picture, kledg::PictureFormat format, int dpi,
+    const std::vector<std::string>& paths, const std::vector<std::string>& shown,
+    kledg::Status* result) {
+  *result = kledg::draw_files(picture, format, dpi, paths, shown);
 }
 // The program calls it through this type.
 [[maybe_unused]] constexpr kledg::DrawPictureEntry kDrawPictureEntry = &kledg_draw_picture;
