@@ -24,6 +24,7 @@
 #include "notes_places/isearch2.h"
 #include "notes_places/mergepl.h"
 #include "store/text.h"
+#include "tools/undo.h"
 
 namespace kledg {
 
@@ -212,11 +213,14 @@ std::string MENUS(App& app, Key key, const std::function<void()>& redraw_behind)
     int chosen = run_menu_window(app, menu, &bars[open], &ending);
     if (chosen >= 0) {
       const MenuLine& line = menu.lines[chosen];
+      // Each choice is a step of the undo history of its own, though the menu stays open.
+      next_step(app);
       if (line.run != nullptr) {
         line.run(app);
       } else if (run_choice(app, line.action, &command) == After::kLeave) {
         break;
       }
+      next_step(app);
       if (redraw_behind) redraw_behind();
       continue;
     }
