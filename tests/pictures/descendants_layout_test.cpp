@@ -235,6 +235,30 @@ TEST(DescendantsLayoutTest, ATreeTooLargeForThePaperIsCutIntoNumberedPages) {
     }
   }
   EXPECT_GT(continued, 0);
+  // The root is on page 1, and a page comes after the page of the parents it continues.
+  EXPECT_EQ(p.pages[0].boxes.empty() ? 0 : p.pages[0].boxes[0].rin, root);
+  int parents_markers = 0;
+  for (size_t k = 0; k < p.pages.size(); ++k) {
+    for (const std::string& text : testing::captions_of(p.pages[k])) {
+      if (text.rfind("parents on page ", 0) != 0) continue;
+      ++parents_markers;
+      EXPECT_LT(std::stoul(text.substr(16)), k + 1) << "page " << k + 1 << ": " << text;
+    }
+  }
+  EXPECT_GT(parents_markers, 0);
+  // A spouse is on the page of the descendant it married.
+  for (const Page& page : p.pages) {
+    for (const Box& box : page.boxes) {
+      if (box.kind != BoxKind::kSpouse && box.kind != BoxKind::kEmpty) continue;
+      bool with_partner = false;
+      for (const Box& other : page.boxes) {
+        with_partner =
+            with_partner || (other.kind == BoxKind::kPerson && other.r.y == box.r.y &&
+                             other.r.right() <= box.r.x && box.r.x - other.r.right() < 300);
+      }
+      EXPECT_TRUE(with_partner) << box.rin;
+    }
+  }
   // As a poster the same tree is one page.
   Picture poster = t.layout(root, 0, PaperSize::kPoster);
   ASSERT_EQ(poster.pages.size(), 1u);
