@@ -14,6 +14,7 @@ Status make_chart(FileSystem& fs, const DataSet& d, const ChartOptions& o, Chart
   s = layout_chart(d, o, &picture);
   if (!s.ok()) return s;
   result->pages = static_cast<int>(picture.pages.size());
+  result->note = picture.note;
   return draw_picture(fs, picture, o.format, o.dpi, o.file, &result->files);
 }
 
@@ -29,8 +30,9 @@ std::string written_message(const ChartResult& result) {
   if (files.empty()) return "";  // a chart that was drawn has at least one page
   const int pages = result.pages;
   std::string pages_text = pages == 1 ? "1 page" : std::to_string(pages) + " pages";
-  if (files.size() == 1) return "Wrote " + files[0] + " (" + pages_text + ").";
-  return "Wrote " + files.front() + " to " + files.back() + " (" + pages_text + ").";
+  const std::string note = result.note.empty() ? "" : result.note + " ";
+  if (files.size() == 1) return note + "Wrote " + files[0] + " (" + pages_text + ").";
+  return note + "Wrote " + files.front() + " to " + files.back() + " (" + pages_text + ").";
 }
 
 int run_chart(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,

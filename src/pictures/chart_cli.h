@@ -17,6 +17,7 @@ namespace kledg {
 struct ChartResult {
   std::vector<std::string> files;  // every file written, in page order
   int pages = 0;
+  std::string note;  // how the chart was drawn otherwise than asked; "" when as asked
 };
 
 // Lays out and draws the chart.
@@ -25,7 +26,8 @@ Status make_chart(FileSystem& fs, const DataSet& d, const ChartOptions& o, Chart
 // Names the files as the user gave them: without the directory cwd in front.
 void name_files_from(const std::string& cwd, ChartResult* result);
 
-// The sentence that tells which files were written: "Wrote tree.pdf (3 pages)."
+// The sentence that tells which files were written: "Wrote tree.pdf (3 pages).", after the
+// note when there is one.
 std::string written_message(const ChartResult& result);
 
 // Returns the exit status: 0 when the chart was written, 1 with a one-line message on err

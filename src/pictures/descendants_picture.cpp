@@ -34,6 +34,7 @@ struct Unit {
   std::vector<int> mrins;
   std::vector<bool> repeated;              // the marriage's children are drawn elsewhere
   std::vector<std::vector<int>> children;  // unit indexes, per marriage
+  double box_width = kBoxWidth;            // narrower for one with more spouses than a page holds
 };
 
 // The level (0 = the root) at which each marriage is first reached going down generation by
@@ -67,7 +68,7 @@ class TreeBuilder {
   // Adds the unit of rin and, below the generation limit, its descendants; returns its index.
   int add(int rin, int level) {
     const int index = static_cast<int>(units_.size());
-    units_.push_back(Unit{rin, level, {}, {}, {}});
+    units_.push_back(Unit{rin, level, {}, {}, {}, kBoxWidth});
     for (int mrin : marriages_of(d_, rin)) {
       const bool repeat = expanded_[mrin] != 0 || shallowest_[mrin] != level;
       std::vector<int> kids;
@@ -110,7 +111,7 @@ double level_height() {
 
 double unit_width(const Unit& u) {
   const double m = static_cast<double>(u.mrins.size());
-  return kBoxWidth * (m + 1) + kSpouseGap * m;
+  return u.box_width * (m + 1) + kSpouseGap * m;
 }
 
 // The left edge of every unit in a tidy layout of the trees of `roots` side by side, the
@@ -146,16 +147,17 @@ Canvas draw_tree(const DataSet& d, const std::vector<Unit>& units, const std::ve
     const Unit& u = units[i];
     const double y = u.level * level_height();
     person_box[i] = static_cast<int>(c.boxes.size());
-    c.boxes.push_back(
-        Box{{x[i], y, kBoxWidth, h}, BoxKind::kPerson, u.rin, 0, person_lines(d, u.rin, kDetail)});
+    c.boxes.push_back(Box{
+        {x[i], y, u.box_width, h}, BoxKind::kPerson, u.rin, 0, person_lines(d, u.rin, kDetail)});
     c.level.push_back(u.level);
     for (size_t j = 0; j < u.mrins.size(); ++j) {
       const int partner = partner_in(d, u.mrins[j], u.rin);
-      Box spouse{{x[i] + static_cast<double>(j + 1) * (kBoxWidth + kSpouseGap), y, kBoxWidth, h},
-                 partner == 0 ? BoxKind::kEmpty : BoxKind::kSpouse,
-                 partner,
-                 u.mrins[j],
-                 {}};
+      Box spouse{
+          {x[i] + static_cast<double>(j + 1) * (u.box_width + kSpouseGap), y, u.box_width, h},
+          partner == 0 ? BoxKind::kEmpty : BoxKind::kSpouse,
+          partner,
+          u.mrins[j],
+          {}};
       if (partner != 0) {
         spouse.lines = person_lines(d, partner, kDetail);
         spouse.lines[0] = "m. " + spouse.lines[0];
@@ -194,6 +196,12 @@ Canvas draw_tree(const DataSet& d, const std::vector<Unit>& units, const std::ve
     if (it != first_child_box.end()) child_box = it->second;
   }
   return c;
+}
+
+// Points as metres, to one decimal ("9.8").
+std::string metres(double points) {
+  const int tenths = static_cast<int>(std::lround(points / 72 * 0.0254 * 10));
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 std::string page_list(const std::set<int>& pages) {
@@ -318,7 +326,7 @@ class Paginator {
                 std::vector<int>* from) const {
     const int index = static_cast<int>(out->size());
     const Unit& src = units_[static_cast<size_t>(u)];
-    out->push_back(Unit{src.rin, level, src.mrins, src.repeated, {}});
+    out->push_back(Unit{src.rin, level, src.mrins, src.repeated, {}, src.box_width});
     if (from) from->push_back(u);
     const auto shown = sheet.kids.find(u);
     int left = shown == sheet.kids.end() ? 0 : shown->second;
@@ -371,11 +379,20 @@ Status layout_descendants(const DataSet& d, const ChartOptions& o, Picture* pict
   const int generations = chart_generations(o);
   TreeBuilder builder(d, o.rin, generations);
   builder.add(o.rin, 0);
-  const std::vector<Unit>& units = builder.units();
+  std::vector<Unit>& units = builder.units();
   const Canvas whole = draw_tree(d, units, {0});
 
-  const Rect sheet = sheet_content(o);
-  const bool poster = o.paper == PaperSize::kPoster;
+  ChartOptions paper = o;
+  if (o.paper == PaperSize::kPoster &&
+      (whole.width > kMaxPosterPoints || whole.height > kMaxPosterPoints)) {
+    // No plotter takes it: the pages of A4 the chart would be cut into otherwise.
+    paper.paper = PaperSize::kA4;
+    picture->note = "As a poster the chart would be " + metres(whole.width) + " m wide and " +
+                    metres(whole.height) + " m high, more than a plotter prints (" +
+                    metres(kMaxPosterPoints) + " m): it is drawn on A4 pages.";
+  }
+  const Rect sheet = sheet_content(paper);
+  const bool poster = paper.paper == PaperSize::kPoster;
   std::string title = "Descendants of " + person_name(d, o.rin);
   std::string subtitle = user_title(d);
   subtitle += (subtitle.empty() ? "" : "  \u2022  ") + std::to_string(generations) +
@@ -383,8 +400,8 @@ Status layout_descendants(const DataSet& d, const ChartOptions& o, Picture* pict
   std::vector<Page>& pages = picture->pages;
 
   if (poster || (whole.width <= sheet.w && whole.height <= sheet.h)) {
-    Page page = new_page(o, poster ? whole.width : sheet.w, poster ? whole.height : sheet.h, title,
-                         subtitle);
+    Page page = new_page(paper, poster ? whole.width : sheet.w, poster ? whole.height : sheet.h,
+                         title, subtitle);
     const double centre = poster ? 0 : (sheet.w - whole.width) / 2;
     put_canvas(whole, page.content.x + centre, page.content.y, &page);
     for (const auto& [spouse, child] : whole.repeats) {
@@ -400,6 +417,12 @@ Status layout_descendants(const DataSet& d, const ChartOptions& o, Picture* pict
   const double marker_room = kMarkerSize + 4;
   const int levels = std::max(
       1, static_cast<int>(std::floor((sheet.h - marker_room + kLevelGap) / level_height())));
+  // An individual with more spouses than the paper's width holds side by side gets narrower
+  // boxes: a spouse is never put on a page apart from the descendant.
+  for (Unit& u : units) {
+    const double m = static_cast<double>(u.mrins.size());
+    if (unit_width(u) > sheet.w) u.box_width = (sheet.w - kSpouseGap * m) / (m + 1);
+  }
   Paginator paginator(units, sheet.w, levels);
   paginator.place({0});
   const auto& sheets = paginator.sheets();
@@ -425,7 +448,7 @@ Status layout_descendants(const DataSet& d, const ChartOptions& o, Picture* pict
             .children[static_cast<size_t>(family->second.second)][0] == unit)
       children_page.emplace(mrin, page);
   }
-  const Page blank = new_page(o, sheet.w, sheet.h, title, subtitle);
+  const Page blank = new_page(paper, sheet.w, sheet.h, title, subtitle);
   for (size_t p = 0; p < sheets.size(); ++p) {
     std::vector<Unit> cut;
     std::vector<int> roots, from;

@@ -181,7 +181,7 @@ class DrawChartWindow {
     std::string text = written_message(result);
     std::string cp437;
     if (!utf8_to_cp437(text, &cp437)) cp437 = "The chart was written.";
-    message_box(app_, cp437.substr(0, 70));
+    message_box(app_, cp437);
   }
 
   App& app_;

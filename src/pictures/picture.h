@@ -82,7 +82,12 @@ struct Page {
 
 struct Picture {
   std::vector<Page> pages;
+  // Said to the user beside the files written: how the chart was drawn otherwise than asked.
+  std::string note;
 };
+
+// The widest and highest poster drawn: about what a roll plotter prints (5 m).
+inline constexpr double kMaxPosterPoints = 5000 / 25.4 * 72;
 
 // The text size of box lines, and the height each line takes.
 inline constexpr double kBoxTextSize = 7.5;

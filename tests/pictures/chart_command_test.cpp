@@ -100,6 +100,33 @@ TEST_F(ChartCommandTest, TheFileIsWhereTheCommandWasTyped) {
   EXPECT_NE(read_file(typed.path() + "here.svg").find("b. ABT 1850"), std::string::npos);
 }
 
+TEST(ChartPosterTest, APosterWiderThanAPlotterPrintsIsDrawnOnPages) {
+  TempDir dir;
+  {
+    testing::DiskDataSet disk(dir.path());
+    auto& b = disk.build();
+    int root = b.person("WIDE", "Root", "M");
+    for (int m = 0; m < 8; ++m) {
+      int wife = b.person("WIFE", std::to_string(m), "F");
+      int first = b.person("KID", "0", "M");
+      for (int i = 1; i < 20; ++i) b.person("KID", std::to_string(i), "M");
+      b.marry_with(root, wife, first, 20);
+    }
+    disk.save();
+  }
+  std::string out, err;
+  ASSERT_EQ(run_kledg_args({"-C", dir.path(), "chart", "descendants", "1", "--paper", "poster",
+                            "-o", "wide.pdf"},
+                           &out, &err, dir.path()),
+            0)
+      << err;
+  EXPECT_EQ(out.rfind("As a poster the chart would be ", 0), 0u) << out;
+  EXPECT_NE(
+      out.find("more than a plotter prints (5.0 m): it is drawn on A4 pages. Wrote wide.pdf ("),
+      std::string::npos)
+      << out;
+}
+
 TEST_F(ChartCommandTest, DrawChartOnTheToolsMenu) {
   // F8, Draw Chart; descendants of RIN 1, as SVG; F9 draws; the message box names the file.
   testing::RunResult r = run_kledg(dir_.path(), "{F8}{Down}{Enter}D1{Enter}{Enter}SVG{Enter}{F9}");
@@ -107,6 +134,10 @@ TEST_F(ChartCommandTest, DrawChartOnTheToolsMenu) {
   EXPECT_NE(r.screen.find("Wrote descendants.svg (1 page)."), std::string::npos) << r.screen;
   EXPECT_NE(read_file(dir_.path() + "descendants.svg").find("Kate SMITH"), std::string::npos);
   // A RIN with nobody is named in the window's message line; nothing is written.
+  // Generations 0 is refused in the window as on the command line.
+  r = run_kledg(dir_.path(), "{F8}{Down}{Enter}D1{Enter}{Del}{Del}0{Enter}{F9}");
+  EXPECT_NE(r.screen.find("Messages: generations for this chart: 1 to 14"), std::string::npos)
+      << r.screen;
   r = run_kledg(dir_.path(), "{F8}{Down}{Enter}F77{Enter}{F9}");
   EXPECT_NE(r.screen.find("Messages: there is no individual with RIN 77"), std::string::npos)
       << r.screen;

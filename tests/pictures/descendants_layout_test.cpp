@@ -259,11 +259,40 @@ TEST(DescendantsLayoutTest, ATreeTooLargeForThePaperIsCutIntoNumberedPages) {
       EXPECT_TRUE(with_partner) << box.rin;
     }
   }
-  // As a poster the same tree is one page.
-  Picture poster = t.layout(root, 0, PaperSize::kPoster);
+  // As a poster the tree of one child is one page.
+  Picture poster = t.layout(gen1[0], 0, PaperSize::kPoster);
   ASSERT_EQ(poster.pages.size(), 1u);
   expect_sound_picture(t.d, poster);
-  EXPECT_EQ(count_boxes(poster, BoxKind::kPerson).size(), 411u);
+  EXPECT_EQ(count_boxes(poster, BoxKind::kPerson).size(), 41u);
+}
+
+TEST(DescendantsLayoutTest, APosterNoPlotterTakesFallsBackToPages) {
+  // Eight marriages of twenty children each: 160 families side by side, over 5 m wide.
+  Tree t;
+  int root = t.person("Root");
+  for (int m = 0; m < 8; ++m) {
+    int wife = t.person("Wife" + std::to_string(m), "F");
+    int first = t.person("K");
+    for (int i = 1; i < 20; ++i) t.person("K");
+    t.b.marry_with(root, wife, first, 20);
+  }
+  ASSERT_TRUE(check_data_set(t.d).empty());
+  Picture p = t.layout(root, 0, PaperSize::kPoster);
+  ASSERT_GT(p.pages.size(), 1u);
+  for (const Page& page : p.pages) {
+    EXPECT_NEAR(page.width, 595.28, 0.01);
+    EXPECT_NEAR(page.height, 841.89, 0.01);
+  }
+  EXPECT_NE(p.note.find("more than a plotter prints (5.0 m): it is drawn on A4 pages."),
+            std::string::npos)
+      << p.note;
+  expect_sound_picture(t.d, p);
+  EXPECT_EQ(count_boxes(p, BoxKind::kPerson).size(), 161u);
+  // A poster that fits is drawn as asked, without a note.
+  Tree small;
+  Picture one = small.layout(small.person("Solo"), 0, PaperSize::kPoster);
+  EXPECT_EQ(one.pages.size(), 1u);
+  EXPECT_EQ(one.note, "");
 }
 
 }  // namespace
