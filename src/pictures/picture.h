@@ -86,6 +86,10 @@ struct Picture {
   std::string note;
 };
 
+// A generous estimate of the width of a line of text (UTF-8) in the chart's font, for placing
+// it clear of boxes before it is drawn: every letter as wide as the font's wide ones.
+double estimated_text_width(const std::string& text, double size);
+
 // The widest and highest poster drawn: about what a roll plotter prints (5 m).
 inline constexpr double kMaxPosterPoints = 5000 / 25.4 * 72;
 
