@@ -58,8 +58,8 @@ Status add_svg_text_layer(const Page& page, const std::string& file) {
   for (const Box& box : page.boxes) {
     for (size_t i = 0; i < box.lines.size(); ++i) {
       add_text(box.r.x + kBoxPadding,
-               box.r.y + kBoxPadding + static_cast<double>(i) * kBoxLineHeight, kBoxTextSize,
-               box.lines[i], &layer);
+               box.r.y + kBoxPadding + static_cast<double>(i) * box_line_height(box.text_size),
+               box.text_size, box.lines[i], &layer);
     }
   }
   for (const Caption& c : page.captions) add_text(c.x, c.y, c.size, c.text, &layer);

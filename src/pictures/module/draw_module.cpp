@@ -6,7 +6,9 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "pictures/draw_entry.h"
@@ -46,11 +48,6 @@ class TextSetter {
     pango_layout_context_changed(layout_);
     font_ = pango_font_description_new();
     pango_font_description_set_family(font_, kFontFamily);
-    // Box lines stand a fixed distance apart, whatever the font's own line height.
-    set("Ag", kBoxTextSize, false, false, 0);
-    int w = 0, h = 0;
-    pango_layout_get_size(layout_, &w, &h);
-    box_line_spacing_ = static_cast<int>(kBoxLineHeight * PANGO_SCALE) - h;
   }
   ~TextSetter() {
     pango_font_description_free(font_);
@@ -72,27 +69,31 @@ class TextSetter {
     pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
   }
   // Sets lines of box text in one layout, a line a paragraph, each cut at the width with an
-  // ellipsis, the first line bold, lines line_height apart.
-  void set_lines(const std::vector<std::string>& lines, size_t count, double width) {
+  // ellipsis, the first `bold_lines` bold, lines box_line_height apart.
+  void set_lines(const std::vector<std::string>& lines, size_t count, double width, double size,
+                 size_t bold_lines) {
+    const int spacing = line_spacing(size);
     std::string text;
+    size_t bold_end = 0;
     for (size_t i = 0; i < count; ++i) {
       if (i > 0) text += '\n';
       text += lines[i];
+      if (i < bold_lines) bold_end = text.size();
     }
-    pango_font_description_set_absolute_size(font_, kBoxTextSize * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font_, size * PANGO_SCALE);
     pango_font_description_set_weight(font_, PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(font_, PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout_, font_);
     PangoAttrList* attrs = pango_attr_list_new();
     PangoAttribute* bold = pango_attr_weight_new(PANGO_WEIGHT_BOLD);
     bold->start_index = 0;
-    bold->end_index = count > 0 ? static_cast<guint>(lines[0].size()) : 0;
+    bold->end_index = static_cast<guint>(bold_end);
     pango_attr_list_insert(attrs, bold);
     pango_layout_set_attributes(layout_, attrs);
     pango_attr_list_unref(attrs);
     pango_layout_set_width(layout_, static_cast<int>(width * PANGO_SCALE));
     pango_layout_set_ellipsize(layout_, PANGO_ELLIPSIZE_END);
-    pango_layout_set_spacing(layout_, box_line_spacing_);
+    pango_layout_set_spacing(layout_, spacing);
     pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
   }
   double width() const {
@@ -108,10 +109,23 @@ class TextSetter {
   }
 
  private:
+  // Box lines stand a fixed distance apart, whatever the font's own line height: the spacing
+  // that makes it so at this size, in pango units.
+  int line_spacing(double size) {
+    auto it = spacing_.find(size);
+    if (it != spacing_.end()) return it->second;
+    set("Ag", size, false, false, 0);
+    int w = 0, h = 0;
+    pango_layout_get_size(layout_, &w, &h);
+    const int spacing = static_cast<int>(box_line_height(size) * PANGO_SCALE) - h;
+    spacing_.emplace(size, spacing);
+    return spacing;
+  }
+
   cairo_t* cr_;
   PangoLayout* layout_;
   PangoFontDescription* font_;
-  int box_line_spacing_ = 0;  // pango units
+  std::map<double, int> spacing_;  // by text size
 };
 
 void draw_box(cairo_t* cr, TextSetter& text, const Box& box) {
@@ -134,13 +148,15 @@ void draw_box(cairo_t* cr, TextSetter& text, const Box& box) {
   set_colour(cr, kInk);
   // A box made lower than its lines (a crowded generation) shows the lines that fit.
   const double room = box.r.h - 2 * kBoxPadding;
+  const double line_height = box_line_height(box.text_size);
   size_t fit = 0;
   while (fit < box.lines.size() &&
-         (fit == 0 || static_cast<double>(fit + 1) * kBoxLineHeight <= room + 0.5)) {
+         (fit == 0 || static_cast<double>(fit + 1) * line_height <= room + 0.5)) {
     ++fit;
   }
   if (fit == 0) return;
-  text.set_lines(box.lines, fit, box.r.w - 2 * kBoxPadding);
+  text.set_lines(box.lines, fit, box.r.w - 2 * kBoxPadding, box.text_size,
+                 static_cast<size_t>(std::max(1, box.name_lines)));
   text.show(box.r.x + kBoxPadding, box.r.y + kBoxPadding - 0.5);
 }
 
