@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -235,6 +236,23 @@ TEST(DescendantsLayoutTest, ATreeTooLargeForThePaperIsCutIntoNumberedPages) {
     }
   }
   EXPECT_GT(continued, 0);
+  // No line runs through a "continued on" note.
+  for (const Page& page : p.pages) {
+    for (const Caption& c : page.captions) {
+      if (c.text.rfind("continued on", 0) != 0) continue;
+      const double w = estimated_text_width(c.text, c.size);
+      const double x0 = c.align == Align::kCentre ? c.x - w / 2 : c.x;
+      const Rect r{x0, c.y, w, c.size * 1.2};
+      for (const Connector& line : page.lines) {
+        for (size_t i = 1; i < line.points.size(); ++i) {
+          const Point a = line.points[i - 1], b = line.points[i];
+          const Rect seg{std::min(a.x, b.x) - 0.1, std::min(a.y, b.y) - 0.1,
+                         std::abs(a.x - b.x) + 0.2, std::abs(a.y - b.y) + 0.2};
+          EXPECT_FALSE(overlaps(r, seg)) << c.text;
+        }
+      }
+    }
+  }
   // The root is on page 1, and a page comes after the page of the parents it continues.
   EXPECT_EQ(p.pages[0].boxes.empty() ? 0 : p.pages[0].boxes[0].rin, root);
   int parents_markers = 0;
