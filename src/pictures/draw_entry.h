@@ -13,10 +13,11 @@ namespace kledg {
 inline constexpr const char* kDrawModule = "draw";
 inline constexpr const char* kDrawEntry = "kledg_draw_picture";
 
-// Draws the pages into the files at paths (a PDF: all of them into paths[0]; SVG and PNG: page
-// i into paths[i]); messages name a file as shown[i]. The outcome goes into *result.
+// Draws the pages as the contents of the files named (a PDF: all of them into the one file;
+// SVG and PNG: page i into file i), into *contents in the same order; messages name the files.
+// The outcome goes into *result.
 using DrawPictureEntry = void (*)(const Picture& picture, PictureFormat format, int dpi,
-                                  const std::vector<std::string>& paths,
-                                  const std::vector<std::string>& shown, Status* result);
+                                  const std::vector<std::string>& files,
+                                  std::vector<std::string>* contents, Status* result);
 
 }  // namespace kledg

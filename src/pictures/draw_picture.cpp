@@ -23,40 +23,29 @@ std::vector<std::string> picture_files(PictureFormat format, const std::string& 
   return files;
 }
 
-namespace {
-
-void remove_left(FileSystem& fs, const std::vector<std::string>& temps) {
-  for (const std::string& t : temps) {
-    if (fs.exists(t)) fs.remove(t);
-  }
-}
-
-}  // namespace
-
 Status draw_picture(FileSystem& fs, const Picture& picture, PictureFormat format, int dpi,
                     const std::string& file, std::vector<std::string>* files) {
   if (picture.pages.empty()) return Status::Invalid("the chart has no pages");
   const std::vector<std::string> names =
       picture_files(format, file, static_cast<int>(picture.pages.size()));
-  std::vector<std::string> temps;
   for (const std::string& name : names) {
     if (fs.kind(name) == FileKind::kOther) return not_regular(name);
-    temps.push_back(replacement_path(name));
   }
   void* address = nullptr;
   Status s = load_module(installed_module_path(kDrawModule), kDrawEntry,
                          "Drawn charts are not available", &address);
   if (!s.ok()) return s;
   auto entry = reinterpret_cast<DrawPictureEntry>(address);
-  entry(picture, format, dpi, temps, names, &s);
-  for (size_t i = 0; s.ok() && i < temps.size(); ++i) s = fs.sync(temps[i]);
-  // Every page is whole on disk before the first replaces an old one.
-  for (size_t i = 0; s.ok() && i < temps.size(); ++i) {
-    s = install_file(fs, temps[i], names[i]);
-    if (s.ok()) files->push_back(names[i]);
+  std::vector<std::string> contents;
+  entry(picture, format, dpi, names, &contents, &s);
+  if (!s.ok()) return s;
+  // Each file is put in place only when it is whole, as an export is.
+  for (size_t i = 0; i < names.size(); ++i) {
+    s = replace_file(fs, names[i], contents[i]);
+    if (!s.ok()) return Status::IoError("cannot write " + names[i] + ": " + s.message());
+    files->push_back(names[i]);
   }
-  if (!s.ok()) remove_left(fs, temps);
-  return s;
+  return Status::Ok();
 }
 
 }  // namespace kledg

@@ -24,8 +24,9 @@ inline constexpr int kMaxPngPixels = 32767;
 std::vector<std::string> picture_files(PictureFormat format, const std::string& file, int pages);
 
 // Writes the pages into the files picture_files names; PNG pages are dpi pixels to the inch.
-// Each file is drawn whole under a temporary name and only then put in place of the old one,
-// so a failure or a kill leaves the previous chart as it was. *files gets every file written.
+// Each file is drawn whole in memory and only then put in place of the old one (as an export
+// is), so a failure or a kill leaves the previous chart as it was. *files gets every file
+// written.
 Status draw_picture(FileSystem& fs, const Picture& picture, PictureFormat format, int dpi,
                     const std::string& file, std::vector<std::string>* files);
 

@@ -210,10 +210,17 @@ Status surface_status(cairo_surface_t* surface, const std::string& file) {
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using ContextPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-Status draw_pdf(const Picture& picture, const std::string& path, const std::string& file) {
+// Cairo writes a file through this: the bytes go to the end of a string.
+cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+Status draw_pdf(const Picture& picture, const std::string& file, std::string* out) {
   const Page& first = picture.pages[0];
-  SurfacePtr surface(cairo_pdf_surface_create(path.c_str(), first.width, first.height),
-                     cairo_surface_destroy);
+  SurfacePtr surface(
+      cairo_pdf_surface_create_for_stream(append_bytes, out, first.width, first.height),
+      cairo_surface_destroy);
   Status s = surface_status(surface.get(), file);
   if (!s.ok()) return s;
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Kindred Ledger");
@@ -231,10 +238,11 @@ Status draw_pdf(const Picture& picture, const std::string& path, const std::stri
   return surface_status(surface.get(), file);
 }
 
-Status draw_svg(const Page& page, const std::string& path, const std::string& file) {
+Status draw_svg(const Page& page, const std::string& file, std::string* out) {
   {
-    SurfacePtr surface(cairo_svg_surface_create(path.c_str(), page.width, page.height),
-                       cairo_surface_destroy);
+    SurfacePtr surface(
+        cairo_svg_surface_create_for_stream(append_bytes, out, page.width, page.height),
+        cairo_surface_destroy);
     Status s = surface_status(surface.get(), file);
     if (!s.ok()) return s;
     cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PT);
@@ -248,10 +256,11 @@ Status draw_svg(const Page& page, const std::string& path, const std::string& fi
     s = surface_status(surface.get(), file);
     if (!s.ok()) return s;
   }
-  return add_svg_text_layer(page, path);
+  if (!add_svg_text_layer(page, out)) return Status::Corruption(file + " is not a whole SVG file");
+  return Status::Ok();
 }
 
-Status draw_png(const Page& page, int dpi, const std::string& path, const std::string& file) {
+Status draw_png(const Page& page, int dpi, const std::string& file, std::string* out) {
   const double scale = dpi / 72.0;
   // Whole pixels, a fraction of a pixel counting as one (not the rounding error of the scale).
   const double w = std::ceil(page.width * scale - 1e-6);
@@ -272,7 +281,7 @@ Status draw_png(const Page& page, int dpi, const std::string& path, const std::s
   }
   cr.reset();
   cairo_surface_flush(surface.get());
-  cairo_status_t written = cairo_surface_write_to_png(surface.get(), path.c_str());
+  cairo_status_t written = cairo_surface_write_to_png_stream(surface.get(), append_bytes, out);
   if (written != CAIRO_STATUS_SUCCESS) {
     return Status::IoError("cannot write " + file + ": " + cairo_status_to_string(written));
   }
@@ -280,16 +289,17 @@ Status draw_png(const Page& page, int dpi, const std::string& path, const std::s
 }
 
 Status draw_files(const Picture& picture, PictureFormat format, int dpi,
-                  const std::vector<std::string>& paths, const std::vector<std::string>& shown) {
-  if (picture.pages.empty() || paths.empty() || shown.size() != paths.size()) {
-    return Status::Invalid("the chart has no pages");
-  }
-  if (format == PictureFormat::kPdf) return draw_pdf(picture, paths[0], shown[0]);
-  if (paths.size() != picture.pages.size()) return Status::Invalid("a file for every page");
-  for (size_t i = 0; i < paths.size(); ++i) {
+                  const std::vector<std::string>& files, std::vector<std::string>* contents) {
+  if (picture.pages.empty() || files.empty()) return Status::Invalid("the chart has no pages");
+  const bool pdf = format == PictureFormat::kPdf;
+  if (!pdf && files.size() != picture.pages.size()) return Status::Invalid("a file every page");
+  contents->assign(files.size(), std::string());
+  if (pdf) return draw_pdf(picture, files[0], &(*contents)[0]);
+  for (size_t i = 0; i < files.size(); ++i) {
     const Page& page = picture.pages[i];
-    Status s = format == PictureFormat::kSvg ? draw_svg(page, paths[i], shown[i])
-                                             : draw_png(page, dpi, paths[i], shown[i]);
+    std::string* out = &(*contents)[i];
+    Status s = format == PictureFormat::kSvg ? draw_svg(page, files[i], out)
+                                             : draw_png(page, dpi, files[i], out);
     if (!s.ok()) return s;
   }
   return Status::Ok();
@@ -302,9 +312,9 @@ Status draw_files(const Picture& picture, PictureFormat format, int dpi,
 // The module's one exported function.
 extern "C" __attribute__((visibility("default"))) void kledg_draw_picture(
     const kledg::Picture& picture, kledg::PictureFormat format, int dpi,
-    const std::vector<std::string>& paths, const std::vector<std::string>& shown,
+    const std::vector<std::string>& files, std::vector<std::string>* contents,
     kledg::Status* result) {
-  *result = kledg::draw_files(picture, format, dpi, paths, shown);
+  *result = kledg::draw_files(picture, format, dpi, files, contents);
 }
 // The program calls it through this type.
 [[maybe_unused]] constexpr kledg::DrawPictureEntry kDrawPictureEntry = &kledg_draw_picture;
