@@ -206,18 +206,18 @@ void mend_addresses(DataSet& d, Lines* out) {
 
 }  // namespace
 
-// A spouse who is the other's parent or further ancestor. A spouse who is a child of this very
-// marriage is reported as a child of its own marriage instead.
-void check_married_to_descendant(DataSet& d, int mrin, const MAR& mar, Lines* out) {
+// A spouse who is the other's parent. A spouse who is a child of this very marriage is
+// reported as a child of its own marriage instead.
+void check_married_to_child(DataSet& d, int mrin, const MAR& mar, Lines* out) {
   if (mar.HUSBAND == 0 || mar.WIFE == 0 || mar.HUSBAND == mar.WIFE) return;
-  if (lists_child(mar, mar.HUSBAND) || lists_child(mar, mar.WIFE)) return;
-  for (auto [elder, younger] :
+  for (auto [parent, child] :
        {std::pair<int, int>{mar.HUSBAND, mar.WIFE}, std::pair<int, int>{mar.WIFE, mar.HUSBAND}}) {
     IND ind;
-    if (d.ind.get(younger, &ind) && ind.PAR_MRIN == mrin) continue;
-    if (is_ancestor_or_self(d, elder, younger)) {
-      out->push_back(mar_ref(mrin) + ": " + ind_ref(elder) + " is married to its descendant " +
-                     ind_ref(younger));
+    if (!d.ind.get(child, &ind) || ind.PAR_MRIN == 0 || ind.PAR_MRIN == mrin) continue;
+    const std::pair<int, int> parents = parents_of(d, child);
+    if (parents.first == parent || parents.second == parent) {
+      out->push_back(mar_ref(mrin) + ": " + ind_ref(parent) + " is married to its child " +
+                     ind_ref(child));
     }
   }
 }
@@ -227,7 +227,7 @@ void check_roles(DataSet& data, std::vector<std::string>* out) {
     MAR mar;
     if (!data.mar.get(mrin, &mar)) continue;
     check_spouse_roles(data, mrin, mar, out);
-    check_married_to_descendant(data, mrin, mar, out);
+    check_married_to_child(data, mrin, mar, out);
   }
   check_own_children(data, out);
   check_ancestry(data, out);

@@ -1,6 +1,6 @@
 #pragma once
 // Findings about who plays which part in a family: spouses by role and sex, no one their own
-// child or ancestor or married to their own descendant, and address entries that name a living
+// child or ancestor or married to their own child, and address entries that name a living
 // individual. Part of the data-set checker and of its repair.
 
 #include <string>

@@ -117,7 +117,7 @@ std::vector<Case> cases() {
          EXPECT_EQ(f.d.mar.at(f.m).CHILD[0], 0);
          EXPECT_EQ(f.d.mar.at(f.m).HUSBAND, f.bob);
        }},
-      {"marriage 3: individual 1 is married to its descendant individual 5",
+      {"marriage 3: individual 1 is married to its child individual 5",
        [](Family& f) {
          // John's daughter Dora is also his wife (as a merge with his son-in-law once made).
          testing::FamilyBuilder b(f.d);

@@ -227,6 +227,26 @@ TEST(MergeTest, RefusesWhatWouldBreakALimitOrAFamily) {
   EXPECT_EQ(merge(dir.path(), "1", "x", &out, &err), 2);
 }
 
+// What a merge with a son-in-law once made, a man married to his daughter, the checker finds.
+TEST(MergeTest, TheCheckerFindsSomeoneMarriedToTheirChild) {
+  TempDir dir;
+  {
+    DiskDataSet disk(dir.path());
+    auto& b = disk.build();
+    int john = b.person("SMITH", "John", "M");
+    int mary = b.person("JONES", "Mary", "F");
+    int ann = b.person("SMITH", "Ann", "F");
+    b.marry(john, mary, {ann});
+    b.marry(john, ann);
+    disk.save();
+  }
+  std::string out, err;
+  EXPECT_EQ(run_kledg_args({"-C", dir.path(), "check"}, &out, &err), 1) << out << err;
+  EXPECT_NE((out + err).find("marriage 2: individual 1 is married to its child individual 3"),
+            std::string::npos)
+      << out << err;
+}
+
 // What the merge leaves out is listed: every row whose other value is not kept, the flags by
 // number, and the parents not kept.
 TEST(MergeTest, TheCommandLineListsEveryValueNotKept) {
