@@ -577,7 +577,7 @@ void draw_chart_pdf(benchmark::State& state, kledg::ChartKind kind, int rin, int
   kledg::ChartResult result;
   for (auto _ : state) {
     result = kledg::ChartResult();
-    s = kledg::make_chart(data, o, &result);
+    s = kledg::make_chart(fs, data, o, &result);
     if (!s.ok()) state.SkipWithError(s.message().c_str());
   }
   // No peak_rss_MB here: the process has grown through every benchmark before, so its peak

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::error_code ec;
-  // A file named to import or export is where the user typed it, not in -C DIR.
+  // A file named to import, export or draw is where the user typed it, not in -C DIR.
   const std::string typed_in = std::filesystem::current_path(ec).string();
   // --sample and import make the directory they are to fill.
   if ((cl.sample || cl.command == "import") && !cl.dir.empty())
@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
   }
   if (cl.command == "check") return kledg::run_check(fs, cwd, cl.args, std::cout, std::cerr);
   if (cl.command == "report") return kledg::run_report(fs, cwd, cl.args, std::cout, std::cerr);
-  if (cl.command == "chart") return kledg::run_chart(fs, cwd, cl.args, std::cout, std::cerr);
+  if (cl.command == "chart")
+    return kledg::run_chart(fs, cwd, cl.args, std::cout, std::cerr, typed_in);
   if (kledg::is_tool_verb(cl.command))
     return kledg::run_tool(fs, cwd, cl.command, cl.args, std::cout, std::cerr);
   if (cl.sample) return kledg::run_sample(fs, cwd, std::cout, std::cerr, progress);

@@ -84,7 +84,8 @@ class Applier {
   void link_family(int index);
   void put_roles_right(const ImportFamily& family, MAR& mar);
   void break_cycles();
-  void unlink_child(int rin);
+  void break_parent_marriages();
+  void unlink_child(int rin, const char* why = "it would be its own ancestor");
   int find_rin(const XrefLine& ref, const char* tag);
   bool take_marriage(int rin, int mrin);
   void order_marriages(int index);
@@ -154,6 +155,7 @@ ApplyOutcome Applier::run() {
     if (mrin_of_[f] != 0) link_family(static_cast<int>(f));
   }
   break_cycles();
+  break_parent_marriages();
   for (size_t i = 0; i < model_.individuals.size(); ++i) {
     if (rin_of_[i] == 0) continue;
     order_marriages(static_cast<int>(i));
@@ -577,7 +579,27 @@ void Applier::break_cycles() {
   }
 }
 
-void Applier::unlink_child(int rin) {
+// A couple of whom one is the other's child, as a damaged file can give: the child's link to
+// its parents is dropped (and logged), as for a cycle, so no one is married to their own child.
+void Applier::break_parent_marriages() {
+  const int end_rin = base_rin_ + written_inds_;
+  auto imported = [&](int rin) { return rin >= base_rin_ && rin < end_rin; };
+  for (size_t m = 0; m < mars_.size(); ++m) {
+    const int mrin = base_mrin_ + static_cast<int>(m);
+    const MAR& mar = mars_[m];
+    for (auto [parent, child] :
+         {std::pair<int, int>{mar.HUSBAND, mar.WIFE}, std::pair<int, int>{mar.WIFE, mar.HUSBAND}}) {
+      if (!imported(parent) || !imported(child) || parent == child) continue;
+      const int up = ind_of(child).PAR_MRIN;
+      if (up < base_mrin_ || up == mrin) continue;
+      const MAR& parents = mar_of(up);
+      if (parents.HUSBAND == parent || parents.WIFE == parent)
+        unlink_child(child, "it would be married to its own parent");
+    }
+  }
+}
+
+void Applier::unlink_child(int rin, const char* why) {
   IND& ind = ind_of(rin);
   MAR& mar = mar_of(ind.PAR_MRIN);
   auto end = std::remove(mar.CHILD.begin(), mar.CHILD.end(), static_cast<int16_t>(rin));
@@ -587,7 +609,7 @@ void Applier::unlink_child(int rin) {
   auto person = std::find(rin_of_.begin(), rin_of_.end(), rin) - rin_of_.begin();
   const ImportFamily& f = model_.families[family];
   log_.dropped(f.line, "CHIL " + at_xref(model_.individuals[person].xref) + " of family " +
-                           at_xref(f.xref) + ": it would be its own ancestor");
+                           at_xref(f.xref) + ": " + why);
   ind.PAR_MRIN = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "home/menus.h"
 
 #include "ui/helper.h"
+#include "tools/undo.h"
 
 namespace kledg {
 
@@ -37,8 +38,11 @@ std::string MENUS(App& app, Key key, const std::function<void()>& redraw_behind)
     int chosen = run_menu_window(app, menu, &bars[open], &ending);
     if (chosen >= 0) {
       const MenuLine& line = menu.lines[chosen];
+      // Each choice is a step of the undo history of its own, though the menu stays open.
+      next_step(app);
       if (line.run_command != nullptr) line.run_command(app, &command);
       if (line.run != nullptr) line.run(app);
+      next_step(app);
       if (command.leave) break;
       if (redraw_behind) redraw_behind();
       continue;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "linking/slot_lists.h"
 #include "store/roles.h"
@@ -43,6 +45,33 @@ LinkResult parent_fits_children(DataSet& data, const MAR& marriage, int rin) {
   return LinkResult::kLinked;
 }
 
+// The two parents of rin through its parents' marriage (0 for none).
+std::pair<int, int> parents_of(DataSet& data, int rin) {
+  IND ind;
+  MAR mar;
+  if (rin == 0 || !data.ind.get(rin, &ind) || ind.PAR_MRIN == 0 ||
+      !data.mar.get(ind.PAR_MRIN, &mar))
+    return {0, 0};
+  return {mar.HUSBAND, mar.WIFE};
+}
+
+bool is_parent_of(DataSet& data, int parent, int child) {
+  if (parent == 0 || child == 0) return false;
+  const std::pair<int, int> p = parents_of(data, child);
+  return p.first == parent || p.second == parent;
+}
+
+// Whether rin is married to one of these individuals (a marriage of rin names one as spouse).
+bool married_to_one_of(DataSet& data, const IND& person, int rin, const std::vector<int>& others) {
+  for (int16_t m : person.MRIN) {
+    MAR mar;
+    if (m == 0 || !data.mar.get(m, &mar)) continue;
+    const int spouse = mar.HUSBAND == rin ? mar.WIFE : mar.HUSBAND;
+    if (spouse != 0 && std::find(others.begin(), others.end(), spouse) != others.end()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 LinkResult link_parent(DataSet& data, int mrin, Parent parent, int rin) {
@@ -57,6 +86,15 @@ LinkResult link_parent(DataSet& data, int mrin, Parent parent, int rin) {
   if (!fits_role(person.SEX, role)) return LinkResult::kWrongSex;
   LinkResult family = parent_fits_children(data, marriage, rin);
   if (family != LinkResult::kLinked) return family;
+  // Nobody marries their own parent or child, nor becomes the parent of their spouse.
+  const int other = parent == Parent::kFather ? marriage.WIFE : marriage.HUSBAND;
+  std::vector<int> children;
+  for (int16_t c : marriage.CHILD) {
+    if (c != 0) children.push_back(c);
+  }
+  if (is_parent_of(data, rin, other) || is_parent_of(data, other, rin) ||
+      married_to_one_of(data, person, rin, children))
+    return LinkResult::kParentSpouse;
   int16_t* slot = first_free(person.MRIN);
   if (slot == nullptr) return LinkResult::kMarriagesFull;
 
@@ -79,6 +117,9 @@ LinkResult link_child(DataSet& data, int mrin, int rin) {
   for (int spouse : {static_cast<int>(marriage.HUSBAND), static_cast<int>(marriage.WIFE)}) {
     if (is_ancestor_or_self(data, rin, spouse)) return LinkResult::kOwnAncestor;
   }
+  // Nor a child of their own spouse.
+  if (married_to_one_of(data, child, rin, {marriage.HUSBAND, marriage.WIFE}))
+    return LinkResult::kParentSpouse;
   int16_t* slot = first_free(marriage.CHILD);
   if (slot == nullptr) return LinkResult::kChildrenFull;
 
@@ -137,6 +178,8 @@ std::string link_message(LinkResult result) {
       return "No one can be a child of their own marriage.";
     case LinkResult::kOwnAncestor:
       return "No one can be their own ancestor.";
+    case LinkResult::kParentSpouse:
+      return "No one can be married to their own parent or child.";
     default:
       return "";
   }

@@ -24,6 +24,7 @@ enum class LinkResult {
   kWrongSex,       // a female husband or a male wife
   kOwnChild,       // the individual would be a child of its own marriage
   kOwnAncestor,    // the individual would be its own ancestor
+  kParentSpouse,   // the individual would be married to its own parent or child
 };
 
 enum class Parent { kFather, kMother };

@@ -117,6 +117,7 @@ bool format_of_file(const std::string& file, PictureFormat* format) {
 Status parse_chart_args(const std::vector<std::string>& args, ChartOptions* o) {
   std::vector<std::string> plain;
   bool format_given = false;
+  bool generations_given = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool has_value = i + 1 < args.size();
@@ -140,6 +141,8 @@ Status parse_chart_args(const std::vector<std::string>& args, ChartOptions* o) {
       o->file = v;
     } else if (a == "--generations" && !parse_number(v, &o->generations)) {
       return Status::Invalid("--generations needs a number");
+    } else if (a == "--generations") {
+      generations_given = true;
     } else if (a == "--marriage" && !parse_number(v, &o->marriage)) {
       return Status::Invalid("--marriage needs a number");
     } else if (a == "--dpi" && !parse_number(v, &o->dpi)) {
@@ -156,6 +159,8 @@ Status parse_chart_args(const std::vector<std::string>& args, ChartOptions* o) {
     return Status::Invalid("the kind of chart is pedigree, descendants or family");
   }
   if (!parse_number(plain[1], &o->rin)) return Status::Invalid("the RIN must be a number");
+  // 0 is how the options say "the default"; typed, it is a number out of range.
+  if (generations_given && o->generations == 0) return generations_refusal(o->kind);
   if (o->file.empty()) return Status::Invalid("give the file to write with -o FILE");
   // Without --format the file name's extension says it; PDF when it names none.
   if (!format_given && !format_of_file(o->file, &o->format)) o->format = PictureFormat::kPdf;
@@ -168,13 +173,15 @@ Status parse_chart_args(const std::vector<std::string>& args, ChartOptions* o) {
   return check_chart_options(*o);
 }
 
+Status generations_refusal(ChartKind kind) {
+  return Status::Invalid("generations for this chart: " + std::to_string(min_generations(kind)) +
+                         " to " + std::to_string(max_generations(kind)));
+}
+
 Status check_chart_options(const ChartOptions& o) {
   const int g = chart_generations(o);
-  if (g < min_generations(o.kind) || g > max_generations(o.kind)) {
-    return Status::Invalid(
-        "generations for this chart: " + std::to_string(min_generations(o.kind)) + " to " +
-        std::to_string(max_generations(o.kind)));
-  }
+  if (g < min_generations(o.kind) || g > max_generations(o.kind))
+    return generations_refusal(o.kind);
   if (o.marriage < 1 || o.marriage > 8) return Status::Invalid("--marriage is 1 to 8");
   if (o.dpi < 18 || o.dpi > 1200) return Status::Invalid("--dpi is 18 to 1200");
   return Status::Ok();

@@ -48,6 +48,9 @@ bool format_of_file(const std::string& file, PictureFormat* format);
 // Reads `chart KIND RIN [options] -o FILE` (args after the verb); the error says what is wrong.
 Status parse_chart_args(const std::vector<std::string>& args, ChartOptions* o);
 
+// "generations for this chart: 2 to 6", for a number of generations the kind cannot have.
+Status generations_refusal(ChartKind kind);
+
 // Checks the ranges (generations for the kind, marriage, dpi).
 Status check_chart_options(const ChartOptions& o);
 

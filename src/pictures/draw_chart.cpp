@@ -141,6 +141,11 @@ class DrawChartWindow {
     o->rin = std::atoi(form_.value(kRin).c_str());
     o->generations =
         o->kind == ChartKind::kFamily ? 0 : std::atoi(form_.value(kGenerations).c_str());
+    // A blank or 0 would mean the default to the options; here it is a number out of range.
+    if (o->kind != ChartKind::kFamily && o->generations == 0) {
+      *why = generations_refusal(o->kind).message();
+      return false;
+    }
     if (!parse_paper(lower(form_.value(kPaper)), &o->paper)) {
       *why = "Paper is A4, LETTER or POSTER";
       return false;
@@ -166,7 +171,7 @@ class DrawChartWindow {
     put_message("Drawing chart...");
     app_.term.show(app_.screen);
     ChartResult result;
-    Status s = make_chart(*app_.data, o, &result);
+    Status s = make_chart(app_.fs, *app_.data, o, &result);
     if (!s.ok()) {
       put_message(s.message());
       return;
@@ -176,7 +181,7 @@ class DrawChartWindow {
     std::string text = written_message(result);
     std::string cp437;
     if (!utf8_to_cp437(text, &cp437)) cp437 = "The chart was written.";
-    message_box(app_, cp437.substr(0, 70));
+    message_box(app_, cp437);
   }
 
   App& app_;

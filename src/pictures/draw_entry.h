@@ -13,9 +13,11 @@ namespace kledg {
 inline constexpr const char* kDrawModule = "draw";
 inline constexpr const char* kDrawEntry = "kledg_draw_picture";
 
-// Draws as draw_picture does, the outcome into *result.
+// Draws the pages as the contents of the files named (a PDF: all of them into the one file;
+// SVG and PNG: page i into file i), into *contents in the same order; messages name the files.
+// The outcome goes into *result.
 using DrawPictureEntry = void (*)(const Picture& picture, PictureFormat format, int dpi,
-                                  const std::string& file, std::vector<std::string>* files,
-                                  Status* result);
+                                  const std::vector<std::string>& files,
+                                  std::vector<std::string>* contents, Status* result);
 
 }  // namespace kledg

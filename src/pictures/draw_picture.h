@@ -7,6 +7,7 @@
 
 #include "pictures/chart_options.h"
 #include "pictures/picture.h"
+#include "store/file_system.h"
 #include "store/status.h"
 
 namespace kledg {
@@ -18,9 +19,15 @@ std::string page_file_name(const std::string& file, int page, int pages);
 // The largest PNG side cairo can make, in pixels.
 inline constexpr int kMaxPngPixels = 32767;
 
-// Writes the pages: a PDF holds them all in one file; SVG and PNG are one file a page, named by
-// page_file_name. PNG pages are dpi pixels to the inch. *files gets every file written.
-Status draw_picture(const Picture& picture, PictureFormat format, int dpi, const std::string& file,
-                    std::vector<std::string>* files);
+// The files a picture of `pages` pages is written to: a PDF holds them all in one file; SVG and
+// PNG are one file a page, named by page_file_name.
+std::vector<std::string> picture_files(PictureFormat format, const std::string& file, int pages);
+
+// Writes the pages into the files picture_files names; PNG pages are dpi pixels to the inch.
+// Each file is drawn whole in memory and only then put in place of the old one (as an export
+// is), so a failure or a kill leaves the previous chart as it was. *files gets every file
+// written.
+Status draw_picture(FileSystem& fs, const Picture& picture, PictureFormat format, int dpi,
+                    const std::string& file, std::vector<std::string>* files);
 
 }  // namespace kledg

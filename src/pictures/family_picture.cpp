@@ -10,7 +10,6 @@
 #include "pictures/layouts.h"
 #include "pictures/person_lines.h"
 #include "pictures/sheet.h"
-#include "screen/cp437.h"
 
 namespace kledg {
 
@@ -72,12 +71,54 @@ std::vector<std::string> child_lines(const DataSet& d, int rin) {
 std::string marriage_text(const DataSet& d, int mrin) {
   if (mrin == 0) return "";
   MAR mar = d.mar.at(mrin);
-  std::string date = mar.MARDATE.clip();
-  size_t from = date.find_first_not_of(' ');
-  date = from == std::string::npos ? "" : cp437_to_utf8(date.substr(from));
+  const std::string date = date_text(mar.MARDATE);
   std::string place = place_text(d, mar.MARPLACE);
   if (date.empty() && place.empty()) return "";
   return "m. " + date + (date.empty() || place.empty() ? "" : ", ") + place;
+}
+
+// The words of text in lines no wider than `width` at this size; a word wider than the line
+// stands alone on its line.
+std::vector<std::string> wrap_words(const std::string& text, double size, double width) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    at = end + 1;
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && estimated_text_width(longer, size) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The marriage's date and place above the couple line, between the two boxes: in lines that
+// fit the room there, in smaller type when it takes more lines than the height above the line
+// holds.
+void add_marriage_label(const std::string& text, double mid, double link_y, double width,
+                        double height, Page* page) {
+  if (text.empty()) return;
+  std::vector<std::string> lines;
+  double size = 7;
+  for (double s : {7.0, 6.0, 5.0}) {
+    size = s;
+    lines = wrap_words(text, s, width);
+    if (static_cast<double>(lines.size()) * (s + 1.5) <= height - 2) break;
+  }
+  const double step = size + 1.5;
+  double y = link_y - 2 - static_cast<double>(lines.size()) * step;
+  for (const std::string& line : lines) {
+    page->captions.push_back(Caption{mid, y, size, false, false, Align::kCentre, line});
+    y += step;
+  }
 }
 
 // The line joining two boxes side by side, at their middle height.
@@ -166,10 +207,8 @@ Status layout_family(const DataSet& d, const ChartOptions& o, Picture* picture) 
   page.boxes[husband + 1].mrin = couple.mrin;
   page.lines.push_back(couple_line(page, husband, husband + 1));
   const double link_y = couple_y + couple_h / 2;
-  std::string married = marriage_text(d, couple.mrin);
-  if (!married.empty()) {
-    page.captions.push_back(Caption{mid, link_y - 11, 7, false, false, Align::kCentre, married});
-  }
+  const double room = page.boxes[husband + 1].r.x - page.boxes[husband].r.right() - 6;
+  add_marriage_label(marriage_text(d, couple.mrin), mid, link_y, room, couple_h / 2, &page);
   add_parents(d, couple.husband, husband, width, area.y, &page);
   add_parents(d, couple.wife, husband + 1, width, area.y, &page);
 

@@ -15,11 +15,13 @@ namespace kledg {
 
 namespace {
 
-constexpr double kColumnGap = 16;      // between generations: the joining lines and numbers
-constexpr double kContinueWidth = 80;  // right of the last generation: "continued on chart N"
+constexpr double kColumnGap = 13;      // between generations: the joining lines and numbers
+constexpr double kContinueWidth = 64;  // right of the last generation: "continued on chart N"
 constexpr double kPosterBoxWidth = 150;
-constexpr double kNumberSize = 6;
-constexpr double kContinueSize = 6.5;
+constexpr double kNumberSize = 5.5;
+constexpr double kContinueSize = 5.5;
+// No box is higher than the full detail and a second name line at the largest type.
+constexpr double kMaxBoxHeight = (5 + 1) * kBoxLineHeight + 2 * kBoxPadding;
 
 struct Request {
   int rin = 0;
@@ -102,6 +104,14 @@ void add_chart(const DataSet& d, const ChartOptions& o, int generations, size_t 
                                   "Chart " + std::to_string(r.chart_no)});
   const int count = static_cast<int>(at.size()) - 1;
   const int last_first = 1 << (generations - 1);
+  // One text size a generation, so boxes side by side look alike: the one the longest name
+  // needs.
+  std::vector<double> sizes(static_cast<size_t>(generations) + 1, kBoxTextSize);
+  for (int k = 1; k <= count; ++k) {
+    if (at[k] == 0) continue;
+    double& s = sizes[static_cast<size_t>(grid.generation_of(k))];
+    s = std::min(s, name_text_size(d, at[k], grid.box_width));
+  }
   std::vector<int> box_of(at.size(), -1);
   for (int k = 1; k <= count; ++k) {
     // A position is drawn when the child it belongs to is there: empty ones as blank boxes.
@@ -110,7 +120,14 @@ void add_chart(const DataSet& d, const ChartOptions& o, int generations, size_t 
     box.r = grid.box(k);
     box.rin = at[k];
     box.kind = at[k] == 0 ? BoxKind::kEmpty : BoxKind::kPerson;
-    if (at[k] != 0) box.lines = person_lines(d, at[k], grid.detail(grid.generation_of(k)));
+    if (at[k] != 0) {
+      // The room of the box's slot: smaller type and a name in two lines rather than cut.
+      const double centre = box.r.y + box.r.h / 2;
+      const int g = grid.generation_of(k);
+      fit_person_box(d, at[k], std::min(grid.slot(g) - 1, kMaxBoxHeight),
+                     sizes[static_cast<size_t>(g)], &box);
+      box.r.y = centre - box.r.h / 2;
+    }
     box_of[k] = static_cast<int>(page.boxes.size());
     page.boxes.push_back(box);
     page.captions.push_back(Caption{box.r.x - 1.5, box.r.y, kNumberSize, false, false,

@@ -1,5 +1,7 @@
 #include "pictures/person_lines.h"
 
+#include <algorithm>
+
 #include "pictures/picture.h"
 #include "screen/cp437.h"
 #include "store/text.h"
@@ -25,20 +27,20 @@ struct Event {
 
 Event birth(const DataSet& d, const IND& ind) {
   bool chr = ind.BIRTHDATE.blank() && !ind.CHRDATE.blank();
-  return chr ? Event{"c.", trimmed(ind.CHRDATE.view()), place_text(d, ind.CHRPLACE)}
-             : Event{"b.", trimmed(ind.BIRTHDATE.view()), place_text(d, ind.BIRTHPLACE)};
+  return chr ? Event{"c.", date_text(ind.CHRDATE), place_text(d, ind.CHRPLACE)}
+             : Event{"b.", date_text(ind.BIRTHDATE), place_text(d, ind.BIRTHPLACE)};
 }
 
 Event death(const DataSet& d, const IND& ind) {
   bool bur = ind.DEATHDATE.blank() && !ind.BURDATE.blank();
-  return bur ? Event{"bur.", trimmed(ind.BURDATE.view()), place_text(d, ind.BURPLACE)}
-             : Event{"d.", trimmed(ind.DEATHDATE.view()), place_text(d, ind.DEATHPLACE)};
+  return bur ? Event{"bur.", date_text(ind.BURDATE), place_text(d, ind.BURPLACE)}
+             : Event{"d.", date_text(ind.DEATHDATE), place_text(d, ind.DEATHPLACE)};
 }
 
 // The year of a date when it has one, else the date as written.
 std::string year_text(const Str<11>& date) {
   int year = known_year(date.view());
-  return year != 0 ? std::to_string(year) : trimmed(date.view());
+  return year != 0 ? std::to_string(year) : date_text(date);
 }
 
 void add_full(const Event& e, std::vector<std::string>* lines) {
@@ -77,6 +79,16 @@ Detail detail_for_height(double height) {
   return Detail::kName;
 }
 
+std::string date_text(const Str<11>& date) {
+  // The field lays a date out in columns ("ABT    1850"); a picture wants single blanks.
+  std::string out;
+  for (char c : trimmed(date.view())) {
+    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+    out += c;
+  }
+  return out;
+}
+
 bool is_live_person(const DataSet& d, int rin) {
   return rin >= 1 && d.ind.live(rin) && !is_deleted(d.ind.at(rin));
 }
@@ -91,6 +103,57 @@ std::string place_text(const DataSet& d, int place) {
   PLA pla = d.pla.at(place);
   if (is_freed_place(pla)) return "";
   return trimmed(pla.NAME.view());
+}
+
+namespace {
+
+// The name in two lines at the last blank that leaves the first line within width; the whole
+// name as one line when it has no blank.
+std::vector<std::string> two_name_lines(const std::string& name, double size, double width) {
+  size_t cut = std::string::npos;
+  for (size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at + 1)) {
+    if (cut == std::string::npos || estimated_text_width(name.substr(0, at), size, true) <= width)
+      cut = at;
+  }
+  if (cut == std::string::npos) return {name};
+  return {name.substr(0, cut), name.substr(cut + 1)};
+}
+
+}  // namespace
+
+double name_text_size(const DataSet& d, int rin, double width) {
+  const double room = width - 2 * kBoxPadding;
+  const std::string name = person_name(d, rin);
+  for (double s = kBoxTextSize; s >= kMinBoxTextSize - 0.01; s -= 0.5) {
+    if (estimated_text_width(name, s, true) <= room) return s;
+  }
+  return kMinBoxTextSize;
+}
+
+void fit_person_box(const DataSet& d, int rin, double max_h, double largest, Box* box) {
+  const double room = box->r.w - 2 * kBoxPadding;
+  const std::string name = person_name(d, rin);
+  const double size = std::min(largest, name_text_size(d, rin, box->r.w));
+  std::vector<std::string> name_lines{name};
+  if (estimated_text_width(name, size, true) > room && box_height(2, size) <= max_h) {
+    name_lines = two_name_lines(name, size, room);
+  }
+  // The most detail whose lines, after the name's, fit the height.
+  const int extra = static_cast<int>(name_lines.size()) - 1;
+  Detail detail = Detail::kName;
+  for (Detail dt : {Detail::kFull, Detail::kShort, Detail::kYears}) {
+    if (box_height(detail_lines(dt) + extra, size) <= max_h) {
+      detail = dt;
+      break;
+    }
+  }
+  std::vector<std::string> lines = person_lines(d, rin, detail);
+  lines.erase(lines.begin());
+  lines.insert(lines.begin(), name_lines.begin(), name_lines.end());
+  box->lines = std::move(lines);
+  box->text_size = size;
+  box->name_lines = static_cast<int>(name_lines.size());
+  box->r.h = std::min(max_h, box_height(detail_lines(detail) + extra, size));
 }
 
 std::string user_title(const DataSet& d) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/picture.h"
 #include "store/data_set.h"
 
 namespace kledg {
@@ -31,6 +32,20 @@ std::string person_name(const DataSet& d, int rin);
 // may be fewer than detail_lines. The christening stands in for a blank birth and the burial
 // for a blank death ("c." and "bur.").
 std::vector<std::string> person_lines(const DataSet& d, int rin, Detail detail);
+
+// A stored date as UTF-8 without the field's padding: no blanks at either end, single blanks
+// between its words ("ABT 1850").
+std::string date_text(const Str<11>& date);
+
+// The largest text size, down to kMinBoxTextSize, in which the individual's name fits on one
+// line of a box this wide; kMinBoxTextSize when it fits in none.
+double name_text_size(const DataSet& d, int rin, double width);
+
+// Fills the box of a live individual for its width (box->r.w) and at most max_h points of
+// height: the type of name_text_size (at most `largest`, so boxes side by side can share
+// one), the name on two lines when it does not fit on one, then as much detail as the height
+// holds at that size. Sets the box's lines, text size, name lines and height.
+void fit_person_box(const DataSet& d, int rin, double max_h, double largest, Box* box);
 
 // The user's report title (USR::RTITLE) as UTF-8, "" when blank.
 std::string user_title(const DataSet& d);

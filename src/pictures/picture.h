@@ -36,8 +36,10 @@ struct Box {
   BoxKind kind = BoxKind::kPerson;
   int rin = 0;   // the individual shown; 0 for an empty box or an unrecorded spouse
   int mrin = 0;  // a spouse box: the marriage it stands for
-  // The text, UTF-8, one entry a line; the first line is the name and is drawn bold.
+  // The text, UTF-8, one entry a line; the first name_lines lines are the name, drawn bold.
   std::vector<std::string> lines;
+  double text_size = 7.5;  // kBoxTextSize; smaller where a box is narrow
+  int name_lines = 1;
 };
 
 enum class LineKind {
@@ -82,7 +84,16 @@ struct Page {
 
 struct Picture {
   std::vector<Page> pages;
+  // Said to the user beside the files written: how the chart was drawn otherwise than asked.
+  std::string note;
 };
+
+// A generous estimate of the width of a line of text (UTF-8) in the chart's font, for placing
+// it clear of boxes before it is drawn: every letter as wide as the font's wide ones.
+double estimated_text_width(const std::string& text, double size, bool bold = false);
+
+// The widest and highest poster drawn: about what a roll plotter prints (5 m).
+inline constexpr double kMaxPosterPoints = 5000 / 25.4 * 72;
 
 // The text size of box lines, and the height each line takes.
 inline constexpr double kBoxTextSize = 7.5;
@@ -90,9 +101,18 @@ inline constexpr double kBoxLineHeight = 9.5;
 // Padding between a box's frame and its text.
 inline constexpr double kBoxPadding = 3;
 
+// The smallest text size a box is given: still readable on paper.
+inline constexpr double kMinBoxTextSize = 5.5;
+
+// The height each box line takes at a text size: the lines keep the proportions of the
+// default size.
+inline double box_line_height(double text_size) {
+  return text_size * kBoxLineHeight / kBoxTextSize;
+}
+
 // The height of a box of n text lines.
-inline double box_height(int lines) {
-  return lines * kBoxLineHeight + 2 * kBoxPadding;
+inline double box_height(int lines, double text_size = kBoxTextSize) {
+  return lines * box_line_height(text_size) + 2 * kBoxPadding;
 }
 
 }  // namespace kledg

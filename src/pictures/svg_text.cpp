@@ -1,8 +1,6 @@
 #include "pictures/svg_text.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace kledg {
 
@@ -43,33 +41,21 @@ std::string xml_escaped(const std::string& text) {
   return out;
 }
 
-Status add_svg_text_layer(const Page& page, const std::string& file) {
-  std::string svg;
-  {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Status::IoError("cannot read back " + file);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    svg = ss.str();
-  }
-  const size_t end = svg.rfind("</svg>");
-  if (end == std::string::npos) return Status::Corruption(file + " is not a whole SVG file");
+bool add_svg_text_layer(const Page& page, std::string* svg) {
+  const size_t end = svg->rfind("</svg>");
+  if (end == std::string::npos) return false;
   std::string layer = "<g id=\"text\" fill-opacity=\"0\" font-family=\"DejaVu Sans\">\n";
   for (const Box& box : page.boxes) {
     for (size_t i = 0; i < box.lines.size(); ++i) {
       add_text(box.r.x + kBoxPadding,
-               box.r.y + kBoxPadding + static_cast<double>(i) * kBoxLineHeight, kBoxTextSize,
-               box.lines[i], &layer);
+               box.r.y + kBoxPadding + static_cast<double>(i) * box_line_height(box.text_size),
+               box.text_size, box.lines[i], &layer);
     }
   }
   for (const Caption& c : page.captions) add_text(c.x, c.y, c.size, c.text, &layer);
   layer += "</g>\n";
-  svg.insert(end, layer);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << svg;
-  out.close();
-  if (!out) return Status::IoError("cannot write " + file);
-  return Status::Ok();
+  svg->insert(end, layer);
+  return true;
 }
 
 }  // namespace kledg

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "pictures/picture.h"
-#include "store/status.h"
 
 namespace kledg {
 
 // Text with &, <, > and " written as XML character references.
 std::string xml_escaped(const std::string& text);
 
-// Inserts the page's box lines and captions before the closing </svg> of the file cairo wrote.
-Status add_svg_text_layer(const Page& page, const std::string& file);
+// Inserts the page's box lines and captions before the closing </svg> of the SVG cairo wrote;
+// false when it has none.
+bool add_svg_text_layer(const Page& page, std::string* svg);
 
 }  // namespace kledg

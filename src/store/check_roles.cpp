@@ -206,11 +206,28 @@ void mend_addresses(DataSet& d, Lines* out) {
 
 }  // namespace
 
+// A spouse who is the other's parent. A spouse who is a child of this very marriage is
+// reported as a child of its own marriage instead.
+void check_married_to_child(DataSet& d, int mrin, const MAR& mar, Lines* out) {
+  if (mar.HUSBAND == 0 || mar.WIFE == 0 || mar.HUSBAND == mar.WIFE) return;
+  for (auto [parent, child] :
+       {std::pair<int, int>{mar.HUSBAND, mar.WIFE}, std::pair<int, int>{mar.WIFE, mar.HUSBAND}}) {
+    IND ind;
+    if (!d.ind.get(child, &ind) || ind.PAR_MRIN == 0 || ind.PAR_MRIN == mrin) continue;
+    const std::pair<int, int> parents = parents_of(d, child);
+    if (parents.first == parent || parents.second == parent) {
+      out->push_back(mar_ref(mrin) + ": " + ind_ref(parent) + " is married to its child " +
+                     ind_ref(child));
+    }
+  }
+}
+
 void check_roles(DataSet& data, std::vector<std::string>* out) {
   for (int mrin = 1; mrin <= data.mar.count(); ++mrin) {
     MAR mar;
     if (!data.mar.get(mrin, &mar)) continue;
     check_spouse_roles(data, mrin, mar, out);
+    check_married_to_child(data, mrin, mar, out);
   }
   check_own_children(data, out);
   check_ancestry(data, out);

@@ -1,7 +1,7 @@
 #pragma once
 // Findings about who plays which part in a family: spouses by role and sex, no one their own
-// child or ancestor, and address entries that name a living individual. Part of the data-set
-// checker and of its repair.
+// child or ancestor or married to their own child, and address entries that name a living
+// individual. Part of the data-set checker and of its repair.
 
 #include <string>
 #include <vector>

@@ -122,6 +122,18 @@ std::set<int> ancestors(DataSet& data, int rin) {
   return seen;
 }
 
+// Whether `p` (RIN rin) is married to a descendant of `elder`: a child's spouse, a
+// grandchild's, and so on.
+bool married_to_descendant_of(DataSet& data, const IND& p, int rin, int elder) {
+  for (int16_t m : p.MRIN) {
+    MAR mar;
+    if (m == 0 || !data.mar.get(m, &mar)) continue;
+    const int spouse = spouse_in(mar, rin);
+    if (spouse > 0 && ancestors(data, spouse).count(elder)) return true;
+  }
+  return false;
+}
+
 // The lines of a notes chain, at most ten, in order.
 std::vector<int> chain_lines(DataSet& data, int first_line, int rin) {
   std::vector<int> lines;
@@ -190,13 +202,20 @@ const char* merge_row_caption(int row) {
 std::string merge_row_text(DataSet& data, const IND& p, int row) {
   switch (row) {
     case kMergeName:
-      return p.NAME.clip();
+      return p.NAME.blank() ? "" : display_name(p.NAME);
     case kMergeSex:
       return p.SEX.clip();
     case kMergeOccupation:
       return p.OCCUP.clip();
-    case kMergeFlags:
-      return p.FLAG1.clip() + p.FLAG2.clip() + p.FLAG3.clip() + p.FLAG4.clip();
+    case kMergeFlags: {
+      // By number: the flags are four places, and "YY" would not say which two are set.
+      std::string text;
+      const Str<1>* flags[] = {&p.FLAG1, &p.FLAG2, &p.FLAG3, &p.FLAG4};
+      for (int i = 0; i < 4; ++i) {
+        if (*flags[i] == "Y") text += (text.empty() ? "" : ", ") + std::to_string(i + 1);
+      }
+      return text;
+    }
     case kMergeBirth:
       return event_text(data, p.BIRTHDATE, p.BIRTHPLACE);
     case kMergeChristening:
@@ -249,6 +268,9 @@ std::string merge_refusal(DataSet& data, const MergePlan& plan) {
   }
   if (ancestors(data, a_rin).count(b_rin) || ancestors(data, b_rin).count(a_rin))
     return "One is an ancestor of the other: one cannot be one's own relative";
+  if (married_to_descendant_of(data, a, a_rin, b_rin) ||
+      married_to_descendant_of(data, b, b_rin, a_rin))
+    return "One is married to a descendant of the other: one cannot marry one's own descendant";
   int ra = role_sex(data, a, a_rin), rb = role_sex(data, b, b_rin);
   if (ra != 0 && rb != 0 && ra != rb) return "One is a husband and the other a wife";
   int role = ra != 0 ? ra : rb;
@@ -270,6 +292,20 @@ std::string merge_refusal(DataSet& data, const MergePlan& plan) {
   }
   if (marriages > 8) return "The merged individual would have more than 8 marriages";
   return "";
+}
+
+std::vector<std::string> merge_values_not_kept(DataSet& data, const MergePlan& plan) {
+  std::vector<std::string> out;
+  const IND a = data.ind.at(plan.first), b = data.ind.at(plan.second);
+  for (int row = 0; row < kMergeRows; ++row) {
+    const bool second = plan.take_second[row];
+    const std::string kept = merge_row_text(data, second ? b : a, row);
+    const std::string lost = merge_row_text(data, second ? a : b, row);
+    if (lost.empty() || lost == kept) continue;
+    out.push_back(std::string(kCaptions[row]) + " of individual " +
+                  std::to_string(second ? plan.first : plan.second) + ": " + lost);
+  }
+  return out;
 }
 
 std::vector<std::string> merge_notes_left_out(DataSet& data, const MergePlan& plan) {
@@ -380,8 +416,9 @@ void merge_marriages(DataSet& data, const MergePlan& plan, IND* a) {
     data.mar.put(kept, k);
     IND s = data.ind.at(spouse);
     if (close_marriage_slot(s, mb)) data.ind.put(spouse, s);
-    MAR empty;
-    data.mar.put(mb, empty);
+    // Nothing names the joined marriage any more: its record is freed, not left live and
+    // empty.
+    data.mar.remove(mb);
   }
 }
 

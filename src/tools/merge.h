@@ -48,6 +48,10 @@ std::string merge_row_text(DataSet& data, const IND& person, int row);
 // Why the merge cannot be done, in one line for a message box; "" when it can.
 std::string merge_refusal(DataSet& data, const MergePlan& plan);
 
+// Every row's value that the merge does not keep, one line each ("Death of individual 8: 1900
+// London"): the side not chosen, when it holds something else than the side kept.
+std::vector<std::string> merge_values_not_kept(DataSet& data, const MergePlan& plan);
+
 // The second's notes lines that do not fit in the first's ten, which the merge leaves out.
 std::vector<std::string> merge_notes_left_out(DataSet& data, const MergePlan& plan);
 

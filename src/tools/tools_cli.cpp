@@ -58,9 +58,11 @@ int run_merge(OpenDataSet& open, const std::vector<std::string>& args, std::ostr
     err << "kledg: merge: " << refusal << "\n";
     return 1;
   }
+  for (const std::string& line : merge_values_not_kept(data, plan))
+    out << "Not kept: " << line << "\n";
   for (const std::string& line : merge_notes_left_out(data, plan))
     out << "Notes line not kept: " << line << "\n";
-  std::string second = data.ind.at(b).NAME.clip();
+  std::string second = display_name(data.ind.at(b).NAME);
   merge_individuals(data, plan);
   Status s = data.commit();
   if (!s.ok()) {
@@ -68,7 +70,7 @@ int run_merge(OpenDataSet& open, const std::vector<std::string>& args, std::ostr
     return 1;
   }
   out << "Merged individual " << b << " " << second << " into individual " << a << " "
-      << data.ind.at(a).NAME.clip() << "\n";
+      << display_name(data.ind.at(a).NAME) << "\n";
   return 0;
 }
 

@@ -111,6 +111,14 @@ std::vector<Touched> touched(DataSet& data, const UndoFile& uf, bool redo) {
   return out;
 }
 
+// " Given SURNAME" of an individual's record bytes, as the screens show it; "" without a name.
+std::string name_words(const std::string& bytes) {
+  if (bytes.size() != IND::kLength) return "";
+  const IND ind = IND::decode(bytes);
+  if (ind.NAME.blank() || is_deleted(ind)) return "";
+  return " " + display_name(ind.NAME);
+}
+
 std::string item_words(int id, const Touched& t) {
   std::string what;
   if (t.with && !t.without) what = "new ";
@@ -118,10 +126,8 @@ std::string item_words(int id, const Touched& t) {
   const std::string& bytes = t.with ? t.with_bytes : t.without_bytes;
   std::string n = std::to_string(t.n);
   switch (id) {
-    case kIndId: {
-      std::string name = bytes.size() == IND::kLength ? IND::decode(bytes).NAME.clip() : "";
-      return what + "individual " + n + (name.empty() ? "" : " " + name);
-    }
+    case kIndId:
+      return what + "individual " + n + name_words(bytes);
     case kMarId:
       return what + "marriage " + n;
     case kPlaId: {
@@ -148,9 +154,87 @@ std::string joined(const std::vector<std::string>& items) {
   return out;
 }
 
+// Whether `record` (bytes of a marriage, address or notes line) names rin where the merge put
+// the kept individual.
+bool names_rin(int id, const std::string& bytes, int rin) {
+  if (id == kMarId && bytes.size() == MAR::kLength) {
+    const MAR m = MAR::decode(bytes);
+    if (m.HUSBAND == rin || m.WIFE == rin) return true;
+    return std::find(m.CHILD.begin(), m.CHILD.end(), rin) != m.CHILD.end();
+  }
+  if (id == kAddId && bytes.size() == ADD::kLength) return ADD::decode(bytes).RIN == rin;
+  if (id == kHisId && bytes.size() == HIS::kLength) return HIS::decode(bytes).INDIV == rin;
+  return false;
+}
+
+// Whether two records of an individual differ in more than their links.
+bool own_fields_differ(const std::string& a, const std::string& b) {
+  if (a.size() != IND::kLength || b.size() != IND::kLength) return false;
+  IND x = IND::decode(a), y = IND::decode(b);
+  for (IND* p : {&x, &y}) {
+    p->PAR_MRIN = 0;
+    p->MRIN.fill(0);
+    p->HISTORY = 0;
+  }
+  return !(x == y);
+}
+
+// A merge, seen in a step: one individual gone (the second) and another that now holds what
+// it held, or whose own record changed with it. The words name both; "" for any other step.
+std::string merge_words(DataSet& data, const UndoStep& step, bool redo) {
+  std::vector<Touched> people;
+  const Touched* gone = nullptr;
+  for (const UndoFile& uf : step.files) {
+    if (uf.id == kIndId) people = touched(data, uf, redo);
+  }
+  for (const Touched& t : people) {
+    if (!t.with && t.without) {
+      if (gone != nullptr) return "";
+      gone = &t;
+    } else if (!t.with || !t.without) {
+      return "";  // a new individual: no merge makes one
+    }
+  }
+  if (gone == nullptr) return "";
+  int kept = 0;
+  // The record that names the second without the change names the kept one with it.
+  for (const UndoFile& uf : step.files) {
+    if (uf.id != kMarId && uf.id != kAddId && uf.id != kHisId) continue;
+    for (const Touched& t : touched(data, uf, redo)) {
+      if (kept != 0 || !names_rin(uf.id, t.without_bytes, gone->n)) continue;
+      for (const Touched& p : people) {
+        if (&p != gone && p.with && names_rin(uf.id, t.with_bytes, p.n)) kept = p.n;
+      }
+    }
+  }
+  // Without links to move, the kept one is the individual whose own fields changed: a deletion
+  // changes only the links of others.
+  for (const Touched& p : people) {
+    if (kept == 0 && &p != gone && p.with && own_fields_differ(p.with_bytes, p.without_bytes))
+      kept = p.n;
+  }
+  if (kept == 0) return "";
+  // Both as they were before the merge.
+  std::string kept_bytes;
+  for (const Touched& p : people) {
+    if (p.n == kept) kept_bytes = p.without_bytes;
+  }
+  return "merge of individual " + std::to_string(gone->n) + name_words(gone->without_bytes) +
+         " into individual " + std::to_string(kept) + name_words(kept_bytes);
+}
+
 }  // namespace
 
+void next_step(App& app) {
+  if (!app.data) return;
+  app.commit_before_wait();
+  app.data->undo_log().close_command();
+  app.data->undo_log().open_command();
+}
+
 std::string describe_step(DataSet& data, const UndoStep& step, bool redo) {
+  const std::string merge = merge_words(data, step, redo);
+  if (!merge.empty()) return merge;
   std::vector<std::string> items;
   int counts[7] = {};
   for (const UndoFile& uf : step.files) {
@@ -230,16 +314,26 @@ namespace {
 
 void undo_or_redo(App& app, bool redo) {
   if (!app.data) return;
-  std::string message;
-  bool done = undo_last(*app.data, redo, &message);
-  if (done) {
-    IND key;
-    if (!app.data->ind.get(app.key_rin, &key) || is_deleted(key)) {
-      app.key_rin = 1;
-      app.marriage = 1;
+  for (;;) {
+    std::string message;
+    bool done = undo_last(*app.data, redo, &message);
+    if (done) {
+      IND key;
+      if (!app.data->ind.get(app.key_rin, &key) || is_deleted(key)) {
+        app.key_rin = 1;
+        app.marriage = 1;
+      }
+    }
+    // The key that closes the box is not lost when it asks for another undo or redo.
+    const Key k = message_box_key(app, message);
+    if (k.is_ctrl('Z')) {
+      redo = false;
+    } else if (k.is_ctrl('Y')) {
+      redo = true;
+    } else {
+      return;
     }
   }
-  message_box(app, message);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ std::vector<std::string> wrapped(const std::string& text) {
   return lines;
 }
 
-void box(App& app, const std::string& text, uint8_t box_attr) {
+Key box(App& app, const std::string& text, uint8_t box_attr) {
   std::vector<std::string> lines = wrapped(text);
   size_t longest = 0;
   for (const std::string& l : lines) longest = std::max(longest, l.size());
@@ -42,13 +42,17 @@ void box(App& app, const std::string& text, uint8_t box_attr) {
   Window w(app.screen, at.row, at.col, height, width, Frame::kSingle, box_attr);
   for (size_t i = 0; i < lines.size(); ++i) w.put(2 + static_cast<int>(i), 4, lines[i]);
   app.screen.hide_cursor();
-  app.term.read_key(app.screen);
+  return app.term.read_key(app.screen);
 }
 
 }  // namespace
 
 void message_box(App& app, const std::string& text) {
   box(app, text, attr(kWhite, kRed));
+}
+
+Key message_box_key(App& app, const std::string& text) {
+  return box(app, text, attr(kWhite, kRed));
 }
 
 void notice_box(App& app, const std::string& text) {

@@ -126,7 +126,7 @@ const SweepCase kCases[] = {
      }},
     {"link mother",
      [](App& a) {
-       EXPECT_EQ(link_parent(*a.data, kDadsMarriage, Parent::kMother, kEve), LinkResult::kLinked);
+       EXPECT_EQ(link_parent(*a.data, kDadsMarriage, Parent::kMother, kIvy), LinkResult::kLinked);
      }},
     {"link child",
      [](App& a) { EXPECT_EQ(link_child(*a.data, kIvyAlone, kGus), LinkResult::kLinked); }},

@@ -82,11 +82,11 @@ for term in xterm-256color linux; do
 
   # Ctrl-Z takes the child back and Ctrl-Y brings her back: the keys reach the program raw.
   send C-z
-  wait_for "Undone: new individual 3 SMITH^Zo" || fail "Ctrl-Z did not undo the new child"
+  wait_for "Undone: new individual 3 Zo" || fail "Ctrl-Z did not undo the new child"
   send Space
   wait_row 14 "----Add Child-----" || fail "the child is still there after the undo"
   send C-y
-  wait_for "Redone: new individual 3 SMITH^Zo" || fail "Ctrl-Y did not redo the new child"
+  wait_for "Redone: new individual 3 Zo" || fail "Ctrl-Y did not redo the new child"
   send Space
   wait_row 14 "Zoë SMITH" || fail "the child is not back after the redo"
 

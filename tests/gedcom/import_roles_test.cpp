@@ -53,5 +53,18 @@ TEST(ImportRolesTest, AFamilyLineThatClosesACircleIsCut) {
   EXPECT_NE(import_log(d).find("it would be its own ancestor"), std::string::npos) << import_log(d);
 }
 
+TEST(ImportRolesTest, ACoupleOfParentAndChildLosesTheChildLink) {
+  // @A@ married to @B@, who is the child of @A@'s other family.
+  MemDataSet d;
+  import_text(
+      d, gedcom({"0 HEAD", "0 @A@ INDI", "1 SEX M", "1 FAMS @F1@", "1 FAMS @F2@", "0 @B@ INDI",
+                 "1 SEX F", "1 FAMS @F1@", "1 FAMC @F2@", "0 @F1@ FAM", "1 HUSB @A@", "1 WIFE @B@",
+                 "0 @F2@ FAM", "1 HUSB @A@", "1 CHIL @B@", "0 TRLR"}));  // checks the data set too
+  EXPECT_EQ(d.data.ind.at(2).PAR_MRIN, 0);
+  EXPECT_EQ(d.data.mar.at(1).WIFE, 2);
+  EXPECT_NE(import_log(d).find("it would be married to its own parent"), std::string::npos)
+      << import_log(d);
+}
+
 }  // namespace
 }  // namespace kledg

@@ -264,6 +264,37 @@ TEST(MarriageLinksTest, ImpossibleFamiliesAreRefusedWhateverTheOrder) {
   EXPECT_EQ(link_parent(data, f.empty, Parent::kFather, f.tom), LinkResult::kLinked);
 }
 
+// No link makes someone married to their own parent or child, from any side: as a spouse of
+// their parent or child, as the parent of their spouse, as the child of their spouse.
+TEST(MarriageLinksTest, NoOneIsMarriedToTheirParentOrChild) {
+  TempDir dir;
+  DiskDataSet d(dir.path());
+  Family f = make_family(d.data());
+  DataSet& data = d.data();
+  const int bob_ann = new_marriage(data.mar);
+  ASSERT_EQ(link_parent(data, bob_ann, Parent::kFather, f.bob), LinkResult::kLinked);
+  ASSERT_EQ(link_parent(data, bob_ann, Parent::kMother, f.ann), LinkResult::kLinked);
+  const int anns_parents = new_marriage(data.mar);
+  ASSERT_EQ(link_child(data, anns_parents, f.ann), LinkResult::kLinked);
+  ASSERT_EQ(link_parent(data, f.empty, Parent::kFather, f.john), LinkResult::kLinked);
+  const int marys_child = new_marriage(data.mar);
+  ASSERT_EQ(link_parent(data, marys_child, Parent::kMother, f.mary), LinkResult::kLinked);
+  const Records before = records(data);
+  // John's daughter as his wife.
+  EXPECT_EQ(link_parent(data, f.empty, Parent::kMother, f.alice), LinkResult::kParentSpouse);
+  // Bob as the father of his wife Ann.
+  EXPECT_EQ(link_parent(data, anns_parents, Parent::kFather, f.bob), LinkResult::kParentSpouse);
+  // Fred, Mary's husband, as her child.
+  EXPECT_EQ(link_child(data, marys_child, f.fred), LinkResult::kParentSpouse);
+  expect_records(data, before);
+  // Others are taken as before.
+  EXPECT_EQ(link_parent(data, anns_parents, Parent::kFather, f.tom), LinkResult::kLinked);
+  EXPECT_EQ(link_child(data, marys_child, f.last), LinkResult::kLinked);
+  EXPECT_EQ(check_data_set(data), std::vector<std::string>());
+  EXPECT_EQ(link_message(LinkResult::kParentSpouse),
+            "No one can be married to their own parent or child.");
+}
+
 TEST(MarriageLinksTest, RefusalMessages) {
   EXPECT_EQ(link_message(LinkResult::kErased), "This RIN has been erased!");
   EXPECT_EQ(link_message(LinkResult::kHasParents), "This person already has parents.");

@@ -24,7 +24,7 @@ class ChartCommandTest : public ::testing::Test {
   void SetUp() override {
     testing::DiskDataSet disk(dir_.path());
     auto& b = disk.build();
-    int dad = b.person("SMITH", "John", "M", "01 Jan 1850");
+    int dad = b.person("SMITH", "John", "M", "ABT    1850");
     int mum = b.person("JONES", "Mary", "F");
     int kid = b.person("SMITH", "Kate", "F");
     b.marry(dad, mum, {kid});
@@ -33,7 +33,7 @@ class ChartCommandTest : public ::testing::Test {
   int chart(const std::vector<std::string>& args) {
     std::vector<std::string> all{"-C", dir_.path(), "chart"};
     all.insert(all.end(), args.begin(), args.end());
-    return run_kledg_args(all, &out_, &err_);
+    return run_kledg_args(all, &out_, &err_, dir_.path());
   }
   TempDir dir_;
   std::string out_, err_;
@@ -69,6 +69,12 @@ TEST_F(ChartCommandTest, RefusesWhatItCannotDraw) {
        2,
        "kledg: chart: --paper is a4, letter or poster\n"},
       {{"pedigree", "99", "-o", "x.pdf"}, 1, "kledg: chart: there is no individual with RIN 99\n"},
+      {{"descendants", "1", "--generations", "0", "-o", "x.pdf"},
+       2,
+       "kledg: chart: generations for this chart: 1 to 14\n"},
+      {{"pedigree", "1", "--generations", "0", "-o", "x.pdf"},
+       2,
+       "kledg: chart: generations for this chart: 2 to 6\n"},
       {{"family", "3", "--marriage", "2", "-o", "x.pdf"},
        1,
        "kledg: chart: RIN 3 has no marriage 2\n"},
@@ -80,6 +86,47 @@ TEST_F(ChartCommandTest, RefusesWhatItCannotDraw) {
   EXPECT_FALSE(std::filesystem::exists(dir_.path() + "x.pdf"));
 }
 
+TEST_F(ChartCommandTest, TheFileIsWhereTheCommandWasTyped) {
+  TempDir typed;
+  std::string out, err;
+  ASSERT_EQ(run_kledg_args({"-C", dir_.path(), "chart", "family", "1", "-o", "here.svg"}, &out,
+                           &err, typed.path()),
+            0)
+      << err;
+  EXPECT_EQ(out, "Wrote here.svg (1 page).\n");
+  EXPECT_TRUE(std::filesystem::exists(typed.path() + "here.svg"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() + "here.svg"));
+  // Dates are shown without the blanks that lay them out in the field.
+  EXPECT_NE(read_file(typed.path() + "here.svg").find("b. ABT 1850"), std::string::npos);
+}
+
+TEST(ChartPosterTest, APosterWiderThanAPlotterPrintsIsDrawnOnPages) {
+  TempDir dir;
+  {
+    testing::DiskDataSet disk(dir.path());
+    auto& b = disk.build();
+    int root = b.person("WIDE", "Root", "M");
+    for (int m = 0; m < 8; ++m) {
+      int wife = b.person("WIFE", std::to_string(m), "F");
+      int first = b.person("KID", "0", "M");
+      for (int i = 1; i < 20; ++i) b.person("KID", std::to_string(i), "M");
+      b.marry_with(root, wife, first, 20);
+    }
+    disk.save();
+  }
+  std::string out, err;
+  ASSERT_EQ(run_kledg_args({"-C", dir.path(), "chart", "descendants", "1", "--paper", "poster",
+                            "-o", "wide.pdf"},
+                           &out, &err, dir.path()),
+            0)
+      << err;
+  EXPECT_EQ(out.rfind("As a poster the chart would be ", 0), 0u) << out;
+  EXPECT_NE(
+      out.find("more than a plotter prints (5.0 m): it is drawn on A4 pages. Wrote wide.pdf ("),
+      std::string::npos)
+      << out;
+}
+
 TEST_F(ChartCommandTest, DrawChartOnTheToolsMenu) {
   // F8, Draw Chart; descendants of RIN 1, as SVG; F9 draws; the message box names the file.
   testing::RunResult r = run_kledg(dir_.path(), "{F8}{Down}{Enter}D1{Enter}{Enter}SVG{Enter}{F9}");
@@ -87,6 +134,10 @@ TEST_F(ChartCommandTest, DrawChartOnTheToolsMenu) {
   EXPECT_NE(r.screen.find("Wrote descendants.svg (1 page)."), std::string::npos) << r.screen;
   EXPECT_NE(read_file(dir_.path() + "descendants.svg").find("Kate SMITH"), std::string::npos);
   // A RIN with nobody is named in the window's message line; nothing is written.
+  // Generations 0 is refused in the window as on the command line.
+  r = run_kledg(dir_.path(), "{F8}{Down}{Enter}D1{Enter}{Del}{Del}0{Enter}{F9}");
+  EXPECT_NE(r.screen.find("Messages: generations for this chart: 1 to 14"), std::string::npos)
+      << r.screen;
   r = run_kledg(dir_.path(), "{F8}{Down}{Enter}F77{Enter}{F9}");
   EXPECT_NE(r.screen.find("Messages: there is no individual with RIN 77"), std::string::npos)
       << r.screen;
@@ -105,7 +156,7 @@ TEST(ReadmeChartTest, TheReadmePictureIsWhatItsCommandDraws) {
   ASSERT_EQ(run_kledg_args({"-C", dir.path(), "--sample"}, &out, &err), 0) << err;
   ASSERT_EQ(run_kledg_args({"-C", dir.path(), "chart", "family", "12", "--paper", "poster", "--dpi",
                             "100", "-o", "family.png"},
-                           &out, &err),
+                           &out, &err, dir.path()),
             0)
       << err;
   // Fonts of another version may set the letters a little differently, so the pictures are

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -235,11 +236,81 @@ TEST(DescendantsLayoutTest, ATreeTooLargeForThePaperIsCutIntoNumberedPages) {
     }
   }
   EXPECT_GT(continued, 0);
-  // As a poster the same tree is one page.
-  Picture poster = t.layout(root, 0, PaperSize::kPoster);
+  // No line runs through a "continued on" note.
+  for (const Page& page : p.pages) {
+    for (const Caption& c : page.captions) {
+      if (c.text.rfind("continued on", 0) != 0) continue;
+      const double w = estimated_text_width(c.text, c.size);
+      const double x0 = c.align == Align::kCentre ? c.x - w / 2 : c.x;
+      const Rect r{x0, c.y, w, c.size * 1.2};
+      for (const Connector& line : page.lines) {
+        for (size_t i = 1; i < line.points.size(); ++i) {
+          const Point a = line.points[i - 1], b = line.points[i];
+          const Rect seg{std::min(a.x, b.x) - 0.1, std::min(a.y, b.y) - 0.1,
+                         std::abs(a.x - b.x) + 0.2, std::abs(a.y - b.y) + 0.2};
+          EXPECT_FALSE(overlaps(r, seg)) << c.text;
+        }
+      }
+    }
+  }
+  // The root is on page 1, and a page comes after the page of the parents it continues.
+  EXPECT_EQ(p.pages[0].boxes.empty() ? 0 : p.pages[0].boxes[0].rin, root);
+  int parents_markers = 0;
+  for (size_t k = 0; k < p.pages.size(); ++k) {
+    for (const std::string& text : testing::captions_of(p.pages[k])) {
+      if (text.rfind("parents on page ", 0) != 0) continue;
+      ++parents_markers;
+      EXPECT_LT(std::stoul(text.substr(16)), k + 1) << "page " << k + 1 << ": " << text;
+    }
+  }
+  EXPECT_GT(parents_markers, 0);
+  // A spouse is on the page of the descendant it married.
+  for (const Page& page : p.pages) {
+    for (const Box& box : page.boxes) {
+      if (box.kind != BoxKind::kSpouse && box.kind != BoxKind::kEmpty) continue;
+      bool with_partner = false;
+      for (const Box& other : page.boxes) {
+        with_partner =
+            with_partner || (other.kind == BoxKind::kPerson && other.r.y == box.r.y &&
+                             other.r.right() <= box.r.x && box.r.x - other.r.right() < 300);
+      }
+      EXPECT_TRUE(with_partner) << box.rin;
+    }
+  }
+  // As a poster the tree of one child is one page.
+  Picture poster = t.layout(gen1[0], 0, PaperSize::kPoster);
   ASSERT_EQ(poster.pages.size(), 1u);
   expect_sound_picture(t.d, poster);
-  EXPECT_EQ(count_boxes(poster, BoxKind::kPerson).size(), 411u);
+  EXPECT_EQ(count_boxes(poster, BoxKind::kPerson).size(), 41u);
+}
+
+TEST(DescendantsLayoutTest, APosterNoPlotterTakesFallsBackToPages) {
+  // Eight marriages of twenty children each: 160 families side by side, over 5 m wide.
+  Tree t;
+  int root = t.person("Root");
+  for (int m = 0; m < 8; ++m) {
+    int wife = t.person("Wife" + std::to_string(m), "F");
+    int first = t.person("K");
+    for (int i = 1; i < 20; ++i) t.person("K");
+    t.b.marry_with(root, wife, first, 20);
+  }
+  ASSERT_TRUE(check_data_set(t.d).empty());
+  Picture p = t.layout(root, 0, PaperSize::kPoster);
+  ASSERT_GT(p.pages.size(), 1u);
+  for (const Page& page : p.pages) {
+    EXPECT_NEAR(page.width, 595.28, 0.01);
+    EXPECT_NEAR(page.height, 841.89, 0.01);
+  }
+  EXPECT_NE(p.note.find("more than a plotter prints (5.0 m): it is drawn on A4 pages."),
+            std::string::npos)
+      << p.note;
+  expect_sound_picture(t.d, p);
+  EXPECT_EQ(count_boxes(p, BoxKind::kPerson).size(), 161u);
+  // A poster that fits is drawn as asked, without a note.
+  Tree small;
+  Picture one = small.layout(small.person("Solo"), 0, PaperSize::kPoster);
+  EXPECT_EQ(one.pages.size(), 1u);
+  EXPECT_EQ(one.note, "");
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ bool have(const char* tool) {
 // A small family whose names need more than ASCII: code page 437 bytes for ç, ü and é.
 struct Accents {
   MemFileSystem fs;
+  RealFileSystem disk;  // where the charts go
   DataSet d{fs, "/d/"};
   int child = 0;
   Accents() {
@@ -75,7 +76,7 @@ TEST(DrawTest, PdfHoldsTheNamesAsText) {
   for (ChartKind kind : {ChartKind::kPedigree, ChartKind::kFamily}) {
     const std::string file = dir.path() + "chart.pdf";
     ChartResult result;
-    ASSERT_OK(make_chart(a.d, a.options(kind, PictureFormat::kPdf, file), &result));
+    ASSERT_OK(make_chart(a.disk, a.d, a.options(kind, PictureFormat::kPdf, file), &result));
     EXPECT_EQ(result.files, std::vector<std::string>{file});
     EXPECT_EQ(read_file(file).substr(0, 5), "%PDF-");
     std::string text;
@@ -90,7 +91,8 @@ TEST(DrawTest, SvgIsXmlAndHoldsTheNames) {
   TempDir dir;
   const std::string file = dir.path() + "chart.svg";
   ChartResult result;
-  ASSERT_OK(make_chart(a.d, a.options(ChartKind::kFamily, PictureFormat::kSvg, file), &result));
+  ASSERT_OK(
+      make_chart(a.disk, a.d, a.options(ChartKind::kFamily, PictureFormat::kSvg, file), &result));
   std::string out;
   EXPECT_EQ(run("xmllint --noout '" + file + "' 2>&1", &out), 0) << out;
   std::string svg = read_file(file);
@@ -132,7 +134,7 @@ TEST(DrawTest, PngHasTheSizeAskedFor) {
     o.landscape = c.landscape;
     o.dpi = c.dpi;
     ChartResult result;
-    ASSERT_OK(make_chart(a.d, o, &result));
+    ASSERT_OK(make_chart(a.disk, a.d, o, &result));
     int w = 0, h = 0;
     png_size(read_file(o.file), &w, &h);
     EXPECT_EQ(w, c.width) << c.dpi;
@@ -150,7 +152,7 @@ TEST(DrawTest, PagesOfSvgAndPngGoToNumberedFiles) {
   o.dpi = 20;
   o.generations = 2;  // Zoë's parents are the last generation: each is continued on a chart
   ChartResult result;
-  ASSERT_OK(make_chart(a.d, o, &result));
+  ASSERT_OK(make_chart(a.disk, a.d, o, &result));
   ASSERT_EQ(result.pages, 3);
   EXPECT_EQ(result.files, (std::vector<std::string>{dir.path() + "p-1.png", dir.path() + "p-2.png",
                                                     dir.path() + "p-3.png"}));
@@ -164,18 +166,19 @@ TEST(DrawTest, WhatCannotBeWrittenIsAStatus) {
   Accents a;
   ChartResult result;
   Status s = make_chart(
-      a.d, a.options(ChartKind::kFamily, PictureFormat::kPdf, "/no/such/dir/chart.pdf"), &result);
+      a.disk, a.d, a.options(ChartKind::kFamily, PictureFormat::kPdf, "/no/such/dir/chart.pdf"),
+      &result);
   EXPECT_FALSE(s.ok());
   EXPECT_NE(s.message().find("cannot write /no/such/dir/chart.pdf"), std::string::npos)
       << s.message();
-  s = make_chart(a.d, a.options(ChartKind::kFamily, PictureFormat::kPng, "/no/such/dir/c.png"),
-                 &result);
+  s = make_chart(a.disk, a.d,
+                 a.options(ChartKind::kFamily, PictureFormat::kPng, "/no/such/dir/c.png"), &result);
   EXPECT_FALSE(s.ok());
   // A poster wider than a PNG can be.
   Picture huge;
   huge.pages.push_back(Page{40000, 500, Rect{0, 0, 40000, 500}, {}, {}, {}});
   std::vector<std::string> files;
-  s = draw_picture(huge, PictureFormat::kPng, 72, "/tmp/never.png", &files);
+  s = draw_picture(a.disk, huge, PictureFormat::kPng, 72, "/tmp/never.png", &files);
   EXPECT_EQ(s.code(), Status::Code::kInvalid);
   EXPECT_TRUE(files.empty());
 }

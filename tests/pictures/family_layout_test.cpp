@@ -9,6 +9,7 @@
 
 #include "pictures/layouts.h"
 #include "pictures/picture_checks.h"
+#include "store/numbering.h"
 #include "store/text.h"
 #include "support/fixture.h"
 #include "support/test_util.h"
@@ -121,6 +122,38 @@ TEST(FamilyLayoutTest, TwentyChildrenFitEveryPaper) {
         for (const Box& b : page.boxes) shown += b.rin >= first && b.rin < first + 20 ? 1 : 0;
       }
       EXPECT_EQ(shown, 20);
+    }
+  }
+}
+
+TEST(FamilyLayoutTest, TheMarriageLabelStaysBetweenTheCoupleAndIsWhole) {
+  Families f;
+  MAR mar = f.d.mar.at(f.m);
+  mar.MARDATE = "ABT    1875";
+  mar.MARPLACE = static_cast<int16_t>(new_place(f.d.pla, "St James's Palace, Westminster"));
+  mar.ANNIV = static_cast<int16_t>(day_of_year(mar.MARDATE.view()));
+  f.d.mar.put(f.m, mar);
+  const std::string label = "m. ABT 1875, St James's Palace, Westminster";
+  for (PaperSize paper : {PaperSize::kA4, PaperSize::kLetter, PaperSize::kPoster}) {
+    for (bool landscape : {false, true}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(paper)) + (landscape ? " landscape" : ""));
+      Picture p;
+      ASSERT_OK(f.layout(f.husband, 1, &p, paper, landscape));
+      const Page& page = p.pages[0];
+      // The couple are the first two boxes; the label is what stands above the line between.
+      const Rect husband = page.boxes[0].r;
+      const double link_y = husband.y + husband.h / 2;
+      std::string joined;
+      for (const Caption& c : page.captions) {
+        if (c.y < husband.y - 1 || c.y > link_y) continue;
+        joined += (joined.empty() ? "" : " ") + c.text;
+        const double w = estimated_text_width(c.text, c.size);
+        const Rect r{c.x - w / 2, c.y, w, c.size * 1.2};
+        EXPECT_GE(c.size, 5);
+        EXPECT_LE(r.bottom(), link_y) << c.text;
+        for (const Box& b : page.boxes) EXPECT_FALSE(overlaps(r, b.r)) << c.text;
+      }
+      EXPECT_EQ(joined, label);
     }
   }
 }

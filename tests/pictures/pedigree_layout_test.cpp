@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pictures/layouts.h"
+#include "pictures/person_lines.h"
 #include "pictures/picture_checks.h"
 #include "support/fixture.h"
 #include "support/test_util.h"
@@ -145,6 +146,58 @@ TEST(PedigreeLayoutTest, AnUnknownRinIsRefused) {
   Status s = layout_pedigree(a.d, o, &p);
   EXPECT_TRUE(s.is_not_found());
   EXPECT_EQ(s.message(), "there is no individual with RIN 999");
+}
+
+// Long names are never cut: the type gets smaller, down to a readable size, and a name takes a
+// second line where the box is still too narrow; the lines fit the box's height.
+TEST(PedigreeLayoutTest, LongNamesAreShownWholeInSmallerTypeOrOnTwoLines) {
+  MemFileSystem fs;
+  DataSet d(fs, "/d/");
+  d.make_new();
+  testing::FamilyBuilder b(d);
+  std::vector<int> at(64, 0);
+  for (int k = 1; k < 64; ++k) {
+    at[static_cast<size_t>(k)] = b.person(k % 3 == 0 ? "SAXE-COBURG" : "HANOVER",
+                                          k % 2 ? "Augusta Sophia" : "Edward Augustus",
+                                          k % 2 == 0 || k == 1 ? "M" : "F", "12 Mar 1820");
+  }
+  for (int k = 1; k < 32; ++k) {
+    b.marry(at[static_cast<size_t>(2 * k)], at[static_cast<size_t>(2 * k + 1)],
+            {at[static_cast<size_t>(k)]});
+  }
+  for (int generations : {4, 6}) {
+    for (bool landscape : {false, true}) {
+      SCOPED_TRACE(std::to_string(generations) + (landscape ? " landscape" : ""));
+      ChartOptions o;
+      o.rin = at[1];
+      o.generations = generations;
+      o.landscape = landscape;
+      Picture p;
+      ASSERT_OK(layout_pedigree(d, o, &p));
+      expect_sound_picture(d, p);
+      int two_lines = 0;
+      for (const Box& box : p.pages[0].boxes) {
+        if (box.kind != BoxKind::kPerson) continue;
+        EXPECT_GE(box.text_size, kMinBoxTextSize);
+        // Only a generation too crowded for two lines at the smallest type may cut a name.
+        if (box_height(2, kMinBoxTextSize) > box.r.h + 0.01) continue;
+        std::string name;
+        for (int i = 0; i < box.name_lines; ++i) {
+          const std::string& line = box.lines[static_cast<size_t>(i)];
+          EXPECT_LE(estimated_text_width(line, box.text_size, true), box.r.w - 2 * kBoxPadding)
+              << line;
+          name += (name.empty() ? "" : " ") + line;
+        }
+        EXPECT_EQ(name, person_name(d, box.rin));
+        two_lines += box.name_lines == 2 ? 1 : 0;
+        // Every name line is within the box's height.
+        EXPECT_LE(box_height(box.name_lines, box.text_size), box.r.h + 0.01) << name;
+      }
+      if (generations == 6) {
+        EXPECT_GT(two_lines, 0);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -117,6 +117,16 @@ std::vector<Case> cases() {
          EXPECT_EQ(f.d.mar.at(f.m).CHILD[0], 0);
          EXPECT_EQ(f.d.mar.at(f.m).HUSBAND, f.bob);
        }},
+      {"marriage 3: individual 1 is married to its child individual 5",
+       [](Family& f) {
+         // John's daughter Dora is also his wife (as a merge with his son-in-law once made).
+         testing::FamilyBuilder b(f.d);
+         int dora = b.person("SMITH", "Dora", "F");
+         f.edit_mar(f.m, [&](MAR& x) { x.CHILD[1] = static_cast<int16_t>(dora); });
+         f.edit_ind(dora, [&](IND& i) { i.PAR_MRIN = static_cast<int16_t>(f.m); });
+         b.marry(f.john, dora);
+       },
+       false, [](Family& f) { EXPECT_EQ(f.d.mar.at(3).HUSBAND, f.john); }},
       {"individual 1: is its own ancestor", [](Family& f) { f.make_bob_his_own_grandparent(); },
        false, [](Family& f) { EXPECT_EQ(f.d.mar.at(f.pm).WIFE, f.bob); }},
       {"address 1: names individual 2, who is deleted",

@@ -99,7 +99,7 @@ TEST(MergeTest, EverythingOfTheSecondGoesToTheFirst) {
   // The lines beyond ten are shown before the merge is done.
   EXPECT_EQ(out,
             "Notes line not kept: second two\nNotes line not kept: second three\n"
-            "Merged individual 5 SMITH^John into individual 1 SMITH^John\n");
+            "Merged individual 5 John SMITH into individual 1 John SMITH\n");
 
   RealFileSystem fs;
   DataSet d(fs, dir.path());
@@ -114,7 +114,8 @@ TEST(MergeTest, EverythingOfTheSecondGoesToTheFirst) {
   // The same couple twice is one marriage with the children of both, in order.
   EXPECT_EQ(children(d.mar.at(kJohnMary)), (std::vector<int>{kAnn, kBob, kCid}));
   EXPECT_EQ(d.ind.at(kCid).PAR_MRIN, kJohnMary);
-  EXPECT_TRUE(is_empty_marriage(d.mar.at(kJohn2Mary)));
+  // The marriage joined into the other is freed, not left as a live empty record.
+  EXPECT_FALSE(d.mar.live(kJohn2Mary));
   EXPECT_EQ(d.ind.at(kMary).MRIN[0], kJohnMary);
   EXPECT_EQ(d.ind.at(kMary).MRIN[1], 0);
   EXPECT_EQ(d.mar.at(kJohn2Eve).HUSBAND, kJohn);
@@ -168,7 +169,7 @@ TEST(MergeTest, RefusesWhatWouldBreakALimitOrAFamily) {
   TempDir dir;
   build(dir.path());
   RealFileSystem fs;
-  std::string many, pat, gone, jo;
+  std::string many, pat, gone, jo, sam, zoe;
   {
     DataSet d(fs, dir.path());
     bool created = false;
@@ -182,6 +183,13 @@ TEST(MergeTest, RefusesWhatWouldBreakALimitOrAFamily) {
     for (int i = 1; i < 20; ++i) b.person("KID", std::to_string(i), "M");
     b.marry_with(p, kEve, first_kid, 20);
     jo = std::to_string(b.person("SMITH", "Jo", "F"));
+    // Ann's husband (John's son-in-law); Cid's wife (Old's grandson's wife).
+    int sam_rin = b.person("HILL", "Sam", "M");
+    b.marry(sam_rin, kAnn);
+    sam = std::to_string(sam_rin);
+    int zoe_rin = b.person("DALE", "Zoe", "F");
+    b.marry(kCid, zoe_rin);
+    zoe = std::to_string(zoe_rin);
     int g = b.person("GONE", "Gus", "M");
     delete_individual_record(d.ind, d.his, g);
     ASSERT_OK(d.commit());
@@ -197,9 +205,11 @@ TEST(MergeTest, RefusesWhatWouldBreakALimitOrAFamily) {
   } cases[] = {
       {"1", "1", "cannot be merged with itself"},
       {"1", "2", "married to each other"},
-      {"1", "3", "ancestor"},  // a father and his daughter
-      {"9", "5", "ancestor"},  // a son and his father, the other way round
-      {"8", "9", "ancestor"},  // a grandson and his grandfather
+      {"1", "3", "ancestor"},                 // a father and his daughter
+      {"9", "5", "ancestor"},                 // a son and his father, the other way round
+      {"8", "9", "ancestor"},                 // a grandson and his grandfather
+      {"1", sam, "married to a descendant"},  // a man and his son-in-law
+      {zoe, "9", "married to a descendant"},  // a wife and her husband's grandfather
       {"1", "7", "a husband and the other a wife"},
       {jo, "5", "the merged individual a man"},
       {"3", gone, "must name individuals"},
@@ -255,6 +265,72 @@ TEST(MergeTest, TheLimitsAreReachedExactlyAndRefusedOnePast) {
       EXPECT_NE(why.find(c.refusal), std::string::npos) << why;
     }
   }
+}
+
+// What a merge with a son-in-law once made, a man married to his daughter, the checker finds.
+TEST(MergeTest, TheCheckerFindsSomeoneMarriedToTheirChild) {
+  TempDir dir;
+  {
+    DiskDataSet disk(dir.path());
+    auto& b = disk.build();
+    int john = b.person("SMITH", "John", "M");
+    int mary = b.person("JONES", "Mary", "F");
+    int ann = b.person("SMITH", "Ann", "F");
+    b.marry(john, mary, {ann});
+    b.marry(john, ann);
+    disk.save();
+  }
+  std::string out, err;
+  EXPECT_EQ(run_kledg_args({"-C", dir.path(), "check"}, &out, &err), 1) << out << err;
+  EXPECT_NE((out + err).find("marriage 2: individual 1 is married to its child individual 3"),
+            std::string::npos)
+      << out << err;
+}
+
+// What the merge leaves out is listed: every row whose other value is not kept, the flags by
+// number, and the parents not kept.
+TEST(MergeTest, TheCommandLineListsEveryValueNotKept) {
+  TempDir dir;
+  {
+    DiskDataSet disk(dir.path());
+    auto& b = disk.build();
+    DataSet& d = disk.data();
+    int a = b.person("SMITH", "John", "M", "05 MAR 1890");
+    int c = b.person("SMITH", "John", "M", "05 MAR 1890");
+    int fa = b.person("SMITH", "Adam", "M");
+    int ma = b.person("ROSE", "Ada", "F");
+    int fb = b.person("SMITH", "Abel", "M");
+    int mb = b.person("LANE", "Bea", "F");
+    b.marry(fa, ma, {a});
+    b.marry(fb, mb, {c});
+    const int london = new_place(d.pla, "London");
+    IND first = d.ind.at(a), second = d.ind.at(c);
+    first.DEATHDATE = "01 JAN 1950";
+    first.FLAG2 = "Y";
+    second.DEATHDATE = "02 FEB 1951";
+    second.DEATHPLACE = static_cast<int16_t>(london);
+    second.BAPDATE = "03 MAR 1900";
+    second.BAPTEMP = "SLA";
+    first.BAPDATE = "04 APR 1901";
+    second.FLAG1 = "Y";
+    second.FLAG3 = "Y";
+    d.ind.put(a, first);
+    d.ind.put(c, second);
+    disk.save();
+  }
+  std::string out, err;
+  ASSERT_EQ(merge(dir.path(), "1", "2", &out, &err), 0) << err;
+  EXPECT_EQ(out,
+            "Not kept: Flags of individual 2: 1, 3\n"
+            "Not kept: Death of individual 2: 02 FEB 1951 London\n"
+            "Not kept: Baptism of individual 2: 03 MAR 1900 SLA\n"
+            "Not kept: Parents of individual 2: MRIN 2 SMITH LANE\n"
+            "Merged individual 2 John SMITH into individual 1 John SMITH\n");
+  RealFileSystem fs;
+  DataSet d(fs, dir.path());
+  bool created = false;
+  ASSERT_OK(d.open(&created));
+  EXPECT_EQ(check_data_set(d), std::vector<std::string>());
 }
 
 }  // namespace

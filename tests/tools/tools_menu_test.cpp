@@ -63,11 +63,32 @@ TEST(ToolsMenuTest, UndoAndRedoFromTheMenu) {
   const std::string after = read_file(dir.path() + "individ.dat");
   ASSERT_NE(before, after);
   auto undone = run_kledg(dir.path(), kUndo);
-  EXPECT_NE(undone.screen.find("Undone: individual 1 SMITH^John"), std::string::npos)
+  EXPECT_NE(undone.screen.find("Undone: individual 1 John SMITH"), std::string::npos)
       << undone.screen;
   EXPECT_EQ(read_file(dir.path() + "individ.dat"), before);
   run_kledg(dir.path(), kRedo);
   EXPECT_EQ(read_file(dir.path() + "individ.dat"), after);
+}
+
+TEST(ToolsMenuTest, EachChoiceOfOneMenuVisitIsAStepOfItsOwn) {
+  TempDir dir;
+  build(dir.path());
+  const std::string before = read_file(dir.path() + "individ.dat");
+  // Two merges without leaving the Tools menu: the menu comes back after the first.
+  ASSERT_EQ(run_kledg(dir.path(), kMerge + "1{Enter}4{Enter}{F9}y{Enter}" +
+                                      "{Enter}3{Enter}5{Enter}{F9}y{Enter}{Esc}")
+                .status,
+            0);
+  EXPECT_TRUE(is_deleted(person(dir.path(), 4)));
+  EXPECT_TRUE(is_deleted(person(dir.path(), 5)));
+  std::string out, err;
+  ASSERT_EQ(testing::run_kledg_args({"-C", dir.path(), "undo"}, &out, &err), 0) << err;
+  EXPECT_EQ(out, "Undone: merge of individual 5 John SMITH into individual 3 Kid SMITH\n");
+  EXPECT_TRUE(is_deleted(person(dir.path(), 4)));
+  EXPECT_FALSE(is_deleted(person(dir.path(), 5)));
+  ASSERT_EQ(testing::run_kledg_args({"-C", dir.path(), "undo"}, &out, &err), 0) << err;
+  EXPECT_EQ(out.rfind("Undone: merge of individual 4 ", 0), 0u) << out;
+  EXPECT_EQ(read_file(dir.path() + "individ.dat"), before);
 }
 
 TEST(ToolsMenuTest, MergeWindowKeepsTheChosenValues) {
@@ -77,7 +98,8 @@ TEST(ToolsMenuTest, MergeWindowKeepsTheChosenValues) {
   // occupation come by default (only the second has them); F9 and Y merge.
   auto shown = run_kledg(dir.path(), kMerge + "1{Enter}4{Enter}");
   EXPECT_NE(shown.screen.find("MERGE INDIVIDUALS"), std::string::npos) << shown.screen;
-  EXPECT_NE(shown.screen.find("SMYTHE^John"), std::string::npos) << shown.screen;
+  // Names as the screens show them; the flags by number.
+  EXPECT_NE(shown.screen.find("John SMYTHE"), std::string::npos) << shown.screen;
   auto r = run_kledg(dir.path(), kMerge + "1{Enter}4{Enter}{Right}{F9}y");
   EXPECT_NE(r.screen.find("Merged RIN 4 into RIN 1"), std::string::npos) << r.screen;
   std::vector<std::string> problems;
@@ -87,6 +109,12 @@ TEST(ToolsMenuTest, MergeWindowKeepsTheChosenValues) {
   EXPECT_EQ(john.OCCUP.clip(), "Miller");
   EXPECT_EQ(john.BIRTHDATE.clip(), "05 MAR 1850");
   EXPECT_TRUE(is_deleted(person(dir.path(), 4)));
+  // The undo names the merge and both people, as they were before it.
+  std::string out, err;
+  ASSERT_EQ(testing::run_kledg_args({"-C", dir.path(), "undo"}, &out, &err), 0) << err;
+  EXPECT_EQ(out, "Undone: merge of individual 4 John SMYTHE into individual 1 John SMITH\n");
+  ASSERT_EQ(testing::run_kledg_args({"-C", dir.path(), "redo"}, &out, &err), 0) << err;
+  EXPECT_EQ(out, "Redone: merge of individual 4 John SMYTHE into individual 1 John SMITH\n");
 
   // The sex "?" chosen for a husband: he stays a man.
   run_kledg(dir.path(), kMerge + "1{Enter}6{Enter}{Down}{Right}{F9}y");

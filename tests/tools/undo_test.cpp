@@ -122,15 +122,15 @@ TEST(UndoTest, MessageNamesWhatWasUndone) {
   ASSERT_EQ(run_kledg(dir.path(), kCases[1].keys).status, 0);
   // The child is one step with its link: the new individual and the marriage that got it.
   auto r = run_kledg(dir.path(), "{Ctrl-Z}");
-  EXPECT_TRUE(shows(r.screen, "Undone: new individual 41 ASHWORTH^Tom and marriage 1")) << r.screen;
+  EXPECT_TRUE(shows(r.screen, "Undone: new individual 41 Tom ASHWORTH and marriage 1")) << r.screen;
   auto again = run_kledg(dir.path(), "{Ctrl-Y}");
-  EXPECT_TRUE(shows(again.screen, "Redone: new individual 41 ASHWORTH^Tom and marriage 1"))
+  EXPECT_TRUE(shows(again.screen, "Redone: new individual 41 Tom ASHWORTH and marriage 1"))
       << again.screen;
   // A deletion touches more: the person is named, the marriages counted.
   ASSERT_EQ(run_kledg(dir.path(), kCases[5].keys).status, 0);
   int status = 0;
   EXPECT_EQ(cli(dir.path(), {"undo"}, &status),
-            "Undone: deletion of individual 13 ASHWORTH^Ellen and 2 marriages\n");
+            "Undone: deletion of individual 13 Ellen ASHWORTH and 2 marriages\n");
 }
 
 TEST(UndoTest, StepsGoBackInOrderAndANewChangeEndsRedo) {
@@ -159,6 +159,22 @@ TEST(UndoTest, StepsGoBackInOrderAndANewChangeEndsRedo) {
   cli(dir.path(), {"undo"}, &status, &err);
   EXPECT_EQ(status, 1);
   EXPECT_NE(err.find("Nothing to undo"), std::string::npos) << err;
+}
+
+TEST(UndoTest, CtrlZOnTheMessageUndoesTheNextStep) {
+  TempDir dir;
+  load_sample(dir.path());
+  Snapshot s0 = snapshot(dir.path());
+  ASSERT_EQ(run_kledg(dir.path(), "{Enter}{Tab}X{Esc}").status, 0);
+  Snapshot s1 = snapshot(dir.path());
+  ASSERT_EQ(run_kledg(dir.path(), "{Enter}{Tab}Y{Esc}").status, 0);
+  // The box of the first undo does not swallow the second Ctrl-Z.
+  auto r = run_kledg(dir.path(), "{Ctrl-Z}{Ctrl-Z}");
+  EXPECT_EQ(differing(s0, snapshot(dir.path())), "");
+  EXPECT_TRUE(shows(r.screen, "Undone: individual 1 ")) << r.screen;
+  // Ctrl-Y on the box redoes at once as well.
+  run_kledg(dir.path(), "{Ctrl-Y}{Ctrl-Y}{Ctrl-Z}");
+  EXPECT_EQ(differing(s1, snapshot(dir.path())), "");
 }
 
 TEST(UndoTest, AnImportIsOneStep) {

@@ -6,7 +6,9 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "pictures/draw_entry.h"
@@ -46,11 +48,6 @@ class TextSetter {
     pango_layout_context_changed(layout_);
     font_ = pango_font_description_new();
     pango_font_description_set_family(font_, kFontFamily);
-    // Box lines stand a fixed distance apart, whatever the font's own line height.
-    set("Ag", kBoxTextSize, false, false, 0);
-    int w = 0, h = 0;
-    pango_layout_get_size(layout_, &w, &h);
-    box_line_spacing_ = static_cast<int>(kBoxLineHeight * PANGO_SCALE) - h;
   }
   ~TextSetter() {
     pango_font_description_free(font_);
@@ -72,27 +69,31 @@ class TextSetter {
     pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
   }
   // Sets lines of box text in one layout, a line a paragraph, each cut at the width with an
-  // ellipsis, the first line bold, lines line_height apart.
-  void set_lines(const std::vector<std::string>& lines, size_t count, double width) {
+  // ellipsis, the first `bold_lines` bold, lines box_line_height apart.
+  void set_lines(const std::vector<std::string>& lines, size_t count, double width, double size,
+                 size_t bold_lines) {
+    const int spacing = line_spacing(size);
     std::string text;
+    size_t bold_end = 0;
     for (size_t i = 0; i < count; ++i) {
       if (i > 0) text += '\n';
       text += lines[i];
+      if (i < bold_lines) bold_end = text.size();
     }
-    pango_font_description_set_absolute_size(font_, kBoxTextSize * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font_, size * PANGO_SCALE);
     pango_font_description_set_weight(font_, PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(font_, PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout_, font_);
     PangoAttrList* attrs = pango_attr_list_new();
     PangoAttribute* bold = pango_attr_weight_new(PANGO_WEIGHT_BOLD);
     bold->start_index = 0;
-    bold->end_index = count > 0 ? static_cast<guint>(lines[0].size()) : 0;
+    bold->end_index = static_cast<guint>(bold_end);
     pango_attr_list_insert(attrs, bold);
     pango_layout_set_attributes(layout_, attrs);
     pango_attr_list_unref(attrs);
     pango_layout_set_width(layout_, static_cast<int>(width * PANGO_SCALE));
     pango_layout_set_ellipsize(layout_, PANGO_ELLIPSIZE_END);
-    pango_layout_set_spacing(layout_, box_line_spacing_);
+    pango_layout_set_spacing(layout_, spacing);
     pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
   }
   double width() const {
@@ -108,10 +109,23 @@ class TextSetter {
   }
 
  private:
+  // Box lines stand a fixed distance apart, whatever the font's own line height: the spacing
+  // that makes it so at this size, in pango units.
+  int line_spacing(double size) {
+    auto it = spacing_.find(size);
+    if (it != spacing_.end()) return it->second;
+    set("Ag", size, false, false, 0);
+    int w = 0, h = 0;
+    pango_layout_get_size(layout_, &w, &h);
+    const int spacing = static_cast<int>(box_line_height(size) * PANGO_SCALE) - h;
+    spacing_.emplace(size, spacing);
+    return spacing;
+  }
+
   cairo_t* cr_;
   PangoLayout* layout_;
   PangoFontDescription* font_;
-  int box_line_spacing_ = 0;  // pango units
+  std::map<double, int> spacing_;  // by text size
 };
 
 void draw_box(cairo_t* cr, TextSetter& text, const Box& box) {
@@ -134,13 +148,15 @@ void draw_box(cairo_t* cr, TextSetter& text, const Box& box) {
   set_colour(cr, kInk);
   // A box made lower than its lines (a crowded generation) shows the lines that fit.
   const double room = box.r.h - 2 * kBoxPadding;
+  const double line_height = box_line_height(box.text_size);
   size_t fit = 0;
   while (fit < box.lines.size() &&
-         (fit == 0 || static_cast<double>(fit + 1) * kBoxLineHeight <= room + 0.5)) {
+         (fit == 0 || static_cast<double>(fit + 1) * line_height <= room + 0.5)) {
     ++fit;
   }
   if (fit == 0) return;
-  text.set_lines(box.lines, fit, box.r.w - 2 * kBoxPadding);
+  text.set_lines(box.lines, fit, box.r.w - 2 * kBoxPadding, box.text_size,
+                 static_cast<size_t>(std::max(1, box.name_lines)));
   text.show(box.r.x + kBoxPadding, box.r.y + kBoxPadding - 0.5);
 }
 
@@ -184,6 +200,7 @@ void draw_page(cairo_t* cr, TextSetter& text, const Page& page, double scale) {
   cairo_restore(cr);
 }
 
+// file: the name a message gives the file.
 Status surface_status(cairo_surface_t* surface, const std::string& file) {
   cairo_status_t s = cairo_surface_status(surface);
   if (s == CAIRO_STATUS_SUCCESS) return Status::Ok();
@@ -193,10 +210,17 @@ Status surface_status(cairo_surface_t* surface, const std::string& file) {
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using ContextPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-Status draw_pdf(const Picture& picture, const std::string& file) {
+// Cairo writes a file through this: the bytes go to the end of a string.
+cairo_status_t append_bytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+Status draw_pdf(const Picture& picture, const std::string& file, std::string* out) {
   const Page& first = picture.pages[0];
-  SurfacePtr surface(cairo_pdf_surface_create(file.c_str(), first.width, first.height),
-                     cairo_surface_destroy);
+  SurfacePtr surface(
+      cairo_pdf_surface_create_for_stream(append_bytes, out, first.width, first.height),
+      cairo_surface_destroy);
   Status s = surface_status(surface.get(), file);
   if (!s.ok()) return s;
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Kindred Ledger");
@@ -214,10 +238,11 @@ Status draw_pdf(const Picture& picture, const std::string& file) {
   return surface_status(surface.get(), file);
 }
 
-Status draw_svg(const Page& page, const std::string& file) {
+Status draw_svg(const Page& page, const std::string& file, std::string* out) {
   {
-    SurfacePtr surface(cairo_svg_surface_create(file.c_str(), page.width, page.height),
-                       cairo_surface_destroy);
+    SurfacePtr surface(
+        cairo_svg_surface_create_for_stream(append_bytes, out, page.width, page.height),
+        cairo_surface_destroy);
     Status s = surface_status(surface.get(), file);
     if (!s.ok()) return s;
     cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PT);
@@ -231,10 +256,11 @@ Status draw_svg(const Page& page, const std::string& file) {
     s = surface_status(surface.get(), file);
     if (!s.ok()) return s;
   }
-  return add_svg_text_layer(page, file);
+  if (!add_svg_text_layer(page, out)) return Status::Corruption(file + " is not a whole SVG file");
+  return Status::Ok();
 }
 
-Status draw_png(const Page& page, int dpi, const std::string& file) {
+Status draw_png(const Page& page, int dpi, const std::string& file, std::string* out) {
   const double scale = dpi / 72.0;
   // Whole pixels, a fraction of a pixel counting as one (not the rounding error of the scale).
   const double w = std::ceil(page.width * scale - 1e-6);
@@ -255,28 +281,26 @@ Status draw_png(const Page& page, int dpi, const std::string& file) {
   }
   cr.reset();
   cairo_surface_flush(surface.get());
-  cairo_status_t written = cairo_surface_write_to_png(surface.get(), file.c_str());
+  cairo_status_t written = cairo_surface_write_to_png_stream(surface.get(), append_bytes, out);
   if (written != CAIRO_STATUS_SUCCESS) {
     return Status::IoError("cannot write " + file + ": " + cairo_status_to_string(written));
   }
   return Status::Ok();
 }
 
-Status draw_files(const Picture& picture, PictureFormat format, int dpi, const std::string& file,
-                  std::vector<std::string>* files) {
-  if (picture.pages.empty()) return Status::Invalid("the chart has no pages");
-  if (format == PictureFormat::kPdf) {
-    Status s = draw_pdf(picture, file);
-    if (s.ok()) files->push_back(file);
-    return s;
-  }
-  const int pages = static_cast<int>(picture.pages.size());
-  for (int i = 0; i < pages; ++i) {
-    const std::string name = page_file_name(file, i + 1, pages);
-    const Page& page = picture.pages[static_cast<size_t>(i)];
-    Status s = format == PictureFormat::kSvg ? draw_svg(page, name) : draw_png(page, dpi, name);
+Status draw_files(const Picture& picture, PictureFormat format, int dpi,
+                  const std::vector<std::string>& files, std::vector<std::string>* contents) {
+  if (picture.pages.empty() || files.empty()) return Status::Invalid("the chart has no pages");
+  const bool pdf = format == PictureFormat::kPdf;
+  if (!pdf && files.size() != picture.pages.size()) return Status::Invalid("a file every page");
+  contents->assign(files.size(), std::string());
+  if (pdf) return draw_pdf(picture, files[0], &(*contents)[0]);
+  for (size_t i = 0; i < files.size(); ++i) {
+    const Page& page = picture.pages[i];
+    std::string* out = &(*contents)[i];
+    Status s = format == PictureFormat::kSvg ? draw_svg(page, files[i], out)
+                                             : draw_png(page, dpi, files[i], out);
     if (!s.ok()) return s;
-    files->push_back(name);
   }
   return Status::Ok();
 }
@@ -287,9 +311,10 @@ Status draw_files(const Picture& picture, PictureFormat format, int dpi, const s
 
 // The module's one exported function.
 extern "C" __attribute__((visibility("default"))) void kledg_draw_picture(
-    const kledg::Picture& picture, kledg::PictureFormat format, int dpi, const std::string& file,
-    std::vector<std::string>* files, kledg::Status* result) {
-  *result = kledg::draw_files(picture, format, dpi, file, files);
+    const kledg::Picture& picture, kledg::PictureFormat format, int dpi,
+    const std::vector<std::string>& files, std::vector<std::string>* contents,
+    kledg::Status* result) {
+  *result = kledg::draw_files(picture, format, dpi, files, contents);
 }
 // The program calls it through this type.
 [[maybe_unused]] constexpr kledg::DrawPictureEntry kDrawPictureEntry = &kledg_draw_picture;
