@@ -22,6 +22,7 @@
 #include "pictures/chart_cli.h"
 #include "screen/curses_terminal.h"
 #include "screen/hang_up.h"
+#include "site/site_cli.h"
 #include "screen/script_terminal.h"
 #include "tools/tools_cli.h"
 
@@ -95,6 +96,9 @@ int main(int argc, char** argv) {
   if (cl.command == "check") return kledg::run_check(fs, cwd, cl.args, std::cout, std::cerr);
   if (cl.command == "report") return kledg::run_report(fs, cwd, cl.args, std::cout, std::cerr);
   if (cl.command == "chart") return kledg::run_chart(fs, cwd, cl.args, std::cout, std::cerr);
+  if (cl.command == "site") {
+    return kledg::run_site(fs, cwd, cl.args, std::cout, std::cerr, progress, typed_in);
+  }
   if (kledg::is_tool_verb(cl.command))
     return kledg::run_tool(fs, cwd, cl.command, cl.args, std::cout, std::cerr);
   if (cl.sample) return kledg::run_sample(fs, cwd, std::cout, std::cerr, progress);

@@ -3,6 +3,7 @@
 
 #include "home/menus.h"
 #include "pictures/draw_chart.h"
+#include "site/web_site.h"
 #include "tools/date_check.h"
 #include "tools/duplicates.h"
 #include "tools/merge.h"
@@ -30,6 +31,7 @@ const Menu& tools_menu() {
                                 tool("Merge Individuals", MERGE),
                                 tool("Possible Duplicates", DUPLICATES),
                                 tool("How are they related?", RELATE),
+                                tool("Web Site", WEBSITE),
                             }};
   return menu;
 }

@@ -11,7 +11,7 @@ namespace kledg {
 
 // Stored code page 437 text as UTF-8, trailing blanks dropped.
 std::string site_text(std::string_view cp437);
-template <size_t N>
+template <int N>
 std::string site_text(const Str<N>& field) {
   return site_text(field.clip());
 }
