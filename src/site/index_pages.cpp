@@ -82,7 +82,7 @@ std::string index_page(const SiteModel& m) {
   if (!m.options.include_living) main += stat_row("Living people, details not shown", hidden);
   main += "</dl>\n</section>\n";
   return page_html(m, PageDepth::kTop, m.options.title, main,
-                   "<script src=\"names.js\"></script>\n<script src=\"search.js\"></script>\n");
+                   "<script src=\"search.js\"></script>\n<script src=\"names.js\"></script>\n");
 }
 
 std::string surname_page(const SiteModel& m, size_t surname) {

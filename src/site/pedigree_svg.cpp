@@ -11,6 +11,7 @@ namespace kledg {
 namespace {
 
 constexpr double kEdge = 2;  // room around the boxes for the frame lines
+constexpr double kIndentPerBlank = 2;  // a blank at the start of a box line, in points
 
 // A number in points as SVG writes it: at most one decimal, no trailing zero.
 std::string num(double v) {
@@ -34,21 +35,34 @@ Rect bounds(const Page& page) {
   return Rect{x0 - kEdge, y0 - kEdge, x1 - x0 + 2 * kEdge, y1 - y0 + 2 * kEdge};
 }
 
-// A box is an SVG of its own, so text wider than the box is cut at its edge.
+// A line's text without the blanks that indent it, and how far they indent it.
+std::string_view unindented(std::string_view line, double* indent) {
+  size_t blanks = line.find_first_not_of(' ');
+  if (blanks == std::string_view::npos) blanks = line.size();
+  *indent = static_cast<double>(blanks) * kIndentPerBlank;
+  return line.substr(blanks);
+}
+
+// A box is an SVG of its own, so text wider than the box is cut at its edge. Screen readers do
+// not gather a link's name from SVG text, so the box's lines name it too.
 void write_box(const Box& b, std::string (*link)(int), std::string* out) {
   const std::string href = b.rin != 0 && link != nullptr ? link(b.rin) : "";
-  if (!href.empty()) *out += "<a href=\"" + html(href) + "\">";
-  *out += "<svg x=\"" + num(b.r.x) + "\" y=\"" + num(b.r.y) + "\" width=\"" + num(b.r.w) +
-          "\" height=\"" + num(b.r.h) + "\"><rect" +
-          (b.kind == BoxKind::kEmpty ? " class=\"e\"" : "") +
-          " width=\"100%\" height=\"100%\"/>";
+  std::string text;
+  std::string name;
   double y = kBoxPadding + kBoxTextSize;
   for (size_t i = 0; i < b.lines.size() && y <= b.r.h; ++i) {
-    *out += "<text x=\"" + num(kBoxPadding) + "\" y=\"" + num(y) + "\"" +
-            (i == 0 ? " class=\"n\"" : "") + ">" + html(b.lines[i]) + "</text>";
+    double indent = 0;
+    const std::string line = html(unindented(b.lines[i], &indent));
+    text += "<text x=\"" + num(kBoxPadding + indent) + "\" y=\"" + num(y) + "\"" +
+            (i == 0 ? " class=\"n\"" : "") + ">" + line + "</text> ";
+    name += (name.empty() ? "" : " ") + line;
     y += kBoxLineHeight;
   }
-  *out += "</svg>";
+  if (!href.empty()) *out += "<a href=\"" + html(href) + "\" aria-label=\"" + name + "\">";
+  *out += "<svg x=\"" + num(b.r.x) + "\" y=\"" + num(b.r.y) + "\" width=\"" + num(b.r.w) +
+          "\" height=\"" + num(b.r.h) + "\"><rect" +
+          (b.kind == BoxKind::kEmpty ? " class=\"e\"" : "") + " width=\"100%\" height=\"100%\"/>" +
+          text + "</svg>";
   if (!href.empty()) *out += "</a>";
 }
 

@@ -94,17 +94,12 @@ footer { border-top: 1px solid var(--line); color: var(--soft); font-size: 0.9re
 
 const char* search_script() {
   return R"JS("use strict";
-// The search over names.js: each word typed must begin a word of the name, letters compared
-// without accents and case, as the program's own keys compare them.
-var kledgEntries = [];
-function kledgNames(list) {
-  kledgEntries = list.map(function (line) {
-    var f = line.split("\t");
-    return { name: f[0], years: f[1], rin: f[2], words: (f[3] || f[0].toLowerCase()).split(/[^a-z0-9?]+/) };
-  });
-}
+// The search over names.js, which is loaded after this script and hands its list to
+// kledgNames: each word typed must begin a word of the name, letters compared without
+// accents and case, as the program's own keys compare them.
 (function () {
   var most = 50;
+  var entries = [];
   function fold(text) {
     return text.normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase();
   }
@@ -117,11 +112,12 @@ function kledgNames(list) {
     var input = document.getElementById("q");
     var list = document.getElementById("results");
     var found = document.getElementById("found");
+    if (!input || !list || !found) return;
     var words = fold(input.value).split(/[^a-z0-9?]+/).filter(function (w) { return w; });
     list.textContent = "";
     if (words.length === 0) { found.textContent = ""; return; }
-    var hits = kledgEntries.filter(function (e) { return matches(e, words); });
-    found.textContent = hits.length === 1 ? "1 person found" : hits.length + " people found" +
+    var hits = entries.filter(function (e) { return matches(e, words); });
+    found.textContent = (hits.length === 1 ? "1 person found" : hits.length + " people found") +
       (hits.length > most ? ", the first " + most + " shown" : "");
     hits.slice(0, most).forEach(function (e) {
       var item = document.createElement("li");
@@ -133,11 +129,16 @@ function kledgNames(list) {
       list.appendChild(item);
     });
   }
-  var box = document.getElementById("q");
-  if (box) {
-    box.addEventListener("input", show);
+  window.kledgNames = function (list) {
+    entries = list.map(function (line) {
+      var f = line.split("\t");
+      return { name: f[0], years: f[1], rin: f[2],
+               words: (f[3] || f[0].toLowerCase()).split(/[^a-z0-9?]+/) };
+    });
     show();
-  }
+  };
+  var box = document.getElementById("q");
+  if (box) box.addEventListener("input", show);
 })();
 )JS";
 }

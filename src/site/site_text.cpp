@@ -5,6 +5,17 @@
 
 namespace kledg {
 
+namespace {
+
+// An accented letter's ASCII letter; any other code as it is.
+unsigned char base_letter(char ch) {
+  const auto code = static_cast<uint8_t>(ch);
+  const uint8_t base = cp437_base_letter(code);
+  return base != 0 ? base : code;
+}
+
+}  // namespace
+
 std::string site_text(std::string_view cp437) {
   while (!cp437.empty() && cp437.back() == ' ') cp437.remove_suffix(1);
   return cp437_to_utf8(cp437);
@@ -56,7 +67,7 @@ std::string readable_date(const Str<11>& date) {
 std::string surname_slug(std::string_view cp437_surname) {
   std::string slug;
   for (char ch : cp437_surname) {
-    auto c = static_cast<unsigned char>(cp437_base_letter(static_cast<uint8_t>(ch)));
+    unsigned char c = base_letter(ch);
     if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
     const bool plain = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     slug += plain ? static_cast<char>(c) : '_';
@@ -68,7 +79,7 @@ std::string surname_slug(std::string_view cp437_surname) {
 std::string search_key(std::string_view cp437) {
   std::string key;
   for (char ch : cp437) {
-    auto c = static_cast<unsigned char>(cp437_base_letter(static_cast<uint8_t>(ch)));
+    unsigned char c = base_letter(ch);
     if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
     key += (c >= 0x80 || c < 0x20) ? '?' : static_cast<char>(c);
   }
