@@ -22,7 +22,7 @@ struct CommandLine {
   std::string screen_out;
   std::string screens_out;
   std::string attrs_out;
-  std::string command;            // "", "dump", "check", "import", "export", "report", "chart" or "site"
+  std::string command;  // "", "dump", "check", "import", "export", "report", "chart" or "site"
   std::vector<std::string> args;  // the command's arguments
 };
 

@@ -22,8 +22,8 @@
 #include "pictures/chart_cli.h"
 #include "screen/curses_terminal.h"
 #include "screen/hang_up.h"
-#include "site/site_cli.h"
 #include "screen/script_terminal.h"
+#include "site/site_cli.h"
 #include "tools/tools_cli.h"
 
 namespace {

@@ -65,7 +65,8 @@ std::string index_page(const SiteModel& m) {
   main +=
       "<section aria-labelledby=\"search\">\n<h2 id=\"search\">Search</h2>\n"
       "<div role=\"search\">\n<label for=\"q\">Name</label>\n"
-      "<input id=\"q\" type=\"search\" autocomplete=\"off\" placeholder=\"surname or given name\">\n"
+      "<input id=\"q\" type=\"search\" autocomplete=\"off\" placeholder=\"surname or given "
+      "name\">\n"
       "</div>\n<p id=\"found\" class=\"found\" aria-live=\"polite\"></p>\n"
       "<ul id=\"results\" class=\"results\"></ul>\n</section>\n";
   main += surnames_section(m);
@@ -74,7 +75,9 @@ std::string index_page(const SiteModel& m) {
     people += p.shown ? 1 : 0;
     hidden += p.shown && p.hidden ? 1 : 0;
   }
-  main += "<section aria-labelledby=\"stats\">\n<h2 id=\"stats\">Statistics</h2>\n<dl class=\"stats\">\n";
+  main +=
+      "<section aria-labelledby=\"stats\">\n<h2 id=\"stats\">Statistics</h2>\n<dl "
+      "class=\"stats\">\n";
   main += stat_row("People", people);
   main += stat_row("Families", static_cast<size_t>(m.families));
   main += stat_row("Surnames", m.surnames.size());
@@ -89,7 +92,8 @@ std::string surname_page(const SiteModel& m, size_t surname) {
   const SiteSurname& s = m.surnames[surname];
   const std::string title = s.name.empty() ? "People without a surname" : s.name;
   std::string main = "<h1>" + html(title) + "</h1>\n<p>" + std::to_string(s.people.size()) +
-                     (s.people.size() == 1 ? " person" : " people") + "</p>\n<ul class=\"people\">\n";
+                     (s.people.size() == 1 ? " person" : " people") +
+                     "</p>\n<ul class=\"people\">\n";
   for (int rin : s.people) main += "<li>" + person_link(m, PageDepth::kFolder, rin) + "</li>\n";
   main += "</ul>\n";
   return page_html(m, PageDepth::kFolder, title, main);

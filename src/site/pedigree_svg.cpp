@@ -10,7 +10,7 @@ namespace kledg {
 
 namespace {
 
-constexpr double kEdge = 2;  // room around the boxes for the frame lines
+constexpr double kEdge = 2;            // room around the boxes for the frame lines
 constexpr double kIndentPerBlank = 2;  // a blank at the start of a box line, in points
 
 // A number in points as SVG writes it: at most one decimal, no trailing zero.
@@ -66,19 +66,14 @@ void write_box(const Box& b, std::string (*link)(int), std::string* out) {
   if (!href.empty()) *out += "</a>";
 }
 
-std::string link_from_people(int rin) {
-  return "I" + std::to_string(rin) + ".html";
-}
-
 }  // namespace
 
-std::string picture_svg(const Page& page, const std::string& label,
-                        std::string (*link)(int rin)) {
+std::string picture_svg(const Page& page, const std::string& label, std::string (*link)(int rin)) {
   const Rect r = bounds(page);
   std::string out = "<svg class=\"pedigree\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" +
                     num(r.x) + " " + num(r.y) + " " + num(r.w) + " " + num(r.h) + "\" width=\"" +
-                    num(r.w) + "\" height=\"" + num(r.h) +
-                    "\" role=\"group\" aria-label=\"" + html(label) + "\">";
+                    num(r.w) + "\" height=\"" + num(r.h) + "\" role=\"group\" aria-label=\"" +
+                    html(label) + "\">";
   out += "<g class=\"l\">";
   for (const Connector& c : page.lines) {
     out += "<polyline points=\"";
@@ -110,7 +105,7 @@ std::string pedigree_svg(const DataSet& d, const SiteModel& m, int rin) {
     }
   }
   return picture_svg(page, "Pedigree of " + m.people[rin].name + ", four generations",
-                     link_from_people);
+                     person_page_name);
 }
 
 }  // namespace kledg

@@ -18,7 +18,6 @@ std::string pedigree_svg(const DataSet& d, const SiteModel& m, int rin);
 
 // A page of a picture as SVG text: boxes (linked to `link(rin)` when that is not empty) and
 // lines, without the page's captions, fitted to the boxes.
-std::string picture_svg(const Page& page, const std::string& label,
-                        std::string (*link)(int rin));
+std::string picture_svg(const Page& page, const std::string& label, std::string (*link)(int rin));
 
 }  // namespace kledg

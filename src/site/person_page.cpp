@@ -15,7 +15,7 @@ namespace kledg {
 
 namespace {
 
-constexpr PageDepth kDepth = PageDepth::kFolder;
+constexpr PageDepth kDepth = PageDepth::kPeople;
 constexpr int kMostNoteLines = 10;
 
 std::string place_link(const DataSet& d, int place) {
@@ -72,7 +72,8 @@ std::string people_list(const SiteModel& m, const std::vector<int>& rins) {
 std::string parents_section(const DataSet& d, const SiteModel& m, int rin) {
   const Parents p = parents_of(d, rin);
   if (p.father == 0 && p.mother == 0) return "";
-  std::string out = "<section aria-labelledby=\"parents\">\n<h2 id=\"parents\">Parents</h2>\n<ul>\n";
+  std::string out =
+      "<section aria-labelledby=\"parents\">\n<h2 id=\"parents\">Parents</h2>\n<ul>\n";
   if (p.father != 0) out += "<li>Father: " + person_link(m, kDepth, p.father) + "</li>\n";
   if (p.mother != 0) out += "<li>Mother: " + person_link(m, kDepth, p.mother) + "</li>\n";
   out += "</ul>\n";
@@ -140,9 +141,10 @@ std::string person_page(const DataSet& d, const SiteModel& m, int rin) {
   main += families_section(d, m, rin);
   const std::string svg = pedigree_svg(d, m, rin);
   if (!svg.empty()) {
-    main += "<section aria-labelledby=\"pedigree\">\n<h2 id=\"pedigree\">Pedigree</h2>\n"
-            "<div class=\"chart\">" +
-            svg + "</div>\n</section>\n";
+    main +=
+        "<section aria-labelledby=\"pedigree\">\n<h2 id=\"pedigree\">Pedigree</h2>\n"
+        "<div class=\"chart\">" +
+        svg + "</div>\n</section>\n";
   }
   if (p.surname_page >= 0) {
     const SiteSurname& s = m.surnames[static_cast<size_t>(p.surname_page)];

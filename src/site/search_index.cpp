@@ -34,8 +34,8 @@ std::string names_script(const DataSet& d, const SiteModel& m) {
     const SitePerson& p = m.people[rin];
     if (!p.shown) continue;
     std::string entry = p.name + "\t" + p.years + "\t" + std::to_string(rin);
-    const std::string cp437 = p.hidden ? "Living " + surname_of(d.ind.at(rin).NAME)
-                                       : display_name(d.ind.at(rin).NAME);
+    const std::string cp437 =
+        p.hidden ? "Living " + surname_of(d.ind.at(rin).NAME) : display_name(d.ind.at(rin).NAME);
     const std::string key = search_key(cp437);
     if (key != ascii_lower(p.name)) entry += "\t" + key;
     out += '"';

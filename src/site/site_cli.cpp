@@ -112,8 +112,7 @@ int run_site(FileSystem& fs, const std::string& cwd, const std::vector<std::stri
     };
   }
   SiteResult result;
-  s = write_site(d, a.options, path_in(files_dir.empty() ? cwd : files_dir, a.dir), shown,
-                 &result);
+  s = write_site(d, a.options, path_in(files_dir.empty() ? cwd : files_dir, a.dir), shown, &result);
   if (progress) err << "\r\033[K" << std::flush;
   if (!s.ok()) {
     err << "kledg: site: " << s.message() << "\n";

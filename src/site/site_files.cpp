@@ -27,7 +27,8 @@ enum class DirState { kMissing, kEmpty, kSite, kOther, kNotDirectory };
 
 DirState dir_state(const std::string& path) {
   struct stat st;
-  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? DirState::kMissing : DirState::kOther;
+  if (::lstat(path.c_str(), &st) != 0)
+    return errno == ENOENT ? DirState::kMissing : DirState::kOther;
   if (!S_ISDIR(st.st_mode)) return DirState::kNotDirectory;
   struct stat marker;
   const std::string m = path + "/" + kSiteMarker;
@@ -184,15 +185,16 @@ Status write_site(const DataSet& d, const SiteOptions& options, const std::strin
     return Status::Invalid(dir + " is not a directory");
   }
   if (state == DirState::kOther) {
-    return Status::Invalid(dir + " is not empty and holds no site written by kledg: "
-                                   "give a new or empty directory");
+    return Status::Invalid(dir +
+                           " is not empty and holds no site written by kledg: "
+                           "give a new or empty directory");
   }
   const std::string fresh = parent + "/." + base + ".kledg-new";
   const std::string aside = parent + "/." + base + ".kledg-old";
   // Leftovers of a run that was stopped are the program's own and go; anything else there stops.
   if (!clear_own(fresh) || !clear_own(aside)) {
     return Status::Invalid("cannot clear " + fresh + " or " + aside +
-                                   ": they hold files kledg did not write");
+                           ": they hold files kledg did not write");
   }
   if (::mkdir(fresh.c_str(), 0755) != 0) {
     return Status::IoError("cannot make " + fresh + ": " + errno_text());

@@ -152,7 +152,11 @@ SiteModel make_site_model(const DataSet& d, const SiteOptions& options) {
 }
 
 std::string person_file(int rin) {
-  return "people/I" + std::to_string(rin) + ".html";
+  return "people/" + person_page_name(rin);
+}
+
+std::string person_page_name(int rin) {
+  return "I" + std::to_string(rin) + ".html";
 }
 
 std::string place_file(int place) {

@@ -19,18 +19,18 @@ struct SiteOptions {
 };
 
 struct SitePerson {
-  bool shown = false;    // a live individual (not deleted)
-  bool hidden = false;  // living and kept private: "Living" and the surname only
-  std::string name;      // "John SMITH", or "Living SMITH" (UTF-8, not escaped)
-  std::string surname;   // as stored, UTF-8
-  std::string years;     // "1850–1910", "b. 1850", "" (nothing for a private person)
+  bool shown = false;     // a live individual (not deleted)
+  bool hidden = false;    // living and kept private: "Living" and the surname only
+  std::string name;       // "John SMITH", or "Living SMITH" (UTF-8, not escaped)
+  std::string surname;    // as stored, UTF-8
+  std::string years;      // "1850–1910", "b. 1850", "" (nothing for a private person)
   int surname_page = -1;  // index into SiteModel::surnames
 };
 
 struct SiteSurname {
-  std::string name;  // UTF-8; "" for people without a surname
-  std::string key;   // as the program's keys compare it: base letters, lower case
-  std::string slug;  // file name without ".html", unique
+  std::string name;         // UTF-8; "" for people without a surname
+  std::string key;          // as the program's keys compare it: base letters, lower case
+  std::string slug;         // file name without ".html", unique
   std::vector<int> people;  // RINs in name order
 };
 
@@ -45,8 +45,8 @@ struct PlaceEvent {
 
 struct SiteModel {
   SiteOptions options;
-  std::vector<SitePerson> people;  // by RIN, [0] unused
-  std::vector<SiteSurname> surnames;  // A-Z
+  std::vector<SitePerson> people;                 // by RIN, [0] unused
+  std::vector<SiteSurname> surnames;              // A-Z
   std::map<int, std::vector<PlaceEvent>> places;  // by PLA record, only places something shows
   std::vector<bool> living;  // the rule's answer by RIN, whether or not it is shown
   int home = 0;
@@ -56,8 +56,10 @@ struct SiteModel {
 // Works the model out; options.year must be set.
 SiteModel make_site_model(const DataSet& d, const SiteOptions& options);
 
-// The file of a person's page, relative to the site's top ("people/I12.html").
+// The file of a person's page, relative to the site's top ("people/I12.html"), and its name
+// within people/ ("I12.html").
 std::string person_file(int rin);
+std::string person_page_name(int rin);
 // The file of a place's page ("places/P7.html") and of a surname's ("surnames/smith.html").
 std::string place_file(int place);
 std::string surname_file(const SiteSurname& s);

@@ -1,5 +1,4 @@
 #include "site/site_pages.h"
-
 #include "site/site_text.h"
 #include "store/clock.h"
 
@@ -13,9 +12,9 @@ std::string up(PageDepth depth) {
 
 std::string written_on() {
   const DateTime t = now();
-  static const char* const kMonths[] = {"January", "February", "March",     "April",
-                                        "May",     "June",     "July",      "August",
-                                        "September", "October", "November", "December"};
+  static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
   const char* month = t.month >= 1 && t.month <= 12 ? kMonths[t.month - 1] : "";
   return std::to_string(t.day) + " " + month + " " + std::to_string(t.year);
 }
@@ -53,7 +52,9 @@ std::string page_html(const SiteModel& m, PageDepth depth, const std::string& ti
 std::string person_link(const SiteModel& m, PageDepth depth, int rin) {
   if (rin <= 0 || static_cast<size_t>(rin) >= m.people.size() || !m.people[rin].shown) return "";
   const SitePerson& p = m.people[rin];
-  std::string href = depth == PageDepth::kTop ? person_file(rin) : "../" + person_file(rin);
+  std::string href = depth == PageDepth::kTop      ? person_file(rin)
+                     : depth == PageDepth::kPeople ? person_page_name(rin)
+                                                   : "../" + person_file(rin);
   std::string out = "<a href=\"" + href + "\">" + html(p.name) + "</a>";
   if (!p.years.empty()) out += " <span class=\"yrs\">(" + html(p.years) + ")</span>";
   return out;

@@ -10,8 +10,9 @@
 
 namespace kledg {
 
-// Where a page sits: at the top of the site or one folder down.
-enum class PageDepth { kTop, kFolder };
+// Where a page sits: at the top of the site, in people/ beside the other person pages, or in
+// another folder.
+enum class PageDepth { kTop, kPeople, kFolder };
 
 // The page around a body: the head with the page's title, the site's header with its
 // navigation, the main landmark holding `main_html`, and the footer.

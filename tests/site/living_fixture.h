@@ -14,8 +14,8 @@ namespace kledg::testing {
 inline constexpr const char* kLivingNow = "KLEDG_NOW=2027-01-05T12:00";
 
 struct LivingFixture {
-  std::vector<int> living;               // RINs the rule keeps private
-  std::vector<std::string> secrets;      // their dates, places and notes as the pages would write them
+  std::vector<int> living;           // RINs the rule keeps private
+  std::vector<std::string> secrets;  // their dates, places and notes as the pages would write them
   std::vector<std::string> shown_texts;  // the others' texts, which the site shows
 };
 
@@ -82,13 +82,13 @@ inline LivingFixture make_living_family(const std::string& dir) {
   (void)fay;
   (void)gil;
   f.living = {alma, bert, cora, cal, dora, eli, ivy};
-  f.secrets = {"Alma",          "17 Jun 1991", "1991",     "Alderbrook", "bees",
-               "Bert",          "3 Sep 1990",  "1990",     "Birchvale",  "Cora",
-               "12 Feb 1970",   "Clockmaker",  "clocks",   "Calum",      "1958",
-               "Dora",          "14 May 1962", "1962",     "Dunmore",    "Eli ",
-               "Elmstead",      "milk float",  "Ivybridge", "19 Mar 1930", "Ivy HART"};
-  f.shown_texts = {"Fay FENN", "2 Jan 1900", "Foxhollow", "Gilbert GRAY", "Greenland",
-                   "1925\u20132001", "Hal HART", "Living ASHBY", "Living HART"};
+  f.secrets = {"Alma",        "17 Jun 1991", "1991",      "Alderbrook",  "bees",
+               "Bert",        "3 Sep 1990",  "1990",      "Birchvale",   "Cora",
+               "12 Feb 1970", "Clockmaker",  "clocks",    "Calum",       "1958",
+               "Dora",        "14 May 1962", "1962",      "Dunmore",     "Eli ",
+               "Elmstead",    "milk float",  "Ivybridge", "19 Mar 1930", "Ivy HART"};
+  f.shown_texts = {"Fay FENN",       "2 Jan 1900", "Foxhollow",    "Gilbert GRAY", "Greenland",
+                   "1925\u20132001", "Hal HART",   "Living ASHBY", "Living HART"};
   b.user("The Ashbys", "Ann Ashby");
   disk.save();
   return f;

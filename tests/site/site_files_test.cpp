@@ -2,7 +2,6 @@
 // directory, and a file, are refused and left exactly as they were.
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>

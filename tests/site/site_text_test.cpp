@@ -1,11 +1,11 @@
 // The site's text helpers: search keys and file names from stored code page 437 names, dates
 // without the field's padding, HTML escaping.
 
+#include "site/site_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "site/site_text.h"
 
 namespace kledg {
 namespace {
@@ -18,12 +18,12 @@ TEST(SiteTextTest, KeysAndSlugsFoldAccentsAndCase) {
   };
   const Case cases[] = {
       {"SMITH", "smith", "smith"},
-      {"Zo\x89", "zoe", "zoe"},             // Zoë
+      {"Zo\x89", "zoe", "zoe"},              // Zoë
       {"\x90TIENNE", "etienne", "etienne"},  // Étienne
       {"O'BRIEN", "o'brien", "o_brien"},
       {"VAN DER BERG", "van der berg", "van_der_berg"},
       {"M\x9aLLER", "muller", "muller"},  // MÜLLER
-      {"\xe1", "?", "_"},                  // ß has no base letter
+      {"\xe1", "?", "_"},                 // ß has no base letter
       {"", "", "_"},
   };
   for (const Case& c : cases) {
@@ -38,8 +38,8 @@ TEST(SiteTextTest, DatesReadAsPeopleWriteThem) {
     const char* shown;
   };
   const Case cases[] = {
-      {"03 Feb 1870", "3 Feb 1870"}, {"   Mar 1850", "Mar 1850"}, {"ABT    1850", "ABT 1850"},
-      {"       1850", "1850"},        {"10 Oct 1901", "10 Oct 1901"}, {"", ""},
+      {"03 Feb 1870", "3 Feb 1870"}, {"   Mar 1850", "Mar 1850"},    {"ABT    1850", "ABT 1850"},
+      {"       1850", "1850"},       {"10 Oct 1901", "10 Oct 1901"}, {"", ""},
   };
   for (const Case& c : cases) {
     Str<11> date;
