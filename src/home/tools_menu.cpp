@@ -28,10 +28,10 @@ const Menu& tools_menu() {
                                 tool("Draw Chart", DRAWCHART),
                                 tool("Undo last change", UNDO, "Ctrl-Z"),
                                 tool("Redo", REDO, "Ctrl-Y"),
+                                tool("Web Site", WEBSITE),
                                 tool("Merge Individuals", MERGE),
                                 tool("Possible Duplicates", DUPLICATES),
                                 tool("How are they related?", RELATE),
-                                tool("Web Site", WEBSITE),
                             }};
   return menu;
 }

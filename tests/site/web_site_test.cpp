@@ -19,8 +19,8 @@ using testing::TempDir;
 TEST(WebSiteTest, F9WritesTheSiteAndTellsWhere) {
   TempDir dir;
   testing::make_small_family(dir.path());
-  // Web Site is the last row of the Tools menu.
-  testing::RunResult r = run_kledg(dir.path(), "{F8}{End}{Enter}tree{Enter}Our family{F9}");
+  // Web Site is the fifth row of the Tools menu.
+  testing::RunResult r = run_kledg(dir.path(), "{F8}{Down}{Down}{Down}{Down}{Enter}tree{Enter}Our family{F9}");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.screen.find("Wrote 9 pages to tree."), std::string::npos) << r.screen;
   const std::string index = testing::read_file(dir.path() + "tree/index.html");
@@ -35,9 +35,9 @@ TEST(WebSiteTest, ItsMistakesShowAfterMessages) {
     const char* message;
   };
   const Case cases[] = {
-      {"{F8}{End}{Enter}{Del}{Del}{Del}{Del}{F9}", "Enter the directory"},
-      {"{F8}{End}{Enter}{Enter}{Enter}X{F9}", "Living people shown is Y or N"},
-      {"{F8}{End}{Enter}own{F9}", "own is not empty and holds no site"},
+      {"{F8}{Down}{Down}{Down}{Down}{Enter}{Del}{Del}{Del}{Del}{F9}", "Enter the directory"},
+      {"{F8}{Down}{Down}{Down}{Down}{Enter}{Enter}{Enter}X{F9}", "Living people shown is Y or N"},
+      {"{F8}{Down}{Down}{Down}{Down}{Enter}own{F9}", "own is not empty and holds no site"},
   };
   std::filesystem::create_directories(dir.path() + "own");
   testing::write_file(dir.path() + "own/keep.txt", "mine");
