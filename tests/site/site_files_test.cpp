@@ -2,7 +2,6 @@
 // directory, and a file, are refused and left exactly as they were.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -97,14 +96,16 @@ TEST_F(SiteFilesTest, ADirectoryOfOtherFilesIsNeverTouched) {
 TEST_F(SiteFilesTest, AFailedWriteLeavesTheEarlierSite) {
   ASSERT_EQ(site("family"), 0);
   const std::string index = read_file(work_.path() + "family/index.html");
-  // The new site cannot be made beside the old one.
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  ASSERT_EQ(::chmod(work_.path().c_str(), 0555), 0);
-  std::string err;
-  EXPECT_EQ(site("family", nullptr, &err), 1);
-  ::chmod(work_.path().c_str(), 0755);
-  EXPECT_NE(err.find("cannot"), std::string::npos) << err;
+  // A limit on the size of the files written stops the run at its first larger file (the
+  // limit's signal ignored, so the write fails instead), as a full disk would.
+  std::string out, err;
+  const std::string command = "trap '' XFSZ; ulimit -f 2; exec " + std::string(KLEDG_BINARY) +
+                              " -C " + data_.path() + " site family";
+  EXPECT_EQ(testing::run_program_args("/bin/bash", {"-c", command}, &out, &err, work_.path()), 1);
+  EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
   EXPECT_EQ(read_file(work_.path() + "family/index.html"), index);
+  EXPECT_TRUE(std::filesystem::exists(work_.path() + "family/people/I1.html"));
+  EXPECT_FALSE(std::filesystem::exists(work_.path() + ".family.kledg-new"));
 }
 
 TEST_F(SiteFilesTest, ALeftoverOfAStoppedRunGoes) {

@@ -20,7 +20,8 @@ TEST(WebSiteTest, F9WritesTheSiteAndTellsWhere) {
   TempDir dir;
   testing::make_small_family(dir.path());
   // Web Site is the fifth row of the Tools menu.
-  testing::RunResult r = run_kledg(dir.path(), "{F8}{Down}{Down}{Down}{Down}{Enter}tree{Enter}Our family{F9}");
+  testing::RunResult r =
+      run_kledg(dir.path(), "{F8}{Down}{Down}{Down}{Down}{Enter}tree{Enter}Our family{F9}");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.screen.find("Wrote 9 pages to tree."), std::string::npos) << r.screen;
   const std::string index = testing::read_file(dir.path() + "tree/index.html");
