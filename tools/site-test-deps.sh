@@ -9,15 +9,16 @@ set -u
 dir=${1:?usage: site-test-deps.sh DIR}
 here=$(cd "$(dirname "$0")/.." && pwd)
 export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
-if ! command -v chromium >/dev/null 2>&1; then
-  if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
-    echo "Installing chromium for the web site's browser test" >&2
-    { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq chromium; } \
-      >/dev/null 2>&1
-  fi
-  command -v chromium >/dev/null 2>&1 || {
-    echo "SKIP: chromium is missing (sudo apt-get install chromium)" >&2; exit 77; }
+packages=()
+command -v chromium >/dev/null 2>&1 || packages+=(chromium)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
+if [ ${#packages[@]} -gt 0 ] && [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
+  echo "Installing ${packages[*]} for the web site's browser test" >&2
+  { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${packages[@]}"; } \
+    >/dev/null 2>&1
 fi
+command -v chromium >/dev/null 2>&1 || {
+  echo "SKIP: chromium is missing (sudo apt-get install chromium)" >&2; exit 77; }
 have_modules() {
   for m in playwright-core html-validate axe-core; do
     [ -f "$dir/node_modules/$m/package.json" ] || return 1
