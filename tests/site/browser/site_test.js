@@ -66,6 +66,14 @@ async function walk(page) {
   }
   await page.goBack();
   check((await page.textContent("h1")) === "William Smith", "back comes to William Smith");
+  // Printed, a page leaves out the navigation and keeps the pedigree to the paper's width.
+  await page.emulateMedia({ media: "print" });
+  const printed = await page.evaluate(() => ({
+    nav: getComputedStyle(document.querySelector("header nav")).display,
+    chart: getComputedStyle(document.querySelector("svg.pedigree")).minWidth,
+  }));
+  check(printed.nav === "none" && printed.chart === "0px", "the print style: " + JSON.stringify(printed));
+  await page.emulateMedia({ media: "screen" });
   // A box of the pedigree leads to that person.
   await page.click("svg.pedigree a[href='I1.html']");
   check((await page.textContent("h1")) === "Thomas Smith", "the pedigree box leads to Thomas Smith");
