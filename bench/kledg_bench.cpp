@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/sample.h"
 #include "charts/charts.h"
 #include "core/app.h"
 #include "core/family.h"
@@ -32,6 +33,8 @@
 #include "reports/report_file.h"
 #include "reports/viewer.h"
 #include "screen/script_terminal.h"
+#include "site/site_cli.h"
+#include "site/site_files.h"
 #include "store/key_index.h"
 #include "tools/date_check.h"
 #include "tools/duplicates.h"
@@ -538,6 +541,61 @@ void BM_GedcomExport(benchmark::State& state) {
   state.counters["peak_rss_MB"] = peak_rss_mb();
 }
 BENCHMARK(BM_GedcomExport)->Unit(benchmark::kMillisecond);
+
+// The web site of a data set opened read-only from dir, written to site_dir whole each time
+// (the previous one is replaced); the sizes of its person pages and search index as counters.
+void write_site_of(benchmark::State& state, const std::string& dir, const std::string& site_dir) {
+  kledg::RealFileSystem fs;
+  kledg::OpenDataSet open(fs, dir);
+  kledg::Status s = kledg::open_data_set(fs, &open, false);
+  if (!s.ok()) {
+    state.SkipWithError(s.message().c_str());
+    return;
+  }
+  kledg::SiteOptions o;
+  o.title = "Benchmark";
+  o.year = 2027;
+  kledg::SiteResult result;
+  for (auto _ : state) {
+    s = kledg::write_site(*open.data, o, site_dir, {}, &result);
+    if (!s.ok()) {
+      state.SkipWithError(s.message().c_str());
+      return;
+    }
+  }
+  double person_bytes = 0;
+  for (const auto& e : std::filesystem::directory_iterator(site_dir + "/people")) {
+    person_bytes += static_cast<double>(e.file_size());
+  }
+  state.counters["pages"] = result.pages;
+  state.counters["person_page_KB"] = person_bytes / 1024.0 / std::max(1, result.people);
+  state.counters["names_KB"] = std::filesystem::file_size(site_dir + "/names.js") / 1024.0;
+}
+
+void BM_SiteGenerated30000(benchmark::State& state) {
+  kledg::RealFileSystem fs;
+  std::string dir = empty_dir("kledg-bench-site-data");
+  std::ostringstream out, err;
+  if (kledg::run_import(fs, dir, {gedcom_file()}, out, err, false) != 0) {
+    state.SkipWithError(err.str().c_str());
+    return;
+  }
+  write_site_of(state, dir, empty_dir("kledg-bench-site"));
+  state.counters["peak_rss_MB"] = peak_rss_mb();
+}
+BENCHMARK(BM_SiteGenerated30000)->Unit(benchmark::kMillisecond);
+
+void BM_SiteSampleFamily(benchmark::State& state) {
+  kledg::RealFileSystem fs;
+  std::string dir = empty_dir("kledg-bench-site-sample");
+  std::ostringstream out, err;
+  if (kledg::run_sample(fs, dir, out, err, false) != 0) {
+    state.SkipWithError(err.str().c_str());
+    return;
+  }
+  write_site_of(state, dir, empty_dir("kledg-bench-site-sample-out"));
+}
+BENCHMARK(BM_SiteSampleFamily)->Unit(benchmark::kMillisecond);
 
 void BM_GedcomExport7(benchmark::State& state) {
   kledg::RealFileSystem fs;

@@ -48,6 +48,14 @@ TARGETS = [
     ("BM_UndoOneChange", "undo of a one-record change, with its commit", 5, None, None),
     ("BM_FindDuplicates", "possible duplicates, full data set", 300, None, None),
     ("BM_Relate", "relationship of two individuals", 10, None, None),
+    ("BM_SiteGenerated30000", "web site of the generated 30000 individuals", 3000, None, None),
+    ("BM_SiteSampleFamily", "web site of the sample family", 100, None, None),
+]
+
+# benchmark name, counter -> (what it measures, largest value, unit)
+SIZE_TARGETS = [
+    ("BM_SiteGenerated30000", "person_page_KB", "web site: average person page", 15, "KB"),
+    ("BM_SiteGenerated30000", "names_KB", "web site: search index names.js", 2048, "KB"),
 ]
 
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
@@ -56,11 +64,13 @@ UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
 def main():
     data = json.load(sys.stdin)
     medians = {}
+    counters = {}
     for b in data["benchmarks"]:
         if b.get("aggregate_name") != "median":
             continue
         name = b["run_name"]
         medians[name] = b["real_time"] * UNIT_MS[b["time_unit"]]
+        counters[name] = b
     print(f"{'operation':<52} {'median':>12} {'target':>10} {'x baseline':>12}")
     for prefix, label, target, baseline, max_ratio in TARGETS:
         for name, ms in sorted(medians.items()):
@@ -79,6 +89,11 @@ def main():
     for name, ms in sorted(medians.items()):
         if not any(name == p or name.startswith(p + "/") for p, *_ in TARGETS):
             print(f"{name:<52} {ms:>9.4f} ms")
+    for name, counter, label, most, unit in SIZE_TARGETS:
+        if name in counters and counter in counters[name]:
+            value = counters[name][counter]
+            flag = "  OVER" if value > most else ""
+            print(f"{label:<52} {value:>9.1f} {unit} {most:>7} {unit}{flag}")
 
 
 if __name__ == "__main__":

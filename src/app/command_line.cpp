@@ -42,7 +42,7 @@ bool parse_command_line(int argc, char** argv, CommandLine* cl, std::string* err
       *v = argv[++i];
       if (a == "--keys" || a == "--keys-file") cl->has_keys = true;
     } else if (a == "dump" || a == "check" || a == "import" || a == "export" || a == "report" ||
-               a == "chart" || is_tool_verb(a)) {
+               a == "chart" || a == "site" || is_tool_verb(a)) {
       cl->command = a;
     } else {
       *error = "unknown argument: " + a;

@@ -22,7 +22,7 @@ struct CommandLine {
   std::string screen_out;
   std::string screens_out;
   std::string attrs_out;
-  std::string command;            // "", "dump", "check", "import", "export", "report" or "chart"
+  std::string command;  // "", "dump", "check", "import", "export", "report", "chart" or "site"
   std::vector<std::string> args;  // the command's arguments
 };
 
@@ -37,6 +37,8 @@ constexpr const char* kUsage =
     "       kledg [-C DIR] check [--repair | --dates]\n"
     "       kledg [-C DIR] report NAME [--utf8]\n"
     "       kledg [-C DIR] chart pedigree|descendants|family RIN [options] -o FILE\n"
+    "       kledg [-C DIR] site DIR [--title TEXT] [--include-living] [--home RIN]\n"
+    "       kledg [-C DIR] site --list-living\n"
     "       kledg [-C DIR] undo | redo\n"
     "       kledg [-C DIR] merge RIN1 RIN2 | relate RIN1 RIN2 | duplicates\n"
     "       kledg [-C DIR] --sample\n"
@@ -71,6 +73,11 @@ constexpr const char* kUsage =
     "                     (-o FILE) as PDF, SVG or PNG; options --generations N\n"
     "                     --format pdf|svg|png --paper a4|letter|poster --landscape\n"
     "                     --marriage N --dpi N\n"
+    "  site DIR           write a web site of the data set into DIR (new, empty or an\n"
+    "                     earlier site); living people show as Living and their\n"
+    "                     surname unless --include-living is given; options\n"
+    "                     --title TEXT and --home RIN\n"
+    "  site --list-living list the people the site keeps private as living\n"
     "  undo               take back the newest change still kept in the undo history\n"
     "  redo               bring back the change the last undo took back\n"
     "  merge RIN1 RIN2    merge individual RIN2 into RIN1 (the filled value of each field)\n"

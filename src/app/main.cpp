@@ -23,6 +23,7 @@
 #include "screen/curses_terminal.h"
 #include "screen/hang_up.h"
 #include "screen/script_terminal.h"
+#include "site/site_cli.h"
 #include "tools/tools_cli.h"
 
 namespace {
@@ -98,6 +99,9 @@ int main(int argc, char** argv) {
   if (cl.command == "report") return kledg::run_report(fs, cwd, cl.args, std::cout, std::cerr);
   if (cl.command == "chart")
     return kledg::run_chart(fs, cwd, cl.args, std::cout, std::cerr, typed_in);
+  if (cl.command == "site") {
+    return kledg::run_site(fs, cwd, cl.args, std::cout, std::cerr, progress, typed_in);
+  }
   if (kledg::is_tool_verb(cl.command))
     return kledg::run_tool(fs, cwd, cl.command, cl.args, std::cout, std::cerr);
   if (cl.sample) return kledg::run_sample(fs, cwd, std::cout, std::cerr, progress);

@@ -3,6 +3,7 @@
 
 #include "home/menus.h"
 #include "pictures/draw_chart.h"
+#include "site/web_site.h"
 #include "tools/date_check.h"
 #include "tools/duplicates.h"
 #include "tools/merge.h"
@@ -27,6 +28,7 @@ const Menu& tools_menu() {
                                 tool("Draw Chart", DRAWCHART),
                                 tool("Undo last change", UNDO, "Ctrl-Z"),
                                 tool("Redo", REDO, "Ctrl-Y"),
+                                tool("Web Site", WEBSITE),
                                 tool("Merge Individuals", MERGE),
                                 tool("Possible Duplicates", DUPLICATES),
                                 tool("How are they related?", RELATE),

@@ -30,6 +30,9 @@ struct ChartOptions {
   bool landscape = false;
   PictureFormat format = PictureFormat::kPdf;
   int dpi = kDefaultDpi;  // PNG pixels per inch
+  // The pedigree: continue the last generation's ancestors on charts of their own. Without,
+  // the first chart alone (a web page's).
+  bool continue_charts = true;
   std::string file;
 };
 

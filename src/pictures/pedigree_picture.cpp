@@ -145,7 +145,7 @@ void add_chart(const DataSet& d, const ChartOptions& o, int generations, size_t 
           {box.r.x, parent_y}, {elbow, parent_y}, {elbow, child_y}, {child.right(), child_y}};
       page.lines.push_back(c);
     }
-    if (k >= last_first && at[k] != 0) {
+    if (k >= last_first && at[k] != 0 && o.continue_charts) {
       const int n = static_cast<int>(requests->size()) + 1;
       if (n > kMaxPedigreeCharts) continue;
       requests->push_back(Request{at[k], n, k, r.chart_no});

@@ -20,7 +20,7 @@ LAYERS = [
     ["core"],
     ["ui"],
     ["reports", "individual", "linking", "notes_places", "charts", "lists", "gedcom", "gedcom7",
-     "config", "tools", "pictures"],
+     "config", "tools", "pictures", "site"],
     ["home"],
     ["app"],
 ]
@@ -29,15 +29,10 @@ FEATURE_RANK = 4
 
 # Includes against the layering that are known and wanted: (including file, included header).
 ALLOWED = {
-    # A commit that fails before the program waits for a key is shown at once, in the same
-    # message box every window uses; App installs that hook itself.
-    ("core/app.cpp", "ui/message_box.h"):
-        "a failed commit before a key wait is shown in a message box",
     # GEDCOM 7.0 builds on the 5.5 lines, dates and writer; the import and the export (screen
     # and verb) of gedcom/ are where a 7.0 file or GEDZIP archive is told apart and handed over.
     ("gedcom/import.cpp", "gedcom7/gedcom7_lines.h"): "the import reads a 7.0 file",
     ("gedcom/import.cpp", "gedcom7/gedzip.h"): "the import opens a GEDZIP archive",
-    ("gedcom/import_parts.cpp", "gedcom7/gedcom7_lines.h"): "the import reads a 7.0 file",
     ("gedcom/gedcomex.cpp", "gedcom7/export7.h"): "the export screen writes 7.0 on F2",
     ("gedcom/cli.cpp", "gedcom7/export7.h"): "kledg export writes 7.0 for .gdz or --gedcom7",
 }
