@@ -1,5 +1,7 @@
 #include "site/site_text.h"
 
+#include "pictures/svg_text.h"
+
 #include "screen/cp437.h"
 #include "store/cp437_letters.h"
 
@@ -22,27 +24,7 @@ std::string site_text(std::string_view cp437) {
 }
 
 std::string html(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (char c : utf8) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
+  return xml_escaped(std::string(utf8));
 }
 
 std::string readable_date(const Str<11>& date) {
