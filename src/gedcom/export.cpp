@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gedcom/export_kept.h"
 #include "gedcom/export_records.h"
 #include "store/replace_file.h"
 #include "store/text.h"
@@ -60,9 +61,12 @@ Status export_gedcom(FileSystem& fs, DataSet& data, const std::string& path,
   USR user;
   data.usr.get(1, &user);
   write_header(w, file_name, when, user);
+  write_submitter_kept(w, data);
   std::vector<bool> families(static_cast<size_t>(data.mar.count()) + 1, false);
   write_individuals(w, data, &families, progress, result);
   write_families(w, data, families, progress, result);
+  // The records of their own that imports kept: sources, repositories, notes, media.
+  write_kept_records(w, data);
   w.line("0 TRLR");
   s = replace_file(fs, path, w.text());
   if (!s.ok()) return s;

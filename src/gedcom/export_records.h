@@ -22,6 +22,9 @@ std::string gedcom_xref(char kind, int number);
 void write_header(GedcomWriter& w, const std::string& file_name, const DateTime& when,
                   const USR& user);
 
+// The lines the data set keeps for the submitter, after the submitter record's own.
+void write_submitter_kept(GedcomWriter& w, DataSet& data);
+
 // The record of individual rin. The MRIN of every family it names is marked in *families
 // (indexed by MRIN); a family that will not be written (none, or without husband and wife) is
 // not named.

@@ -47,7 +47,10 @@ void DELPLACE(App& app) {
   for (;;) {
     int n = list.choose(w, kDeleteHelp);
     if (n == 0) return;
-    if (confirm_delete(app, n)) remove_place(app.data->pla, app.data->ind, app.data->mar, n);
+    if (confirm_delete(app, n)) {
+      remove_place(app.data->pla, app.data->ind, app.data->mar, n);
+      replace_kept_places(app.data->kept, n, 0);
+    }
     if (!list.restart()) {
       no_place_available(app);
       return;

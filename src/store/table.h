@@ -21,8 +21,10 @@ class Table {
   // A key's value for a record (text_key or number_key of its key fields).
   using KeyFn = std::string (*)(const T&);
 
-  explicit Table(std::string path, std::vector<KeyFn> key_fns = {})
-      : file_(std::move(path), T::kLength), key_fns_(std::move(key_fns)), keys_(key_fns_.size()) {}
+  explicit Table(std::string path, std::vector<KeyFn> key_fns = {}, int max_records = kMaxRecords)
+      : file_(std::move(path), T::kLength, max_records),
+        key_fns_(std::move(key_fns)),
+        keys_(key_fns_.size()) {}
 
   RecordFile& file() { return file_; }
   const RecordFile& file() const { return file_; }
@@ -71,7 +73,7 @@ class Table {
   int add_all(const std::vector<T>& recs) {
     const int first = file_.count() + 1;
     // append fails only at the file's limit, so what fits is known before the first one.
-    const size_t fits = std::min(recs.size(), static_cast<size_t>(kMaxRecords + 1 - first));
+    const size_t fits = std::min(recs.size(), static_cast<size_t>(file_.max_records() + 1 - first));
     if (fits >= kKeysOnThreadsFrom && !keys_.empty()) {
       // Each key reads only recs and writes only its own KeyIndex; the file is the first
       // piece's, on this thread.

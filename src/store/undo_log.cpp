@@ -9,7 +9,8 @@ namespace kledg {
 namespace {
 
 constexpr char kMagic[4] = {'K', 'L', 'U', 'N'};
-constexpr int kVersion = 1;
+// Version 2: counts and record numbers of a step are 32-bit (kept.dat passes 65535 records).
+constexpr int kVersion = 2;
 constexpr int kDirBytes = kUndoDirRecords * kUndoRecordLength;
 constexpr int kEntryBytes = 16;
 constexpr int kEntriesAt = 16;
@@ -161,11 +162,11 @@ std::string encode_step(const std::vector<RecordFile*>& files, const UndoStep& s
   for (const UndoFile& uf : step.files) {
     out.push_back(static_cast<char>(uf.id));
     put_u16(&out, static_cast<uint32_t>(files[uf.id]->record_length()));
-    put_u16(&out, static_cast<uint32_t>(uf.former_count));
-    put_u16(&out, static_cast<uint32_t>(uf.after_count));
+    put_u32(&out, static_cast<uint32_t>(uf.former_count));
+    put_u32(&out, static_cast<uint32_t>(uf.after_count));
     put_u32(&out, static_cast<uint32_t>(uf.images.size()));
     for (const UndoImage& im : uf.images) {
-      put_u16(&out, static_cast<uint32_t>(im.n));
+      put_u32(&out, static_cast<uint32_t>(im.n));
       out.push_back(im.removed ? '\1' : '\0');
       out += im.bytes;
     }
@@ -182,7 +183,7 @@ bool decode_step(std::string_view bytes, UndoStep* step) {
     UndoFile uf;
     std::string_view id;
     uint32_t length, former, after, images;
-    if (!r.bytes(1, &id) || !r.u16(&length) || !r.u16(&former) || !r.u16(&after) || !r.u32(&images))
+    if (!r.bytes(1, &id) || !r.u16(&length) || !r.u32(&former) || !r.u32(&after) || !r.u32(&images))
       return false;
     uf.id = static_cast<uint8_t>(id[0]);
     uf.former_count = static_cast<int>(former);
@@ -190,7 +191,7 @@ bool decode_step(std::string_view bytes, UndoStep* step) {
     for (uint32_t k = 0; k < images; ++k) {
       uint32_t n;
       std::string_view image;
-      if (!r.u16(&n) || !r.bytes(length + 1, &image) || n < 1) return false;
+      if (!r.u32(&n) || !r.bytes(length + 1, &image) || n < 1) return false;
       uf.images.push_back({static_cast<int>(n), image[0] != '\0', std::string(image.substr(1))});
     }
     step->files.push_back(std::move(uf));

@@ -382,6 +382,10 @@ void merge_marriages(DataSet& data, const MergePlan& plan, IND* a) {
     if (close_marriage_slot(s, mb)) data.ind.put(spouse, s);
     MAR empty;
     data.mar.put(mb, empty);
+    // The marriage's kept lines and the pointers to it follow it into the one kept.
+    move_kept(data.kept, KeptOwner::kFamily, mb, kept);
+    replace_kept_pointers(data.kept, gedcom_pointer('F', mb), gedcom_pointer('F', kept));
+    replace_kept_index(data.kept, kSlotFams, mb, kept);
   }
 }
 
@@ -412,6 +416,10 @@ std::string merge_individuals(DataSet& data, const MergePlan& plan) {
     }
   }
   delete_individual_record(data.ind, data.his, b_rin);
+  // Both sides' kept lines stay: the second's follow the first's.
+  move_kept(data.kept, KeptOwner::kIndividual, b_rin, a_rin);
+  replace_kept_pointers(data.kept, gedcom_pointer('I', b_rin), gedcom_pointer('I', a_rin));
+  replace_kept_index(data.kept, kSlotChil, b_rin, a_rin);
   return "";
 }
 

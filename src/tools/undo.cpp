@@ -16,6 +16,7 @@ constexpr int kHisId = 3;
 constexpr int kAddId = 4;
 constexpr int kUsrId = 5;
 constexpr int kTlId = 6;
+constexpr int kKeptId = 7;
 
 template <class T>
 void put_back(Table<T>& table, const UndoFile& uf) {
@@ -52,6 +53,9 @@ void apply(DataSet& data, const UndoStep& step) {
         break;
       case kTlId:
         put_back(data.tl, uf);
+        break;
+      case kKeptId:
+        put_back(data.kept, uf);
         break;
       default:
         break;
@@ -152,9 +156,9 @@ std::string joined(const std::vector<std::string>& items) {
 
 std::string describe_step(DataSet& data, const UndoStep& step, bool redo) {
   std::vector<std::string> items;
-  int counts[7] = {};
+  int counts[8] = {};
   for (const UndoFile& uf : step.files) {
-    if (uf.id < kIndId || uf.id > kTlId) continue;
+    if (uf.id < kIndId || uf.id > kKeptId) continue;
     for (const Touched& t : touched(data, uf, redo)) {
       ++counts[uf.id];
       std::string words = item_words(uf.id, t);
@@ -165,6 +169,7 @@ std::string describe_step(DataSet& data, const UndoStep& step, bool redo) {
   if (counts[kHisId] > 0) others.push_back("notes");
   if (counts[kUsrId] > 0) others.push_back("user information");
   if (counts[kTlId] > 0) others.push_back("time line");
+  if (counts[kKeptId] > 0) others.push_back("kept GEDCOM lines");
   std::string text = joined([&] {
     std::vector<std::string> all = items;
     all.insert(all.end(), others.begin(), others.end());
