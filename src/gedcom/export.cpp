@@ -60,7 +60,8 @@ Status export_gedcom(FileSystem& fs, DataSet& data, const std::string& path,
   w.reserve(static_cast<size_t>(data.ind.count()) * kBytesPerIndividual);
   USR user;
   data.usr.get(1, &user);
-  write_header(w, file_name, when, user);
+  KeptSet submitter(data, KeptOwner::kSubmitter, 1);
+  write_header(w, file_name, when, user, &submitter);
   write_submitter_kept(w, data);
   std::vector<bool> families(static_cast<size_t>(data.mar.count()) + 1, false);
   write_individuals(w, data, &families, progress, result);

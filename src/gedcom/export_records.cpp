@@ -154,6 +154,23 @@ void write_field(GedcomWriter& w, const char* head, const std::string& value, co
   }
 }
 
+// The submitter record's own lines, each followed by what is kept under it.
+void write_submitter(GedcomWriter& w, const USR& user, const KeptSet* k) {
+  w.line("0 @S1@ SUBM");
+  w.line("1 NAME", user.UNAME.clip());
+  if (k != nullptr) k->write(w, kSlotSubmName);
+  w.line("1 ADDR", user.UADD1.clip());
+  w.line("2 CONT", user.UADD2.clip());
+  if (k != nullptr) k->write(w, kSlotSubmAddr);
+  w.line("1 PHON", user.PHONE.clip());
+  if (k != nullptr) k->write(w, kSlotSubmPhon);
+  if (!user.USTAKE.blank() || !user.STAKENO.blank()) {
+    w.line("1 _STAL");
+    w.line("2 NAME", user.USTAKE.clip());
+    w.line("2 NUMB", user.STAKENO.clip());
+  }
+}
+
 }  // namespace
 
 bool place_name(DataSet& data, int n, std::string* name) {
@@ -203,7 +220,7 @@ std::string gedcom_xref(char kind, int number) {
 }
 
 void write_header(GedcomWriter& w, const std::string& file_name, const DateTime& when,
-                  const USR& user) {
+                  const USR& user, const KeptSet* k) {
   w.line("0 HEAD");
   w.line("1 SOUR Kindred Ledger v4.0");
   w.line("1 DEST Kindred Ledger");
@@ -217,22 +234,15 @@ void write_header(GedcomWriter& w, const std::string& file_name, const DateTime&
   w.line("2 VERS 5.5");
   w.line("2 FORM LINEAGE-LINKED");
   w.line("1 CHAR UTF-8");
-  w.line("0 @S1@ SUBM");
-  w.line("1 NAME", user.UNAME.clip());
-  w.line("1 ADDR", user.UADD1.clip());
-  w.line("2 CONT", user.UADD2.clip());
-  w.line("1 PHON", user.PHONE.clip());
-  if (!user.USTAKE.blank() || !user.STAKENO.blank()) {
-    w.line("1 _STAL");
-    w.line("2 NAME", user.USTAKE.clip());
-    w.line("2 NUMB", user.STAKENO.clip());
-  }
+  write_submitter(w, user, k);
 }
 
 void write_submitter_kept(GedcomWriter& w, DataSet& data) {
   KeptSet k(data, KeptOwner::kSubmitter, 1);
   k.write(w, kSlotRecord);
 }
+
+
 
 void write_individual(GedcomWriter& w, DataSet& data, int rin, const IND& ind,
                       std::vector<bool>* families) {

@@ -126,13 +126,18 @@ void slot_of(KeptOwner owner, const Node& e, int* slot, int* index) {
             : t == "FAMS" ? kSlotFams
             : t == "FAMC" ? kSlotFamc
                           : kSlotRecord;
-    if (*slot == kSlotFams) *index = pointer_number(e.value);
+    if (*slot == kSlotFams || *slot == kSlotFamc) *index = pointer_number(e.value);
   } else if (owner == KeptOwner::kFamily) {
     *slot = t == "HUSB"   ? kSlotHusb
             : t == "WIFE" ? kSlotWife
             : t == "CHIL" ? kSlotChil
                           : kSlotRecord;
     if (*slot == kSlotChil) *index = pointer_number(e.value);
+  } else if (owner == KeptOwner::kSubmitter) {
+    *slot = t == "NAME"   ? kSlotSubmName
+            : t == "ADDR" ? kSlotSubmAddr
+            : t == "PHON" ? kSlotSubmPhon
+                          : kSlotRecord;
   } else {
     *slot = kSlotRecord;
   }
@@ -167,6 +172,8 @@ class Keeper {
   // Keeps a line and everything under it; counted in the log under its path.
   void keep_subtree(const Node& n, const Ctx& c);
   void keep_lines(const Node& n, const Ctx& c, int* count);
+  // Adds a line (its value given) with its CONT lines, each with the CONC lines that join it.
+  void add_text_lines(const Node& n, const Ctx& c, const std::string& first, int* count);
   // Keeps the line alone, with its CONC and CONT lines.
   void keep_line_only(const Node& n, const Ctx& c);
   void add(const Ctx& c, char kind, int level, std::string text, int place = 0);
@@ -305,6 +312,27 @@ int Keeper::place_for(std::string_view value) {
   return new_place(data_.pla, name);
 }
 
+void Keeper::add_text_lines(const Node& n, const Ctx& c, const std::string& value, int* count) {
+  // A CONC joins the text of the line before it, so the export splits the whole line where it
+  // may: split as the file had it, the blanks at the ends of its pieces would be lost.
+  struct Text {
+    int level;
+    std::string tag;
+    std::string value;
+  };
+  std::vector<Text> lines = {{n.level, n.tag, value}};
+  for (const Node& k : n.kids) {
+    if (k.tag == "CONC") {
+      lines.back().value += k.value;
+      ++*count;
+    } else if (k.tag == "CONT") {
+      lines.push_back({k.level, "CONT", k.value});
+      ++*count;
+    }
+  }
+  for (Text& t : lines) add(c, 'L', t.level, t.value.empty() ? t.tag : t.tag + " " + t.value);
+}
+
 void Keeper::keep_lines(const Node& n, const Ctx& c, int* count) {
   ++*count;
   const bool owned_event = c.kind == KeptOwner::kIndividual || c.kind == KeptOwner::kFamily;
@@ -312,7 +340,6 @@ void Keeper::keep_lines(const Node& n, const Ctx& c, int* count) {
   if (owned_event && n.tag == "PLAC") place = place_for(n.value);
   if (place > 0) {
     std::string whole = n.value;
-    std::vector<const Node*> rest;
     // A place's CONC lines belong to its name.
     for (const Node& k : n.kids) {
       if (k.tag == "CONC") whole += k.value;
@@ -327,8 +354,10 @@ void Keeper::keep_lines(const Node& n, const Ctx& c, int* count) {
     }
     return;
   }
-  add(c, 'L', n.level, n.value.empty() ? n.tag : n.tag + " " + mapped(n.value));
-  for (const Node& k : n.kids) keep_lines(k, c, count);
+  add_text_lines(n, c, mapped(n.value), count);
+  for (const Node& k : n.kids) {
+    if (!continues(k)) keep_lines(k, c, count);
+  }
 }
 
 void Keeper::keep_subtree(const Node& n, const Ctx& c) {
@@ -340,12 +369,7 @@ void Keeper::keep_subtree(const Node& n, const Ctx& c) {
 
 void Keeper::keep_line_only(const Node& n, const Ctx& c) {
   int count = 1;
-  add(c, 'L', n.level, n.value.empty() ? n.tag : n.tag + " " + mapped(n.value));
-  for (const Node& k : n.kids) {
-    if (!continues(k)) continue;
-    add(c, 'L', k.level, k.value.empty() ? k.tag : k.tag + " " + k.value);
-    ++count;
-  }
+  add_text_lines(n, c, mapped(n.value), &count);
   out_.lines += count;
   log_->kept(c.path + "." + n.tag, count);
 }
@@ -583,8 +607,10 @@ void Keeper::keep_record(const Node& o, int number) {
   c.owner = number;
   c.path = o.tag + " records";
   int count = 1;
-  add(c, 'L', 0, o.value.empty() ? o.tag : o.tag + " " + o.value);
-  for (const Node& k : o.kids) keep_lines(k, c, &count);
+  add_text_lines(o, c, o.value, &count);
+  for (const Node& k : o.kids) {
+    if (!continues(k)) keep_lines(k, c, &count);
+  }
   out_.lines += count;
   ++out_.records;
   log_->kept(c.path, count);
