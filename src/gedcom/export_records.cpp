@@ -157,12 +157,26 @@ void write_field(GedcomWriter& w, const char* head, const std::string& value, co
 // The submitter record's own lines, each followed by what is kept under it.
 void write_submitter(GedcomWriter& w, const USR& user, const KeptSet* k) {
   w.line("0 @S1@ SUBM");
-  w.line("1 NAME", user.UNAME.clip());
+  std::string whole;
+  if (k != nullptr && k->whole(kSlotSubmName, "NAME", user.UNAME.clip(), &whole)) {
+    w.raw_line("1 NAME", 2, whole);
+  } else {
+    w.line("1 NAME", user.UNAME.clip());
+  }
   if (k != nullptr) k->write(w, kSlotSubmName);
-  w.line("1 ADDR", user.UADD1.clip());
-  w.line("2 CONT", user.UADD2.clip());
-  if (k != nullptr) k->write(w, kSlotSubmAddr);
-  w.line("1 PHON", user.PHONE.clip());
+  // The address as the file gave it, while the user information holds what was read of it.
+  if (k != nullptr && k->whole(kSlotSubmAddr, "ADDR", user.UADD1.clip() + "|" + user.UADD2.clip(),
+                               &whole)) {
+    k->write(w, kSlotSubmAddr);
+  } else {
+    w.line("1 ADDR", user.UADD1.clip());
+    w.line("2 CONT", user.UADD2.clip());
+  }
+  if (k != nullptr && k->whole(kSlotSubmPhon, "PHON", user.PHONE.clip(), &whole)) {
+    w.raw_line("1 PHON", 2, whole);
+  } else {
+    w.line("1 PHON", user.PHONE.clip());
+  }
   if (k != nullptr) k->write(w, kSlotSubmPhon);
   if (!user.USTAKE.blank() || !user.STAKENO.blank()) {
     w.line("1 _STAL");

@@ -192,6 +192,7 @@ class Keeper {
   std::unordered_map<std::string, const Node*> note_records_;
   IND ind_;
   MAR mar_;
+  USR usr_;
   KeepOutcome out_;
 };
 
@@ -427,6 +428,17 @@ bool Keeper::stored_of(const Ctx& c, std::string_view tag, std::string* out) {
     }
     return false;
   }
+  if (c.kind == KeptOwner::kSubmitter) {
+    if (c.slot == kSlotSubmName && tag == "NAME") {
+      *out = usr_.UNAME.clip();
+      return true;
+    }
+    if (c.slot == kSlotSubmPhon && tag == "PHON") {
+      *out = usr_.PHONE.clip();
+      return true;
+    }
+    return false;
+  }
   if (c.kind == KeptOwner::kFamily && (c.slot == kSlotMarr || c.slot == kSlotSlgs)) {
     if (tag == "DATE") {
       *out = (c.slot == kSlotMarr ? mar_.MARDATE : mar_.SEALDATE).clip();
@@ -473,6 +485,7 @@ void Keeper::match_node(const Node& e, const Node& o, const Ctx& c) {
 void Keeper::match_kids(const Node& e, const Node& o, const Ctx& c, bool top) {
   std::vector<bool> used(o.kids.size(), false);
   const bool person = top && c.kind == KeptOwner::kIndividual;
+  const bool submitter = top && c.kind == KeptOwner::kSubmitter;
   for (size_t j = 0; j < o.kids.size(); ++j) {
     // CONC and CONT belong to the value above; a person's notes and first address are
     // compared as groups.
@@ -516,9 +529,29 @@ void Keeper::match_kids(const Node& e, const Node& o, const Ctx& c, bool top) {
       }
     }
   }
+  if (submitter) {
+    // The address as a whole, as a person's: the user information holds two lines of it.
+    const Node* e_addr = nullptr;
+    for (const Node& k : e.kids) {
+      if (k.tag == "ADDR" && e_addr == nullptr) e_addr = &k;
+    }
+    for (size_t j = 0; j < o.kids.size() && e_addr != nullptr; ++j) {
+      if (o.kids[j].tag != "ADDR") continue;
+      used[j] = true;
+      std::multiset<std::string> ef, of;
+      facts(*e_addr, "", &ef);
+      facts(o.kids[j], "", &of);
+      if (ef != of) {
+        keep_group({&o.kids[j]}, c, kSlotSubmAddr, usr_.UADD1.clip() + "|" + usr_.UADD2.clip(),
+                   "ADDR");
+      }
+      break;
+    }
+  }
   for (const Node& ek : e.kids) {
     if (continues(ek)) continue;
     if (person && (ek.tag == "NOTE" || ek.tag == "ADDR")) continue;
+    if (submitter && ek.tag == "ADDR") continue;
     const std::string want = norm(joined(ek));
     int best = -1, first = -1;
     for (size_t j = 0; j < o.kids.size(); ++j) {
@@ -590,10 +623,9 @@ void Keeper::keep_family(const Node& o, int mrin) {
 }
 
 void Keeper::keep_submitter(const Node& o) {
-  USR user;
-  data_.usr.get(1, &user);
+  data_.usr.get(1, &usr_);
   GedcomWriter w;
-  write_header(w, "", DateTime(), user);
+  write_header(w, "", DateTime(), usr_);
   Ctx c;
   c.kind = KeptOwner::kSubmitter;
   c.owner = 1;
