@@ -11,6 +11,12 @@ bool continues(std::string_view tag) {
   return tag == "CONC" || tag == "CONT";
 }
 
+// Tags whose text GEDCOM lets CONC lines go on with; any other value is written on one line.
+bool takes_conc(std::string_view tag) {
+  return continues(tag) || tag == "NOTE" || tag == "TEXT" || tag == "TITL" || tag == "AUTH" ||
+         tag == "PUBL" || tag == "SOUR" || tag == "SNOTE";
+}
+
 }  // namespace
 
 KeptSet::KeptSet(DataSet& data, KeptOwner kind, int owner)
@@ -50,7 +56,8 @@ void write_kept_line(GedcomWriter& w, int level, std::string_view text) {
   std::string_view tag = text.substr(0, sp);
   std::string head = std::to_string(level) + " " + std::string(tag);
   std::string_view value = sp == std::string_view::npos ? std::string_view() : text.substr(sp + 1);
-  w.raw_line(head, continues(tag) ? level : level + 1, value);
+  w.raw_line(head, continues(tag) ? level : level + 1, value,
+             takes_conc(tag) ? GedcomWriter::kWidth : GedcomWriter::kLongestLine);
 }
 
 bool kept_place_text(DataSet& data, const KeptLine& line, std::string* utf8, std::string* cp437) {
@@ -81,7 +88,7 @@ void KeptSet::write(GedcomWriter& w, int slot, int index) const {
       if (!kept_place_text(data_, line, &utf8, &cp437)) {
         skipping_below = line.level;
       } else if (!utf8.empty()) {
-        w.raw_line(head, line.level + 1, utf8);
+        w.raw_line(head, line.level + 1, utf8, GedcomWriter::kLongestLine);
       } else {
         w.long_line(head, line.level + 1, cp437);
       }
@@ -103,7 +110,8 @@ void write_kept_records(GedcomWriter& w, DataSet& data) {
         std::string xref = kept_record_xref(line.tag(), owner);
         std::string_view value = line.value();
         std::string head = "0 " + xref + " " + std::string(line.tag());
-        w.raw_line(head, 1, value);
+        w.raw_line(head, 1, value,
+                   takes_conc(line.tag()) ? GedcomWriter::kWidth : GedcomWriter::kLongestLine);
       } else if (line.kind == 'L') {
         write_kept_line(w, line.level, line.text);
       } else if (line.kind == 'P') {
@@ -111,7 +119,7 @@ void write_kept_records(GedcomWriter& w, DataSet& data) {
         const std::string head = std::to_string(line.level) + " PLAC";
         if (kept_place_text(data, line, &utf8, &cp437)) {
           if (!utf8.empty()) {
-            w.raw_line(head, line.level + 1, utf8);
+            w.raw_line(head, line.level + 1, utf8, GedcomWriter::kLongestLine);
           } else {
             w.long_line(head, line.level + 1, cp437);
           }

@@ -54,7 +54,7 @@ void write_date(GedcomWriter& w, const std::string& level, const Str<11>& date,
                 const KeptSet* k = nullptr, int slot = kSlotRecord) {
   std::string whole;
   if (k != nullptr && k->whole(slot, "DATE", date.clip(), &whole)) {
-    w.raw_line(level + " DATE", std::stoi(level) + 1, whole);
+    w.raw_line(level + " DATE", std::stoi(level) + 1, whole, GedcomWriter::kLongestLine);
     return;
   }
   std::string value = write_gedcom_date(date);
@@ -66,7 +66,7 @@ void write_event_line(GedcomWriter& w, std::string_view head, const KeptSet* k, 
   std::string whole;
   std::string_view tag = head.substr(head.find(' ') + 1);
   if (k != nullptr && k->whole(slot, tag, "", &whole)) {
-    w.raw_line(head, 2, whole);
+    w.raw_line(head, 2, whole, GedcomWriter::kLongestLine);
   } else {
     w.line(head);
   }
@@ -77,7 +77,7 @@ void write_place(GedcomWriter& w, DataSet& data, int place, const KeptSet* k, in
   std::string name, whole;
   if (!place_name(data, place, &name)) return;
   if (k != nullptr && k->whole(slot, "PLAC", name, &whole)) {
-    w.raw_line("2 PLAC", 3, whole);
+    w.raw_line("2 PLAC", 3, whole, GedcomWriter::kLongestLine);
   } else {
     w.line("2 PLAC", name);
   }
@@ -104,7 +104,7 @@ void write_ordinance(GedcomWriter& w, const char* tag, const char* level, const 
   write_date(w, sub, date, k, slot);
   std::string whole;
   if (k != nullptr && k->whole(slot, "TEMP", temple.clip(), &whole)) {
-    w.raw_line(sub + " TEMP", std::stoi(sub) + 1, whole);
+    w.raw_line(sub + " TEMP", std::stoi(sub) + 1, whole, GedcomWriter::kLongestLine);
   } else if (!temple.blank()) {
     w.line(sub + " TEMP", temple.clip());
   }
@@ -148,7 +148,7 @@ void write_field(GedcomWriter& w, const char* head, const std::string& value, co
                  int slot, std::string_view tag) {
   std::string whole;
   if (k != nullptr && k->whole(slot, tag, value, &whole)) {
-    w.raw_line(head, 2, whole);
+    w.raw_line(head, 2, whole, GedcomWriter::kLongestLine);
   } else {
     w.line(head, value);
   }
@@ -159,21 +159,21 @@ void write_submitter(GedcomWriter& w, const USR& user, const KeptSet* k) {
   w.line("0 @S1@ SUBM");
   std::string whole;
   if (k != nullptr && k->whole(kSlotSubmName, "NAME", user.UNAME.clip(), &whole)) {
-    w.raw_line("1 NAME", 2, whole);
+    w.raw_line("1 NAME", 2, whole, GedcomWriter::kLongestLine);
   } else {
     w.line("1 NAME", user.UNAME.clip());
   }
   if (k != nullptr) k->write(w, kSlotSubmName);
   // The address as the file gave it, while the user information holds what was read of it.
-  if (k != nullptr && k->whole(kSlotSubmAddr, "ADDR", user.UADD1.clip() + "|" + user.UADD2.clip(),
-                               &whole)) {
+  if (k != nullptr &&
+      k->whole(kSlotSubmAddr, "ADDR", user.UADD1.clip() + "|" + user.UADD2.clip(), &whole)) {
     k->write(w, kSlotSubmAddr);
   } else {
     w.line("1 ADDR", user.UADD1.clip());
     w.line("2 CONT", user.UADD2.clip());
   }
   if (k != nullptr && k->whole(kSlotSubmPhon, "PHON", user.PHONE.clip(), &whole)) {
-    w.raw_line("1 PHON", 2, whole);
+    w.raw_line("1 PHON", 2, whole, GedcomWriter::kLongestLine);
   } else {
     w.line("1 PHON", user.PHONE.clip());
   }
@@ -256,8 +256,6 @@ void write_submitter_kept(GedcomWriter& w, DataSet& data) {
   k.write(w, kSlotRecord);
 }
 
-
-
 void write_individual(GedcomWriter& w, DataSet& data, int rin, const IND& ind,
                       std::vector<bool>* families) {
   w.line("0 " + gedcom_xref('I', rin) + " INDI");
@@ -266,7 +264,7 @@ void write_individual(GedcomWriter& w, DataSet& data, int rin, const IND& ind,
   const KeptSet* k = kept.empty() ? nullptr : &kept;
   std::string whole;
   if (k != nullptr && k->whole(kSlotName, "NAME", ind.NAME.clip(), &whole)) {
-    w.raw_line("1 NAME", 2, whole);
+    w.raw_line("1 NAME", 2, whole, GedcomWriter::kLongestLine);
   } else {
     w.name_line("1 NAME", gedcom_name_parts(ind.NAME));
   }

@@ -123,11 +123,12 @@ size_t raw_piece_length(std::string_view v, size_t room) {
 
 }  // namespace
 
-void GedcomWriter::raw_line(std::string_view first_head, int conc_level, std::string_view value) {
+void GedcomWriter::raw_line(std::string_view first_head, int conc_level, std::string_view value,
+                            size_t width) {
   std::string head(first_head);
   const std::string conc = std::to_string(conc_level) + " CONC";
   for (;;) {
-    const size_t room = kLineWidth > head.size() + 1 ? kLineWidth - head.size() - 1 : 1;
+    const size_t room = width > head.size() + 1 ? width - head.size() - 1 : 1;
     size_t n = raw_piece_length(value, room);
     line_.assign(head);
     const size_t raw = line_.size() + 1;

@@ -190,6 +190,7 @@ class Keeper {
   ImportLog* log_;
   std::unordered_map<std::string, std::string> ids_;  // file identifier -> written identifier
   std::unordered_map<std::string, const Node*> note_records_;
+  std::set<std::string> unwritten_;
   IND ind_;
   MAR mar_;
   USR usr_;
@@ -212,7 +213,7 @@ KeepOutcome Keeper::run() {
     } else if (r.tag == "FAM") {
       int mrin = fam < in_.mrins.size() ? in_.mrins[fam] : 0;
       ++fam;
-      if (mrin > 0) keep_family(r, mrin);
+      if (mrin > 0 && family_is_exported(data_, mrin)) keep_family(r, mrin);
     } else if (r.tag == "SUBM" && !submitter_seen && !in_.submitter.empty() &&
                r.xref == in_.submitter) {
       submitter_seen = true;
@@ -238,7 +239,8 @@ void Keeper::map_identifiers(const std::vector<Node>& records) {
     } else if (r.tag == "FAM") {
       int mrin = fam < in_.mrins.size() ? in_.mrins[fam] : 0;
       ++fam;
-      if (mrin > 0) id = gedcom_pointer('F', mrin);
+      // A family no one of the data set is in is not written, so nothing can be kept for it.
+      if (mrin > 0 && family_is_exported(data_, mrin)) id = gedcom_pointer('F', mrin);
     } else if (r.tag == "SUBM" && !submitter_seen && !in_.submitter.empty() &&
                r.xref == in_.submitter) {
       submitter_seen = true;
@@ -248,6 +250,9 @@ void Keeper::map_identifiers(const std::vector<Node>& records) {
       if (r.tag == "NOTE" && !r.xref.empty()) note_records_.emplace(r.xref, &r);
     }
     if (!r.xref.empty() && !id.empty()) ids_.emplace(r.xref, id);
+    // A person or family the data set could not hold: lines pointing to it have nothing to
+    // point to.
+    if (!r.xref.empty() && id.empty()) unwritten_.insert(r.xref);
   }
 }
 
@@ -310,7 +315,9 @@ int Keeper::place_for(std::string_view value) {
   probe.NAME = name;
   int n = data_.pla.key_find(PLACE_KEY, probe);
   if (n != 0 && data_.pla.at(n).NAME.clip() == name) return n;
-  return new_place(data_.pla, name);
+  int added = new_place(data_.pla, name);
+  if (added > 0) ++out_.places;
+  return added;
 }
 
 void Keeper::add_text_lines(const Node& n, const Ctx& c, const std::string& value, int* count) {
@@ -362,6 +369,8 @@ void Keeper::keep_lines(const Node& n, const Ctx& c, int* count) {
 }
 
 void Keeper::keep_subtree(const Node& n, const Ctx& c) {
+  std::string_view xref = pointer_of(n.value);
+  if (!xref.empty() && unwritten_.count(std::string(xref)) != 0) return;
   int count = 0;
   keep_lines(n, c, &count);
   out_.lines += count;

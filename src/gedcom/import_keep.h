@@ -28,6 +28,7 @@ struct KeepOutcome {
   int lines = 0;    // kept lines
   int wholes = 0;   // whole texts kept beside fields
   int records = 0;  // records kept whole
+  int places = 0;   // place records added for the places of kept events
   bool full = false;
 };
 

@@ -156,7 +156,7 @@ std::string joined(const std::vector<std::string>& items) {
 
 std::string describe_step(DataSet& data, const UndoStep& step, bool redo) {
   std::vector<std::string> items;
-  int counts[8] = {};
+  int counts[8] = {};  // kept.dat's lines go with what they belong to and are not named
   for (const UndoFile& uf : step.files) {
     if (uf.id < kIndId || uf.id > kKeptId) continue;
     for (const Touched& t : touched(data, uf, redo)) {
@@ -169,7 +169,6 @@ std::string describe_step(DataSet& data, const UndoStep& step, bool redo) {
   if (counts[kHisId] > 0) others.push_back("notes");
   if (counts[kUsrId] > 0) others.push_back("user information");
   if (counts[kTlId] > 0) others.push_back("time line");
-  if (counts[kKeptId] > 0) others.push_back("kept GEDCOM lines");
   std::string text = joined([&] {
     std::vector<std::string> all = items;
     all.insert(all.end(), others.begin(), others.end());
