@@ -3,6 +3,8 @@
 
 Reads Google Benchmark's JSON (with repetitions) on standard input. A row is flagged OVER when
 its median passes its target, or its ratio to the baseline passes the ratio it is allowed.
+Whole processes (the import's CPU time, each command's peak memory) are measured by
+bench/whole_import.py.
 """
 import json
 import sys
@@ -21,8 +23,7 @@ TARGETS = [
     ("BM_NameSearchKeystroke", "name-search keystroke", 0.100, None, None),
     ("BM_OpenIndividualEditor", "opening the individual editor", 1, None, None),
     ("BM_HelpSearchWholeManual", "help search through the manual", 5, None, None),
-    ("BM_GedcomImport", "kledg import of 30000 individuals", 400, "BM_GedcomReadLinesBaseline",
-     5),
+    ("BM_GedcomImport", "kledg import of 30000 individuals", 400, None, None),
     ("BM_GedcomExport7", "kledg export --gedcom7", 200, None, None),
     ("BM_GedcomExport", "kledg export", 200, None, None),
     ("BM_AlphaIndividualList", "alphabetical individual list", 300, None, None),
@@ -50,19 +51,16 @@ TARGETS = [
 ]
 
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
-PEAK_RSS_TARGET_MB = 64
 
 
 def main():
     data = json.load(sys.stdin)
     medians = {}
-    rss = 0.0
     for b in data["benchmarks"]:
         if b.get("aggregate_name") != "median":
             continue
         name = b["run_name"]
         medians[name] = b["real_time"] * UNIT_MS[b["time_unit"]]
-        rss = max(rss, b.get("peak_rss_MB", 0.0))
     print(f"{'operation':<52} {'median':>12} {'target':>10} {'x baseline':>12}")
     for prefix, label, target, baseline, max_ratio in TARGETS:
         for name, ms in sorted(medians.items()):
@@ -81,9 +79,6 @@ def main():
     for name, ms in sorted(medians.items()):
         if not any(name == p or name.startswith(p + "/") for p, *_ in TARGETS):
             print(f"{name:<52} {ms:>9.4f} ms")
-    if rss:
-        flag = "  OVER" if rss > PEAK_RSS_TARGET_MB else ""
-        print(f"{'peak resident memory':<52} {rss:>9.1f} MB {PEAK_RSS_TARGET_MB:>7} MB{flag}")
 
 
 if __name__ == "__main__":

@@ -12,7 +12,6 @@
 #include "gedcom/ansel.h"
 #include "gedcom/gedcom_lines.h"
 #include "screen/cp437.h"
-#include "store/at_once.h"
 
 namespace kledg {
 
@@ -256,32 +255,8 @@ Encoding detect_encoding(std::string_view bytes) {
   return e;
 }
 
-namespace {
-
-// The same for a large text, checked in pieces at once. A piece may start at any ASCII byte: no
-// UTF-8 character holds one.
-bool all_well_formed_at_once(std::string_view in) {
-  constexpr size_t kPieceBytes = 1 << 20;
-  const size_t pieces = pieces_worth(in.size(), kPieceBytes);
-  std::vector<size_t> starts = {0};
-  for (size_t k = 1; k < pieces; ++k) {
-    size_t at = in.size() * k / pieces;
-    while (at < in.size() && static_cast<unsigned char>(in[at]) >= 0x80) ++at;
-    starts.push_back(std::max(at, starts.back()));
-  }
-  starts.push_back(in.size());
-  std::vector<char> good(pieces, 0);
-  run_at_once(pieces, [&](size_t k) {
-    good[k] = all_well_formed(in.substr(starts[k], starts[k + 1] - starts[k]));
-  });
-  return std::all_of(good.begin(), good.end(), [](char g) { return g != 0; });
-}
-
-}  // namespace
-
 bool decodes_unchanged(std::string_view bytes, const Encoding& e) {
-  return e.kind == Encoding::kUtf8 &&
-         all_well_formed_at_once(bytes.substr(std::min(e.skip, bytes.size())));
+  return e.kind == Encoding::kUtf8 && all_well_formed(bytes.substr(std::min(e.skip, bytes.size())));
 }
 
 Status decode_to_utf8(std::string_view bytes, const Encoding& e, std::string* utf8_text,

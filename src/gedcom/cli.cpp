@@ -6,7 +6,6 @@
 #include <memory>
 
 #ifdef __GLIBC__
-#include <malloc.h>
 #endif
 
 #include "gedcom/export.h"
@@ -78,17 +77,6 @@ void print_import(const ImportResult& r, const std::string& name, std::ostream& 
       << (r.log_path.empty() ? " (the log could not be written)" : "; see " + r.log_path) << ".\n";
 }
 
-// The import makes and frees blocks of megabytes (the file's text, the records read, the data
-// files' bytes): kept in the heap rather than given back to the system at once, they are used
-// again without mapping fresh pages, which takes a fifth of a large import's time.
-void keep_freed_memory() {
-#ifdef __GLIBC__
-  constexpr int kLargeBlock = 256 << 20;
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
-#endif
-}
-
 // The file is mapped, not copied: if another program cuts it short while it is read, reading
 // the lost part raises SIGBUS. Nothing is saved before the whole file is read, so the process
 // stops with a message instead, and the data set stays as it was.
@@ -125,7 +113,6 @@ Status open_data_set(FileSystem& fs, OpenDataSet* open, bool write) {
 int run_import(FileSystem& fs, const std::string& cwd, const std::vector<std::string>& args,
                std::ostream& out, std::ostream& err, bool progress, const std::string& files_dir) {
   const std::string& here = files_dir.empty() ? cwd : files_dir;
-  keep_freed_memory();
   std::string name;
   if (!file_argument("import", args, err, &name)) return 2;
   stop_if_file_cut();

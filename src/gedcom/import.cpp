@@ -5,7 +5,7 @@
 #include "gedcom/charset.h"
 #include "gedcom/gedcom_lines.h"
 #include "gedcom/import_keep.h"
-#include "gedcom/import_parts.h"
+#include "gedcom/import_records.h"
 #include "gedcom7/gedcom7_lines.h"
 #include "gedcom7/gedzip.h"
 #include "store/numbering.h"
@@ -15,6 +15,69 @@
 namespace kledg {
 
 namespace {
+
+// The reading's share of the import's 1000 progress steps; writing the records takes the rest.
+constexpr int64_t kReadShare = 500;
+constexpr int kLinesPerReport = 4096;
+// Room for as many records as the text could hold (a record takes some 100 bytes of a file at
+// the least) up to what a data file holds, so they are not moved as they come; room not used
+// is never touched.
+constexpr size_t kBytesPerRecord = 100;
+// The same for the links and places of the records (a FAMS, FAMC, CHIL or PLAC line takes some
+// 12 bytes at the least), up to two a record that a data file holds.
+constexpr size_t kBytesPerLink = 12;
+
+void reserve_records(std::string_view text, ImportModel* model) {
+  const size_t room = std::min(text.size() / kBytesPerRecord, static_cast<size_t>(kMaxRecords));
+  model->individuals.reserve(room);
+  model->families.reserve(room);
+  model->inds.reserve(room);
+  model->mars.reserve(room);
+  model->order.reserve(2 * room);
+  const size_t links = std::min(text.size() / kBytesPerLink, 2 * static_cast<size_t>(kMaxRecords));
+  model->fams.reserve(links);
+  model->famc.reserve(links);
+  model->children.reserve(links);
+  model->places.reserve(links);
+}
+
+// Reads the text's GEDCOM lines into the empty model; blank lines are passed over. The lines of
+// a GEDCOM 7 file are translated into the 5.5 lines the reader reads. The reading's share of
+// the progress follows the offset in the text. Returns true when the file's first record is
+// HEAD.
+bool read_records(std::string_view text, const Cp437Encoder& encoder, ImportModel* model,
+                  ImportLog* log, GedcomProgress& progress) {
+  reserve_records(text, model);
+  RecordReader reader(encoder, model, log);
+  const bool gedcom7 = is_gedcom7_text(text);
+  GedcomLineReader lines(text, 0);
+  GedcomLine line;
+  Gedcom7Lines translator;
+  std::vector<GedcomLine> translated;
+  for (;;) {
+    GedcomLineReader::Result result = lines.next(&line);
+    if (result == GedcomLineReader::Result::kEnd) break;
+    if (line.number % kLinesPerReport == 0) {
+      progress.fraction(
+          kReadShare * static_cast<int64_t>(lines.offset()) / static_cast<int64_t>(text.size()),
+          1000);
+    }
+    if (result == GedcomLineReader::Result::kLine && gedcom7) {
+      translator.translate(line, &translated);
+      for (const GedcomLine& l : translated) reader.read(l);
+    } else if (result == GedcomLineReader::Result::kLine) {
+      reader.read(line);
+    } else if (result == GedcomLineReader::Result::kNotGedcom) {
+      log->malformed(line.number);
+    }
+  }
+  if (gedcom7) {
+    translator.finish(&translated);
+    for (const GedcomLine& l : translated) reader.read(l);
+  }
+  reader.finish(log);
+  return reader.began_with_header();
+}
 
 // Scales the writing phase's progress into the second half of the run.
 class SecondHalf : public GedcomProgress {
@@ -85,7 +148,7 @@ Status map_gedcom_file(FileSystem& fs, const std::string& path, MappedFile* file
 }
 
 ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::string& name,
-                           DataSet& data, GedcomProgress& progress, int parts) {
+                           DataSet& data, GedcomProgress& progress) {
   ImportResult result;
   ImportLog log;
   replace_file(
@@ -108,7 +171,7 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
 
   ImportModel model;
   Cp437Encoder encoder;
-  const bool began_with_header = read_records(utf8, parts, encoder, &model, &log, progress);
+  const bool began_with_header = read_records(utf8, encoder, &model, &log, progress);
   if (model.lines == 0) {
     log.note("The file holds no GEDCOM lines.");
   } else if (!began_with_header) {
@@ -129,7 +192,6 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   result.full_files = outcome.full_files;
   result.not_held = outcome.not_held;
   result.trailer = model.trailer;
-  free_records(&model);
   result.cut = log.cut_count();
   result.replaced = log.replaced_count();
   result.ignored = log.ignored_count();

@@ -47,10 +47,8 @@ Status map_gedcom_file(FileSystem& fs, const std::string& path, MappedFile* file
 // memory changes; the caller commits, then calls write_import_log. Until then the import log
 // (import.log in data's directory) says that nothing of this import was saved, which stays
 // true if the program is stopped before the commit.
-// A large file is read in parts at once (parts: at most how many; 0 chooses by the file's size
-// and the machine's cores, 1 reads it in one go); the result is the same either way.
 ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::string& name,
-                           DataSet& data, GedcomProgress& progress, int parts = 0);
+                           DataSet& data, GedcomProgress& progress);
 // Writes the import log after the commit: what was saved when saved is ok, otherwise that
 // nothing was saved and why, or, with kept (the program goes on holding the import, as the
 // screen does), that nothing is saved yet. Sets result->log_path when the log was written.

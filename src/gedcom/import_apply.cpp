@@ -6,8 +6,6 @@
 #include "gedcom/progress.h"
 #include "gedcom/view_index.h"
 #include "screen/cp437.h"
-#include "store/at_once.h"
-#include "store/fresh_memory.h"
 #include "store/key_index.h"
 #include "store/numbering.h"
 #include "store/record_file.h"
@@ -23,12 +21,6 @@ constexpr int kMarriageSlots = 8;
 // A progress message at every hundredth record and at the last of each pass: the screen shows
 // one only every few hundredths of a second, so building one for every record is wasted work.
 constexpr int kMessageEvery = 100;
-// An import of at least this many records writes its files at once, each on a thread.
-constexpr size_t kWritersFrom = 4096;
-// Links looked up on one thread at the least, and the most threads that look them up.
-constexpr size_t kLinksPerPiece = 8192;
-// How many identifiers ahead the index's slots are brought in while it is built.
-constexpr size_t kPrefetchAhead = 16;
 
 std::string at_xref(const std::string& xref) {
   return "@" + xref + "@";
@@ -82,8 +74,8 @@ class Applier {
   // The individual's notes as a chain of its own length, or logged when history.dat cannot
   // hold them.
   void add_notes(int index);
-  // Room for about as many notes lines as the file's notes give, its fresh pages touched at
-  // once, so that tens of thousands of lines go in without moving or faulting.
+  // Room for about as many notes lines as the file's notes give, so that tens of thousands of
+  // lines go in without moving.
   void make_room_for_notes();
   // True when a HUSB, WIFE or CHIL line of the family names an individual that was written.
   bool has_member(const ImportFamily& family) const;
@@ -188,9 +180,6 @@ void Applier::file_full(const std::string& path) {
 
 void Applier::index_identifiers() {
   for (size_t i = 0; i < model_.individuals.size(); ++i) {
-    if (i + kPrefetchAhead < model_.individuals.size()) {
-      individual_index_.prefetch(model_.individuals[i + kPrefetchAhead].xref);
-    }
     const ImportIndividual& p = model_.individuals[i];
     if (p.xref.empty()) continue;
     if (!individual_index_.add(p.xref, static_cast<int>(i))) {
@@ -199,9 +188,6 @@ void Applier::index_identifiers() {
     }
   }
   for (size_t f = 0; f < model_.families.size(); ++f) {
-    if (f + kPrefetchAhead < model_.families.size()) {
-      family_index_.prefetch(model_.families[f + kPrefetchAhead].xref);
-    }
     const ImportFamily& fam = model_.families[f];
     if (fam.xref.empty()) continue;
     if (!family_index_.add(fam.xref, static_cast<int>(f))) {
@@ -211,34 +197,17 @@ void Applier::index_identifiers() {
   }
 }
 
-// A large file has tens of thousands of links, and each lookup waits on memory, so they are
-// looked up at once in pieces; the index is only read meanwhile.
 void Applier::find_targets() {
-  const std::vector<ImportFamily>& families = model_.families;
-  const size_t links =
-      families.size() + model_.children.size() + model_.fams.size() + model_.famc.size();
-  const size_t pieces = pieces_worth(links, kLinksPerPiece);
-  // The k-th of the pieces of a list of n entries.
-  auto piece = [pieces](size_t k, size_t n) {
-    return std::make_pair(n * k / pieces, n * (k + 1) / pieces);
-  };
-  run_at_once(pieces, [&](size_t k) {
-    auto [first_family, end_family] = piece(k, families.size());
-    for (size_t f = first_family; f < end_family; ++f) {
-      ImportFamily& family = model_.families[f];
-      if (family.husband) family.husband->target = individual_index_.find(family.husband->xref);
-      if (family.wife) family.wife->target = individual_index_.find(family.wife->xref);
-    }
-    auto [first_child, end_child] = piece(k, model_.children.size());
-    for (size_t c = first_child; c < end_child; ++c) {
-      XrefLine& ref = model_.children[c].ref;
-      ref.target = individual_index_.find(ref.xref);
-    }
-    for (std::vector<XrefLine>* list : {&model_.fams, &model_.famc}) {
-      auto [first, end] = piece(k, list->size());
-      for (size_t i = first; i < end; ++i) (*list)[i].target = family_index_.find((*list)[i].xref);
-    }
-  });
+  for (ImportFamily& family : model_.families) {
+    if (family.husband) family.husband->target = individual_index_.find(family.husband->xref);
+    if (family.wife) family.wife->target = individual_index_.find(family.wife->xref);
+  }
+  for (ImportChild& child : model_.children) {
+    child.ref.target = individual_index_.find(child.ref.xref);
+  }
+  for (std::vector<XrefLine>* list : {&model_.fams, &model_.famc}) {
+    for (XrefLine& ref : *list) ref.target = family_index_.find(ref.xref);
+  }
 }
 
 const ImportSubmitter* Applier::chosen_submitter() const {
@@ -392,7 +361,6 @@ void Applier::make_room_for_notes() {
   }
   lines = std::min(lines, static_cast<size_t>(kMaxRecords));
   notes_.reserve(lines);
-  touch_fresh_memory({{notes_.data(), lines * sizeof(HIS)}});
 }
 
 void Applier::add_notes(int index) {
@@ -671,37 +639,14 @@ void Applier::check_parents(int index) {
 
 // Each file's records go in at once, so its keys are built once rather than at every record.
 // The records were numbered as they were made, within the files' limit, so all of them fit; the
-// address book alone can fill here. The files are apart from each other, so a large import
-// writes each on a thread of its own (and a large file builds its keys on more); the
-// individuals, the largest, stay on this thread.
+// address book alone can fill here.
 void Applier::write() {
   model_.inds.resize(written_inds_);
-  auto write_file = [this](size_t k) {
-    switch (k) {
-      case 0:
-        data_.ind.add_all(model_.inds);
-        break;
-      case 1:
-        data_.pla.add_all(new_places_);
-        break;
-      case 2:
-        data_.his.add_all(notes_);
-        break;
-      case 3:
-        data_.mar.add_all(mars_);
-        break;
-      default:
-        out_.counts.addresses = data_.add.add_all(addresses_);
-    }
-  };
-  const size_t kFiles = 5;
-  const size_t records =
-      model_.inds.size() + notes_.size() + mars_.size() + addresses_.size() + new_places_.size();
-  if (records >= kWritersFrom) {
-    run_at_once(kFiles, write_file);
-  } else {
-    for (size_t k = 0; k < kFiles; ++k) write_file(k);
-  }
+  data_.ind.add_all(model_.inds);
+  data_.pla.add_all(new_places_);
+  data_.his.add_all(notes_);
+  data_.mar.add_all(mars_);
+  out_.counts.addresses = data_.add.add_all(addresses_);
   if (out_.counts.addresses < static_cast<int>(addresses_.size())) {
     log_.note(
         "The address book is full: " + std::to_string(addresses_.size() - out_.counts.addresses) +

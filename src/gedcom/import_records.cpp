@@ -820,12 +820,6 @@ RecordReader::Role RecordReader::note_record_line(const GedcomLine& line) {
   return Role::kUsed;
 }
 
-void RecordReader::add_part(const RecordReader& later) {
-  header_lines_ += later.header_lines_;
-  if (lines_after_trailer_ == 0) first_line_after_trailer_ = later.first_line_after_trailer_;
-  lines_after_trailer_ += later.lines_after_trailer_;
-}
-
 void RecordReader::finish(ImportLog* log) const {
   if (header_lines_ > 0) {
     log->note("The header's " + std::to_string(header_lines_) +

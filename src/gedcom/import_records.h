@@ -50,17 +50,10 @@ class RecordReader {
   RecordReader(const Cp437Encoder& encoder, ImportModel* model, ImportLog* log);
   // Reads one line; lines after the TRLR record are counted and otherwise not read.
   void read(const GedcomLine& line);
-  // Ends the reading: call once after the last line. Its closing notes go to log: the reader's
-  // own, or the one the logs of a file's parts are joined into.
+  // Ends the reading: call once after the last line. Its closing notes go to log.
   void finish(ImportLog* log) const;
   // True when the first record of the file was HEAD.
   bool began_with_header() const { return began_with_header_; }
-  // True when a record was read (not only lines outside any).
-  bool read_a_record() const { return any_record_; }
-  // True when the TRLR record was read, so nothing after it is.
-  bool ended() const { return kind_ == Kind::kTrailer; }
-  // Counts in what the reader of the next part of the file read, for the closing notes.
-  void add_part(const RecordReader& later);
 
  private:
   enum class Kind { kNone, kHeader, kSubmitter, kIndividual, kFamily, kNote, kTrailer, kOther };

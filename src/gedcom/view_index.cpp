@@ -104,12 +104,6 @@ bool ViewIndex::add(std::string_view text, int number) {
   return true;
 }
 
-void ViewIndex::prefetch(std::string_view text) const {
-  const uint64_t head = head_of(text);
-  const size_t at = hash_of(head, text.size(), text.data()) & (slots_.size() - 1);
-  __builtin_prefetch(&slots_[at]);
-}
-
 int ViewIndex::find(std::string_view text) const {
   const uint64_t head = head_of(text);
   return slots_[slot_of(text, hash_of(head, text.size(), text.data()), head)].number;

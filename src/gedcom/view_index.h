@@ -18,9 +18,6 @@ class ViewIndex {
   bool add(std::string_view text, int number);
   // The number added with text; -1 when none.
   int find(std::string_view text) const;
-  // Starts bringing in the slot where text is or would go, some adds or finds ahead of the one
-  // of text: a large index lies beyond the caches, and each lookup would wait on memory.
-  void prefetch(std::string_view text) const;
 
  private:
   // A text's first kShort bytes are kept in its slot, so a short text (an identifier, mostly

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "store/at_once.h"
 #include "store/key_index.h"
 #include "store/record_file.h"
 
@@ -63,10 +62,6 @@ class Table {
     if (n != 0) index(rec, n);
     return n;
   }
-  // A bulk add of at least this many records builds each key on a thread of its own while the
-  // calling thread writes the records; a smaller one (an editor's, a test's) does it all itself.
-  static constexpr size_t kKeysOnThreadsFrom = 4096;
-
   // Appends the records in order, numbered as add() one by one would number them, and leaves
   // the keys as those adds would; each key is built once at the end rather than at every
   // record. Returns how many were added: fewer than given when the file fills.
@@ -74,20 +69,8 @@ class Table {
     const int first = file_.count() + 1;
     // append fails only at the file's limit, so what fits is known before the first one.
     const size_t fits = std::min(recs.size(), static_cast<size_t>(file_.max_records() + 1 - first));
-    if (fits >= kKeysOnThreadsFrom && !keys_.empty()) {
-      // Each key reads only recs and writes only its own KeyIndex; the file is the first
-      // piece's, on this thread.
-      run_at_once(keys_.size() + 1, [&](size_t piece) {
-        if (piece == 0) {
-          append_all(recs, fits);
-        } else {
-          build_key(piece - 1, recs, first, fits);
-        }
-      });
-    } else {
-      append_all(recs, fits);
-      for (size_t k = 0; k < keys_.size(); ++k) build_key(k, recs, first, fits);
-    }
+    append_all(recs, fits);
+    for (size_t k = 0; k < keys_.size(); ++k) build_key(k, recs, first, fits);
     error_ = fits < recs.size();
     return static_cast<int>(fits);
   }

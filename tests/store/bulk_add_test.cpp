@@ -76,11 +76,10 @@ void expect_same_keys(const Table<IND>& bulk, const Table<IND>& single) {
 }
 
 TEST(BulkAddTest, KeysAreThoseOfSingleAdds) {
-  // Enough records that single adds split the key's blocks many times; the larger adds build
-  // their keys on threads.
+  // Enough records that single adds split the key's blocks many times, and a large import's
+  // share of them.
   const int kSmall = 1500;
-  const int kLarge = static_cast<int>(Table<IND>::kKeysOnThreadsFrom) + 1000;
-  static_assert(Table<IND>::kKeysOnThreadsFrom > 1500);
+  const int kLarge = 5096;
   struct Case {
     const char* what;
     int before;   // records added one by one to both tables first
@@ -153,8 +152,8 @@ TEST(BulkAddTest, StopsAtTheFileLimit) {
   EXPECT_EQ(pla.add(PLA()), 0);
 }
 
-// A large add that the limit cuts short, its keys built on threads: the key holds exactly the
-// records that fit, in the order of single adds.
+// A large add that the limit cuts short: the key holds exactly the records that fit, in the
+// order of single adds.
 TEST(BulkAddTest, ALargeAddStopsAtTheFileLimit) {
   Table<PLA> pla = make_pla_table("place.dat");
   pla.start_new();
@@ -164,7 +163,6 @@ TEST(BulkAddTest, ALargeAddStopsAtTheFileLimit) {
   EXPECT_FALSE(pla.error());
 
   const int fits = kMaxRecords - 20000;
-  ASSERT_GE(static_cast<size_t>(fits), Table<PLA>::kKeysOnThreadsFrom);
   std::vector<PLA> more(fits + 3000);
   for (size_t i = 0; i < more.size(); ++i) more[i].NAME = i % 2 ? "Zion" : "Aspen";
   EXPECT_EQ(pla.add_all(more), fits);

@@ -1,10 +1,15 @@
-// A file read in parts at once gives exactly what one reading of it gives: the same data files,
-// byte for byte, and the same import.log, whatever the number of parts and wherever they meet.
+// Files that once tripped the import (fuzz finds, a NOTE identifier twice, lines after the
+// trailer, no trailer) and a generated one, each against what its import gave when it was
+// checked by hand: every file of the data set, byte for byte, and the import log.
 
+#include <cctype>
+#include <cinttypes>
+#include <cstdio>
 #include <map>
 
 #include "gedcom_generate.h"
 #include "gedcom_test_util.h"
+#include "support/run_kledg.h"
 
 namespace kledg {
 namespace {
@@ -13,32 +18,37 @@ using testing::gedcom;
 using testing::MemDataSet;
 using testing::peer_file;
 
-// Every file of an empty data set after importing text read in this many parts.
-std::map<std::string, std::string> imported(std::string_view text, int parts) {
-  MemDataSet d;
-  GedcomProgress quiet;
-  ImportResult r = import_gedcom(d.fs, text, "test.ged", d.data, quiet, parts);
-  write_import_log(d.fs, d.data, d.data.commit(), &r);
-  EXPECT_TRUE(check_data_set(d.data).empty());
-  return d.fs.files();
+uint64_t fnv1a(const std::string& bytes) {
+  uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  return h;
 }
 
-// Names the first file, and the first line of it, where the two differ.
-void expect_same_files(const std::map<std::string, std::string>& got,
-                       const std::map<std::string, std::string>& want) {
-  ASSERT_EQ(got.size(), want.size());
-  for (const auto& [name, bytes] : want) {
-    auto it = got.find(name);
-    ASSERT_NE(it, got.end()) << name;
-    if (it->second == bytes) continue;
-    std::vector<std::string> a = testing::lines_of(it->second);
-    std::vector<std::string> b = testing::lines_of(bytes);
-    size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    ADD_FAILURE() << name << " differs at line " << i + 1
-                  << ":\n  parts: " << (i < a.size() ? a[i] : "(end)")
-                  << "\n  whole: " << (i < b.size() ? b[i] : "(end)");
+// The data set's files after importing text into an empty one: each file's size and checksum,
+// then the import log whole.
+std::string imported(std::string_view text) {
+  MemDataSet d;
+  GedcomProgress quiet;
+  ImportResult r = import_gedcom(d.fs, text, "test.ged", d.data, quiet);
+  write_import_log(d.fs, d.data, d.data.commit(), &r);
+  EXPECT_TRUE(check_data_set(d.data).empty());
+  std::string out;
+  std::string log;
+  for (const auto& [name, bytes] : d.fs.files()) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%s %zu %016" PRIx64 "\n", name.c_str(), bytes.size(),
+                  fnv1a(bytes));
+    out += line;
+    if (name.size() >= 10 && name.substr(name.size() - 10) == "import.log") log = bytes;
   }
+  return out + "--- import.log\n" + log;
+}
+
+// The case's name as a file name.
+std::string slug(const std::string& name) {
+  std::string out;
+  for (char c : name) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return out;
 }
 
 // Records of every kind with what the log lists: ignored tags, values cut and replaced, a
@@ -94,7 +104,7 @@ std::string mixed_records(int people) {
   return text;
 }
 
-TEST(ImportPartsTest, PartsGiveWhatOneReadingGives) {
+TEST(ImportCasesTest, EachFileImportsAsItDidWhenChecked) {
   bench::GedcomSize size;
   size.individuals = 3000;
   size.families = 1000;
@@ -223,11 +233,7 @@ TEST(ImportPartsTest, PartsGiveWhatOneReadingGives) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(c.text.empty());
-    const std::map<std::string, std::string> whole = imported(c.text, 1);
-    for (int parts : {2, 3, 8, 40}) {
-      SCOPED_TRACE(parts);
-      expect_same_files(imported(c.text, parts), whole);
-    }
+    testing::expect_golden("gedcom/import_cases/" + slug(c.name) + ".txt", imported(c.text));
   }
 }
 
