@@ -61,6 +61,16 @@ std::string exported(const std::string& dir) {
   return read_file(dir + "out.ged");
 }
 
+// The data set of dir, opened as the program opens it, for a change the program has no verb for.
+struct OnDisk {
+  explicit OnDisk(const std::string& dir) : data(fs, dir) {
+    bool created = false;
+    EXPECT_TRUE(data.open(&created).ok());
+  }
+  RealFileSystem fs;
+  DataSet data;
+};
+
 bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
@@ -96,7 +106,7 @@ TEST(KeepOpsTest, MergeKeepsBothSidesAndUndoGivesTheFilesBack) {
   std::string out = cli(dir.path(), {"merge", "1", "3"}, &status);
   ASSERT_EQ(status, 0) << out;
   std::string show = cli(dir.path(), {"show", "1"}, &status);
-  EXPECT_TRUE(has(show, "  IMMI, 1902\n")) << show;  // the second's event
+  EXPECT_TRUE(has(show, "  IMMI, 1902\n")) << show;         // the second's event
   EXPECT_TRUE(has(show, "  RESI, 1920, Paris\n")) << show;  // the first's
   EXPECT_EQ(cli(dir.path(), {"check"}, &status), "") << status;
   out = cli(dir.path(), {"undo"}, &status);
@@ -111,10 +121,8 @@ TEST(KeepOpsTest, DeletingTakesTheKeptLinesAwayAndAPlaceMergeReachesKeptEvents) 
   TempDir dir;
   imported(dir.path());
   {
-    RealFileSystem fs;
-    DataSet data(fs, dir.path());
-    bool created = false;
-    ASSERT_TRUE(data.open(&created).ok());
+    OnDisk disk(dir.path());
+    DataSet& data = disk.data;
     PLA probe;
     probe.NAME = "Paris";
     const int paris = data.pla.key_find(PLACE_KEY, probe);
@@ -142,10 +150,8 @@ TEST(KeepOpsTest, CheckFindsCitationsOfMissingSourcesAndRepairMendsThem) {
   TempDir dir;
   imported(dir.path());
   {
-    RealFileSystem fs;
-    DataSet data(fs, dir.path());
-    bool created = false;
-    ASSERT_TRUE(data.open(&created).ok());
+    OnDisk disk(dir.path());
+    DataSet& data = disk.data;
     remove_kept(data.kept, KeptOwner::kRecord, 1);  // the source record
     // Lines of a RIN that names no individual.
     KeptLine stray;
@@ -169,6 +175,32 @@ TEST(KeepOpsTest, CheckFindsCitationsOfMissingSourcesAndRepairMendsThem) {
   EXPECT_FALSE(has(text, "SOUR @S")) << text;
   EXPECT_FALSE(has(text, "PAGE p. 12")) << text;  // it went with its citation
   EXPECT_TRUE(has(text, "1 RESI")) << text;
+}
+
+// A whole text stands for its field while the field holds what the import stored: the export
+// writes it; once the field is changed (as an editor changes it), the field's new value.
+TEST(KeepOpsTest, AnEditOfTheFieldReplacesItsWholeText) {
+  TempDir dir;
+  imported(dir.path());
+  std::string text = exported(dir.path());
+  EXPECT_TRUE(has(text, "1 NAME \xD0\x90\xD0\xBD\xD0\xBD\xD0\xB0 /Petrova/\r\n")) << text;
+  EXPECT_TRUE(has(text, "2 DATE ABT 15 JAN 1896\r\n")) << text;
+  EXPECT_TRUE(has(text, "2 PLAC Santa Barbara, Santa Barbara, California, USA\r\n")) << text;
+  {
+    OnDisk disk(dir.path());
+    IND ind = disk.data.ind.at(1);
+    EXPECT_NE(ind.BIRTHDATE.clip(), "ABT 15 JAN 1896");  // the field holds what it can
+    ind.BIRTHDATE = "03 Feb 1897";
+    ind.NAME = "PETROVA^Anya";
+    disk.data.ind.put(1, ind);
+    ASSERT_TRUE(disk.data.commit().ok());
+  }
+  text = exported(dir.path());
+  EXPECT_TRUE(has(text, "1 NAME Anya /PETROVA/\r\n")) << text;
+  EXPECT_TRUE(has(text, "2 DATE 3 FEB 1897\r\n")) << text;
+  EXPECT_FALSE(has(text, "1896")) << text;
+  // The place was not edited: it is still written whole.
+  EXPECT_TRUE(has(text, "2 PLAC Santa Barbara, Santa Barbara, California, USA\r\n")) << text;
 }
 
 }  // namespace
