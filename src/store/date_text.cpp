@@ -243,6 +243,7 @@ bool split_numbers(std::string_view word, char sep, std::vector<std::string_view
 bool set_year(std::string_view digits, DateParts* date) {
   if (digits.size() < 3 || digits.size() > 4 || number(digits) == 0) return false;
   date->year = number(digits);
+  date->year_text = digits;
   return true;
 }
 

@@ -45,8 +45,8 @@ CASES = [
      "only screen/ talks to curses"),
     ("a folder without a layer", {"extra/x.cpp": '#include "store/status.h"\n'}, 1,
      "folder extra/ has no layer"),
-    ("an include the check names", {"core/app.cpp": '#include "ui/message_box.h"\n'}, 0,
-     "core -> ui"),
+    ("an include the check names", {"gedcom/cli.cpp": '#include "gedcom7/export7.h"\n'}, 0,
+     "gedcom -> gedcom7"),
 ]
 
 
