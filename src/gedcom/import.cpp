@@ -204,6 +204,7 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   keep.rins = std::move(outcome.rins);
   keep.mrins = std::move(outcome.mrins);
   keep.submitter = outcome.submitter;
+  keep.gedcom7 = is_gedcom7_text(utf8);
   outcome.counts.places += keep_the_rest(keep, data, encoder, &log).places;
   log.forget_read_past_records();
   std::string().swap(decoded);

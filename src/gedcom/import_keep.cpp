@@ -7,6 +7,7 @@
 
 #include "gedcom/export_records.h"
 #include "gedcom/gedcom_lines.h"
+#include "gedcom/gedcom_text.h"
 #include "store/clock.h"
 #include "store/numbering.h"
 #include "store/text.h"
@@ -28,10 +29,25 @@ bool continues(const Node& n) {
   return n.tag == "CONC" || n.tag == "CONT";
 }
 
+// The export writes a sealing to parents without a parents' family as _SLGC: it stands for the
+// file's SLGC.
+bool same_tag(const std::string& exported, const std::string& original) {
+  return exported == original || (exported == "_SLGC" && original == "SLGC");
+}
+
+// A GEDCOM 7 sealing's FAMC @VOID@ says only that there is no family: nothing to keep.
+bool says_nothing(const Node& n, const std::string& path) {
+  return n.tag == "FAMC" && n.value == "@VOID@" && path.size() >= 5 &&
+         path.compare(path.size() - 5, 5, ".SLGC") == 0;
+}
+
 // The records of a text one at a time, up to its TRLR: a file's records are never all held.
 class RecordStream {
  public:
-  explicit RecordStream(std::string_view text) : lines_(text) { advance(); }
+  // seven: the text is GEDCOM 7; its values are read in the 5.5 form the export writes.
+  explicit RecordStream(std::string_view text, bool seven = false) : lines_(text), seven_(seven) {
+    advance();
+  }
   // The next record; false after the last.
   bool next(Node* out) {
     while (have_ && line_.level != 0) advance();  // lines outside any record
@@ -64,12 +80,13 @@ class RecordStream {
     n->level = line_.level;
     n->xref = std::string(line_.xref);
     n->tag = std::string(line_.tag);
-    n->value = std::string(line_.value);
+    n->value = seven_ ? seven_value_as_55(line_.value) : std::string(line_.value);
   }
 
   LineSplitter lines_;
   GedcomLine line_;
   bool have_ = false;
+  bool seven_ = false;
 };
 
 // The records of a short text (an export of one record), up to its TRLR.
@@ -117,7 +134,7 @@ int event_slot(std::string_view tag) {
   if (tag == "BURI") return kSlotBuri;
   if (tag == "BAPL") return kSlotBapl;
   if (tag == "ENDL") return kSlotEndl;
-  if (tag == "SLGC") return kSlotSlgc;
+  if (tag == "SLGC" || tag == "_SLGC") return kSlotSlgc;
   if (tag == "MARR") return kSlotMarr;
   if (tag == "SLGS") return kSlotSlgs;
   return -1;
@@ -228,7 +245,7 @@ KeepOutcome Keeper::run() {
   size_t indi = 0, fam = 0;
   int own = last_kept_record(data_.kept);
   bool submitter_seen = false;
-  RecordStream stream(in_.utf8);
+  RecordStream stream(in_.utf8, in_.gedcom7);
   Node r;
   while (!out_.full && stream.next(&r)) {
     if (r.tag == "HEAD") continue;
@@ -614,7 +631,7 @@ void Keeper::match_kids(const Node& e, const Node& o, const Ctx& c, bool top) {
     const std::string want = norm(joined(ek));
     int best = -1, first = -1;
     for (size_t j = 0; j < o.kids.size(); ++j) {
-      if (used[j] || o.kids[j].tag != ek.tag) continue;
+      if (used[j] || !same_tag(ek.tag, o.kids[j].tag)) continue;
       if (norm(mapped(joined(o.kids[j]))) == want) {
         best = static_cast<int>(j);
         break;
@@ -629,7 +646,7 @@ void Keeper::match_kids(const Node& e, const Node& o, const Ctx& c, bool top) {
     match_node(ek, o.kids[best], below);
   }
   for (size_t j = 0; j < o.kids.size(); ++j) {
-    if (used[j]) continue;
+    if (used[j] || says_nothing(o.kids[j], c.path)) continue;
     Ctx here = c;
     if (top) {
       here.slot = kSlotRecord;

@@ -22,6 +22,7 @@ struct KeepInput {
   std::vector<int> rins;   // the RIN of the file's n-th INDI record; 0 = not written
   std::vector<int> mrins;  // the MRIN of the file's n-th FAM record
   std::string submitter;   // the submitter read into the user information; empty if none
+  bool gedcom7 = false;    // the text is GEDCOM 7: its values are kept in the 5.5 form
 };
 
 struct KeepOutcome {

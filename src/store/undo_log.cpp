@@ -1,10 +1,10 @@
 #include "store/undo_log.h"
 
-#include "store/kept.h"
-
 #include <algorithm>
 #include <cstring>
 #include <map>
+
+#include "store/kept.h"
 
 namespace kledg {
 

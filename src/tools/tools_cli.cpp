@@ -177,7 +177,10 @@ std::string utf8_lines(const std::string& cp437) {
 
 int run_tool(FileSystem& fs, const std::string& cwd, const std::string& verb,
              const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  // The verbs print names as they are stored, in code page 437; the terminal reads UTF-8.
+  // show and sources print UTF-8 themselves (the whole texts kept beside the records are
+  // UTF-8); the other verbs print names as they are stored, in code page 437, and the terminal
+  // reads UTF-8.
+  if (verb == "show" || verb == "sources") return run_verb(fs, cwd, verb, args, out, err);
   std::ostringstream text;
   const int status = run_verb(fs, cwd, verb, args, text, err);
   out << utf8_lines(text.str());

@@ -152,7 +152,13 @@ Facts facts_of(const std::string& bytes) {
   Facts out;
   std::function<void(const std::string&, const Node&, const std::string&)> walk =
       [&](const std::string& owner, const Node& n, const std::string& path) {
-        std::string p = path + "." + (n.tag == "SNOTE" ? "NOTE" : n.tag);
+        // A sealing to parents without a family is the 5.5 export's _SLGC; the GEDCOM 7 file's
+        // FAMC @VOID@ under it says only that there is none.
+        if (path.ends_with(".SLGC") && n.tag == "FAMC" && n.value == "@VOID@") return;
+        std::string p = path + "." +
+                        (n.tag == "SNOTE"   ? "NOTE"
+                         : n.tag == "_SLGC" ? "SLGC"
+                                            : n.tag);
         out.insert(owner + " | " + p + " = " + value_of(n));
         for (const Node& k : n.kids) walk(owner, k, p);
       };
@@ -174,8 +180,7 @@ std::vector<std::string> missing(const Facts& a, const Facts& b) {
 std::string import_and_export(const std::string& dir, const std::string& file) {
   std::string out, err;
   EXPECT_EQ(testing::run_kledg_args({"-C", dir, "import", file}, &out, &err), 0) << err;
-  EXPECT_EQ(testing::run_kledg_args({"-C", dir, "export", dir + "/out.ged"}, &out, &err), 0)
-      << err;
+  EXPECT_EQ(testing::run_kledg_args({"-C", dir, "export", dir + "/out.ged"}, &out, &err), 0) << err;
   std::string check;
   EXPECT_EQ(testing::run_kledg_args({"-C", dir, "check"}, &check, &err), 0) << check << err;
   // The header names the file, which is in another directory each time.
@@ -232,7 +237,8 @@ std::vector<std::string> files() {
 
 INSTANTIATE_TEST_SUITE_P(Files, KeepTest, ::testing::ValuesIn(files()),
                          [](const ::testing::TestParamInfo<std::string>& param_info) {
-                           std::string name = param_info.param.substr(param_info.param.find_last_of('/') + 1);
+                           std::string name =
+                               param_info.param.substr(param_info.param.find_last_of('/') + 1);
                            std::string out;
                            for (char c : name)
                              out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "linking/individual_delete.h"
 #include "linking/marriage_delete.h"
 #include "notes_places/place_merge.h"
@@ -44,6 +47,17 @@ std::string cli(const std::string& dir, const std::vector<std::string>& args, in
   std::string out, err;
   *status = run_kledg_args(all, &out, &err, dir);
   return out + err;
+}
+
+// What kledg check finds wrong: its lines but the warnings (people the file links to nobody
+// are named as warnings and leave the data set sound).
+std::string faults(const std::string& dir, int* status) {
+  std::istringstream all(cli(dir, {"check"}, status));
+  std::string out;
+  for (std::string line; std::getline(all, line);) {
+    if (line.rfind("warning: ", 0) != 0) out += line + "\n";
+  }
+  return out;
 }
 
 // A data set imported from the file, in dir.
@@ -108,7 +122,7 @@ TEST(KeepOpsTest, MergeKeepsBothSidesAndUndoGivesTheFilesBack) {
   std::string show = cli(dir.path(), {"show", "1"}, &status);
   EXPECT_TRUE(has(show, "  IMMI, 1902\n")) << show;         // the second's event
   EXPECT_TRUE(has(show, "  RESI, 1920, Paris\n")) << show;  // the first's
-  EXPECT_EQ(cli(dir.path(), {"check"}, &status), "") << status;
+  EXPECT_EQ(faults(dir.path(), &status), "") << status;
   out = cli(dir.path(), {"undo"}, &status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(read_file(dir.path() + "kept.dat"), before);
@@ -143,7 +157,7 @@ TEST(KeepOpsTest, DeletingTakesTheKeptLinesAwayAndAPlaceMergeReachesKeptEvents) 
   EXPECT_FALSE(has(text, "EMIG")) << text;
   EXPECT_FALSE(has(text, "1 DIV")) << text;
   int status = 0;
-  EXPECT_EQ(cli(dir.path(), {"check"}, &status), "");
+  EXPECT_EQ(faults(dir.path(), &status), "");
 }
 
 TEST(KeepOpsTest, CheckFindsCitationsOfMissingSourcesAndRepairMendsThem) {
@@ -169,7 +183,7 @@ TEST(KeepOpsTest, CheckFindsCitationsOfMissingSourcesAndRepairMendsThem) {
   EXPECT_TRUE(has(found, "kept lines of individual 40 names no individual")) << found;
   std::string mended = cli(dir.path(), {"check", "--repair"}, &status);
   EXPECT_TRUE(has(mended, "removed the 1 kept records of individual 40")) << mended;
-  EXPECT_EQ(cli(dir.path(), {"check"}, &status), "");
+  EXPECT_EQ(faults(dir.path(), &status), "");
   EXPECT_EQ(status, 0);
   std::string text = exported(dir.path());
   EXPECT_FALSE(has(text, "SOUR @S")) << text;
