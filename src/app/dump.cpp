@@ -113,11 +113,12 @@ int run_dump(FileSystem& fs, const std::string& cwd, const std::vector<std::stri
   }
   // The data files are in the configured data directory, or here when it cannot be entered.
   std::string dir = configured_data_dir(fs, cwd);
-  const char* const known[] = {"individ", "marriage", "place",   "history",
-                               "address", "userid",   "timeline"};
+  const char* const known[] = {"individ", "marriage", "place",    "history",
+                               "address", "userid",   "timeline", "kept"};
   if (std::find(std::begin(known), std::end(known), name) == std::end(known)) {
     err << "kledg: dump: unknown file '" << name
-        << "' (individ, marriage, place, history, address, userid, timeline, config, printers)\n";
+        << "' (individ, marriage, place, history, address, userid, timeline, kept, config, "
+           "printers)\n";
     return 2;
   }
   // Only reading: no writer may be at work, and an unfinished save is rolled back in memory,
@@ -136,6 +137,11 @@ int run_dump(FileSystem& fs, const std::string& cwd, const std::vector<std::stri
   if (name == "history") return dump_table(view, make_his_table(dir + kHisFile), json, out, err);
   if (name == "address") return dump_table(view, make_add_table(dir + kAddFile), json, out, err);
   if (name == "userid") return dump_table(view, make_usr_table(dir + kUsrFile), json, out, err);
+  if (name == "kept") {
+    // A data set without kept lines has no kept.dat: nothing to list.
+    if (!view.exists(dir + kKeptFile)) return 0;
+    return dump_table(view, make_kept_table(dir + kKeptFile), json, out, err);
+  }
   return dump_table(view, make_tl_table(dir + kTlFile), json, out, err);
 }
 

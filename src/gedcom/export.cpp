@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gedcom/export_kept.h"
 #include "gedcom/export_records.h"
 #include "store/replace_file.h"
 #include "store/text.h"
@@ -59,10 +60,14 @@ Status export_gedcom(FileSystem& fs, DataSet& data, const std::string& path,
   w.reserve(static_cast<size_t>(data.ind.count()) * kBytesPerIndividual);
   USR user;
   data.usr.get(1, &user);
-  write_header(w, file_name, when, user);
+  KeptSet submitter(data, KeptOwner::kSubmitter, 1);
+  write_header(w, file_name, when, user, &submitter);
+  write_submitter_kept(w, data);
   std::vector<bool> families(static_cast<size_t>(data.mar.count()) + 1, false);
   write_individuals(w, data, &families, progress, result);
   write_families(w, data, families, progress, result);
+  // The records of their own that imports kept: sources, repositories, notes, media.
+  write_kept_records(w, data);
   w.line("0 TRLR");
   s = replace_file(fs, path, w.text());
   if (!s.ok()) return s;

@@ -19,8 +19,13 @@ std::string gedcom_xref(char kind, int number);
 
 // The header, with today's date and time and the file name, then the submitter record from the
 // user information.
+// k: what the data set keeps for the submitter, written under its lines.
+class KeptSet;
 void write_header(GedcomWriter& w, const std::string& file_name, const DateTime& when,
-                  const USR& user);
+                  const USR& user, const KeptSet* k = nullptr);
+
+// The lines the data set keeps for the submitter, after the submitter record's own.
+void write_submitter_kept(GedcomWriter& w, DataSet& data);
 
 // The record of individual rin. The MRIN of every family it names is marked in *families
 // (indexed by MRIN); a family that will not be written (none, or without husband and wife) is

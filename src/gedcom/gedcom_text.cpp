@@ -144,4 +144,23 @@ std::string path_in(const std::string& cwd, const std::string& name) {
   return cwd + "/" + name;
 }
 
+std::string seven_value_as_55(std::string_view v) {
+  std::string out;
+  if (v.starts_with("@@")) {
+    for (char c : v.substr(1)) {
+      out += c;
+      if (c == '@') out += '@';
+    }
+  } else if (v.size() > 2 && v.find("@@", 1) != std::string_view::npos) {
+    out = v.substr(0, 1);
+    for (size_t i = 1; i < v.size(); ++i) {
+      out += v[i];
+      if (v[i] == '@') out += '@';
+    }
+  } else {
+    out = v;
+  }
+  return out;
+}
+
 }  // namespace kledg

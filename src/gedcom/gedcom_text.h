@@ -40,4 +40,9 @@ std::string gedcom_file_name(std::string_view entered);
 // The path of a file name as given: an absolute name as it is, another one in directory cwd.
 std::string path_in(const std::string& cwd, const std::string& name);
 
+// A GEDCOM 7 line value in the 5.5 form the reader reads: in 7.0 only a leading "@@" is an
+// escape (the rest of the value, each of whose signs a 5.5 reader is given twice), and "@@"
+// further on is two signs. Values without "@@" come back as they are.
+std::string seven_value_as_55(std::string_view value);
+
 }  // namespace kledg

@@ -98,6 +98,51 @@ void GedcomWriter::long_line(std::string_view first_head, int conc_level, std::s
   }
 }
 
+namespace {
+
+// Where a raw UTF-8 value may be split before position n: not inside a character, not after a
+// blank or before one, not between the two signs of a doubled "@".
+bool raw_split_at(std::string_view v, size_t n) {
+  if (n == 0 || n >= v.size()) return false;
+  if ((static_cast<uint8_t>(v[n]) & 0xC0) == 0x80) return false;
+  if (v[n - 1] == ' ' || v[n] == ' ') return false;
+  if (v[n - 1] == '@' && v[n] == '@') return false;
+  return true;
+}
+
+size_t raw_piece_length(std::string_view v, size_t room) {
+  if (v.size() <= room) return v.size();
+  for (size_t n = room; n > 1; --n) {
+    if (raw_split_at(v, n)) return n;
+  }
+  // No good place: at a character boundary at least.
+  size_t n = room;
+  while (n > 1 && (static_cast<uint8_t>(v[n]) & 0xC0) == 0x80) --n;
+  return n;
+}
+
+}  // namespace
+
+void GedcomWriter::raw_line(std::string_view first_head, int conc_level, std::string_view value,
+                            size_t width) {
+  std::string head(first_head);
+  const std::string conc = std::to_string(conc_level) + " CONC";
+  for (;;) {
+    const size_t room = width > head.size() + 1 ? width - head.size() - 1 : 1;
+    size_t n = raw_piece_length(value, room);
+    line_.assign(head);
+    const size_t raw = line_.size() + 1;
+    if (n > 0) {
+      line_.push_back(' ');
+      line_.append(value.substr(0, n));
+    }
+    emit(raw);
+    value.remove_prefix(n);
+    if (value.empty()) return;
+    head = conc;
+  }
+}
+
 void GedcomWriter::name_line(std::string_view head, const NameParts& name) {
   // Each piece as UTF-8, its own slashes as fraction slashes; a name fits one line.
   std::string value;

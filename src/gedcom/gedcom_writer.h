@@ -30,11 +30,22 @@ class GedcomWriter {
   // characters that are not blanks (a reader may drop blanks at the ends of lines) and never
   // inside a doubled "@".
   void long_line(std::string_view head, int conc_level, std::string_view value);
+  // A value that is UTF-8 already, with its "@" escaped as the file had it (a kept line): what
+  // does not fit goes on in CONC lines of conc_level, split between two characters that are not
+  // blanks, never inside a character or a doubled "@".
+  // width: the longest line; a value whose tag takes no CONC (a place, a date) is written on
+  // one line up to the 255 characters GEDCOM allows rather than split.
+  void raw_line(std::string_view head, int conc_level, std::string_view utf8,
+                size_t width = kWidth);
+  static constexpr size_t kWidth = 79;
+  static constexpr size_t kLongestLine = 255;
   // A NAME line: "given /surname/ suffix". A slash inside a piece is written as U+2044 FRACTION
   // SLASH, so that the value's own slashes still mark the surname; the import reads it back as
   // a slash.
   void name_line(std::string_view head, const NameParts& name);
   const std::string& text() const { return out_; }
+  // Starts again with no text, keeping the room it has.
+  void clear() { out_.clear(); }
   // Makes room for about this many bytes of text.
   void reserve(size_t bytes) { out_.reserve(bytes); }
 

@@ -4,6 +4,7 @@
 
 #include "gedcom/charset.h"
 #include "gedcom/gedcom_lines.h"
+#include "gedcom/import_keep.h"
 #include "gedcom/import_records.h"
 #include "gedcom7/gedcom7_lines.h"
 #include "gedcom7/gedzip.h"
@@ -195,11 +196,18 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   } else if (!began_with_header) {
     log.note("The file does not begin with a HEAD record: it may not be a GEDCOM file.");
   }
-  // The model holds copies of what it keeps; the text goes before the data set grows.
-  std::string().swap(decoded);
-
   SecondHalf second(progress);
   ApplyOutcome outcome = apply_records(model, data, log, second);
+  // What the records cannot hold is kept beside them, from the text itself.
+  KeepInput keep;
+  keep.utf8 = utf8;
+  keep.rins = std::move(outcome.rins);
+  keep.mrins = std::move(outcome.mrins);
+  keep.submitter = outcome.submitter;
+  keep.gedcom7 = is_gedcom7_text(utf8);
+  outcome.counts.places += keep_the_rest(keep, data, encoder, &log).places;
+  log.forget_read_past_records();
+  std::string().swap(decoded);
   result.counts = outcome.counts;
   result.full_files = outcome.full_files;
   result.not_held = outcome.not_held;

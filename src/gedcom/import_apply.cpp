@@ -171,6 +171,11 @@ ApplyOutcome Applier::run() {
   }
   write();
   progress_.fraction(total, total);
+  out_.rins = rin_of_;
+  out_.mrins = mrin_of_;
+  if (const ImportSubmitter* s = chosen_submitter(); s != nullptr && s->present) {
+    out_.submitter = s->xref;
+  }
   return out_;
 }
 

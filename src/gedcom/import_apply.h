@@ -38,6 +38,10 @@ struct ApplyOutcome {
   ImportCounts counts;
   NotHeld not_held;
   std::vector<std::string> full_files;  // the data files that filled, in the order they did
+  // The number each individual and family of the model got, by its index; 0 when not written.
+  std::vector<int> rins;
+  std::vector<int> mrins;
+  std::string submitter;  // the identifier of the submitter read into the user information
 };
 
 // Writes the model into data, showing the messages of the import screen; what could not be

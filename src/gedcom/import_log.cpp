@@ -158,6 +158,27 @@ void ImportLog::ignored(int group, int lines) {
   ignored_lines_ += lines;
 }
 
+void ImportLog::kept(const std::string& path, int lines) {
+  kept_[path] += lines;
+  kept_lines_ += lines;
+}
+
+void ImportLog::forget_read_past_records() {
+  std::vector<std::pair<std::string, int>> outside;
+  int lines = 0;
+  for (const auto& [path, n] : ignored_) {
+    if (path.starts_with("(")) {
+      outside.emplace_back(path, n);
+      lines += n;
+    }
+  }
+  ignored_ = std::move(outside);
+  ignored_lines_ = lines;
+  groups_.clear();
+  for (size_t i = 0; i < ignored_.size(); ++i)
+    groups_.emplace(ignored_[i].first, static_cast<int>(i));
+}
+
 void ImportLog::malformed(int line) {
   if (malformed_.size() < kMalformedListed) malformed_.push_back(line);
   ++malformed_count_;
@@ -196,6 +217,14 @@ std::string ImportLog::text(const std::vector<std::string>& head) const {
       lines += (i ? ", " : " ") + std::to_string(malformed_[i]);
     if (malformed_count_ > static_cast<int>(malformed_.size())) lines += ", ...";
     ignored.push_back(lines + ")");
+  }
+  if (kept_lines_ > 0) {
+    std::vector<std::string> kept;
+    for (const auto& [path, n] : kept_) {
+      kept.push_back(path + ": " + std::to_string(n) + (n == 1 ? " line" : " lines"));
+    }
+    section(&out, "Kept beside the records, by tag (written back by the export)", kept_lines_,
+            kept);
   }
   section(&out, "Lines not read, by tag (a tag with its subordinate lines)", ignored_count(),
           ignored);

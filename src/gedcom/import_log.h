@@ -4,6 +4,7 @@
 // link that named nothing, and what a record could not hold. Of each kind the first 1000 are
 // listed, the rest counted.
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +29,12 @@ class ImportLog {
   // The counter of a path, for counting many lines under it without looking it up again.
   int ignored_group(const std::string& path);
   void ignored(int group, int lines = 1);
+  // Lines kept beside the records (kept.dat); path as for ignored.
+  void kept(const std::string& path, int lines);
+  // Once everything the records do not hold is kept: the lines not read are only those
+  // outside any record.
+  void forget_read_past_records();
+  int kept_count() const { return kept_lines_; }
   // A line that is not a GEDCOM line at all.
   void malformed(int line);
   // A link to an identifier that names no record.
@@ -59,6 +66,8 @@ class ImportLog {
   std::unordered_map<std::string, int> groups_;       // path -> index into ignored_
   std::vector<std::pair<std::string, int>> ignored_;  // path, lines
   int ignored_lines_ = 0;
+  std::map<std::string, int> kept_;  // path -> lines
+  int kept_lines_ = 0;
   std::vector<int> malformed_;
   int malformed_count_ = 0;
   std::vector<std::string> unlinked_;

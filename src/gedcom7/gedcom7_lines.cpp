@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "gedcom/gedcom_text.h"
 #include "store/date_text.h"
 
 namespace kledg {
@@ -101,25 +102,9 @@ GedcomLine& Gedcom7Lines::emit(std::vector<GedcomLine>* out, const GedcomLine& l
   out->push_back(line);
   GedcomLine& added = out->back();
   added.id = tag_of(added.tag);
-  // A "@@" inside the value is two signs in this standard; the 5.5 reader halves them. Only
-  // a leading "@" is an escape: a value that begins "@@" is the rest of it, each of whose signs
-  // the reader is given twice.
+  // A "@@" inside the value is two signs in this standard; the 5.5 reader halves them.
   std::string_view v = added.value;
-  if (v.starts_with("@@")) {
-    std::string doubled;
-    for (char c : v.substr(1)) {
-      doubled += c;
-      if (c == '@') doubled += '@';
-    }
-    added.value = keep(std::move(doubled));
-  } else if (v.size() > 2 && v.find("@@", 1) != std::string_view::npos) {
-    std::string doubled(v.substr(0, 1));
-    for (size_t i = 1; i < v.size(); ++i) {
-      doubled += v[i];
-      if (v[i] == '@') doubled += '@';
-    }
-    added.value = keep(std::move(doubled));
-  }
+  if (v.find("@@") != std::string_view::npos) added.value = keep(seven_value_as_55(v));
   return added;
 }
 

@@ -34,6 +34,8 @@ void empty_data_set(App& app, Window& w) {
   d.tl.empty();
   progress(app, w, "Emptying ADDRESS.DAT");
   d.add.empty();
+  // What GEDCOM imports kept beside the records goes with them.
+  d.kept.empty();
 }
 
 }  // namespace

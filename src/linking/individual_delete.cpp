@@ -19,12 +19,15 @@ void leave_marriage(DataSet& data, int rin, int mrin) {
   clear_marriage_details(marriage);
   if (marriage.HUSBAND == 0 && marriage.WIFE == 0) release_children(data.ind, marriage, mrin);
   data.mar.put(mrin, marriage);
+  // What GEDCOM kept of the marriage are its details too.
+  remove_kept(data.kept, KeptOwner::kFamily, mrin);
 }
 
 void leave_parents(DataSet& data, int rin, int par_mrin) {
   MAR parents;
   if (par_mrin <= 0 || !data.mar.get(par_mrin, &parents)) return;
   if (close_child_slot(parents, rin)) data.mar.put(par_mrin, parents);
+  drop_kept_slot(data.kept, KeptOwner::kFamily, par_mrin, kSlotChil, rin);
 }
 
 // Releases at most the ten lines of a note, so a damaged last pointer cannot release the
@@ -61,6 +64,9 @@ bool delete_individual(DataSet& data, int rin) {
   untie_addresses(data.add, rin);
   // The chain's first line now ends it, so the record's own release goes no further.
   delete_individual_record(data.ind, data.his, rin);
+  // What GEDCOM kept for the individual goes with it, and so does every line pointing to it.
+  remove_kept(data.kept, KeptOwner::kIndividual, rin);
+  drop_kept_pointers(data.kept, gedcom_pointer('I', rin));
   return true;
 }
 

@@ -24,6 +24,9 @@ bool delete_marriage(DataSet& data, int mrin) {
   marriage.WIFE = 0;
   clear_marriage_details(marriage);
   data.mar.put(mrin, marriage);
+  // What GEDCOM kept for the marriage goes with it, and so does every line pointing to it.
+  remove_kept(data.kept, KeptOwner::kFamily, mrin);
+  drop_kept_pointers(data.kept, gedcom_pointer('F', mrin));
   return true;
 }
 

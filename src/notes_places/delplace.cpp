@@ -47,7 +47,9 @@ void DELPLACE(App& app) {
   for (;;) {
     int n = list.choose(w, kDeleteHelp);
     if (n == 0) return;
-    if (confirm_delete(app, n)) remove_place(app.data->pla, app.data->ind, app.data->mar, n);
+    if (confirm_delete(app, n)) {
+      remove_place(app.data->pla, app.data->ind, app.data->mar, n, &app.data->kept);
+    }
     if (!list.restart()) {
       no_place_available(app);
       return;

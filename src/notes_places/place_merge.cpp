@@ -43,6 +43,7 @@ bool merge_place_reporting(DataSet& data, int from, int into, const MergeProgres
   data.pla.put(from, place);
   fix_individuals(data.ind, from, into, progress);
   fix_marriages(data.mar, from, into, progress);
+  replace_kept_places(data.kept, from, into);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "store/check_kept.h"
 #include "store/check_orphans.h"
 #include "store/check_roles.h"
 #include "store/numbering.h"
@@ -200,6 +201,7 @@ std::vector<std::string> check_data_set(DataSet& data) {
   check_marriages(data, &out);
   check_orphans(data, &out);
   check_roles(data, &out);
+  check_kept(data, &out);
   return out;
 }
 

@@ -17,12 +17,19 @@ DataSet::DataSet(FileSystem& fs, const std::string& dir)
       add(make_add_table(dir + kAddFile)),
       usr(make_usr_table(dir + kUsrFile)),
       tl(make_tl_table(dir + kTlFile)),
+      kept(make_kept_table(dir + kKeptFile)),
       fs_(fs),
       dir_(dir),
       undo_(fs, dir + kUndoName) {}
 
-std::vector<RecordFile*> DataSet::files() {
+std::vector<RecordFile*> DataSet::record_files() {
   return {&ind.file(), &mar.file(), &pla.file(), &his.file(), &add.file(), &usr.file(), &tl.file()};
+}
+
+std::vector<RecordFile*> DataSet::files() {
+  std::vector<RecordFile*> all = record_files();
+  all.push_back(&kept.file());
+  return all;
 }
 
 std::vector<RecordFile> DataSet::snapshot() {
@@ -40,6 +47,7 @@ void DataSet::go_back_to(const std::vector<RecordFile>& snapshot) {
   add.go_back_to(snapshot[4]);
   usr.go_back_to(snapshot[5]);
   tl.go_back_to(snapshot[6]);
+  kept.go_back_to(snapshot[7]);
 }
 
 void DataSet::make_new() {
@@ -51,6 +59,7 @@ void DataSet::make_new() {
   usr.start_new();
   usr.add(USR());
   tl.start_new();
+  kept.start_new(false);
 }
 
 Status DataSet::load_all() {
@@ -61,6 +70,13 @@ Status DataSet::load_all() {
   if (s.ok()) s = add.load(fs_);
   if (s.ok()) s = usr.load(fs_);
   if (s.ok()) s = tl.load(fs_);
+  if (s.ok()) {
+    if (fs_.kind(kept.path()) == FileKind::kMissing) {
+      kept.start_new(false);
+    } else {
+      s = kept.load(fs_);
+    }
+  }
   if (s.ok() && usr.count() == 0) usr.add(USR());
   return s;
 }
@@ -129,10 +145,10 @@ Status DataSet::open(bool* created) {
   // A new data set is made only where there is none at all: over some of its files it would
   // write empty files in place of the others' records.
   std::vector<std::string> missing;
-  for (RecordFile* f : files()) {
+  for (RecordFile* f : record_files()) {
     if (fs_.kind(f->path()) == FileKind::kMissing) missing.push_back(name_of(f->path()));
   }
-  if (missing.size() == files().size()) {
+  if (missing.size() == record_files().size()) {
     make_new();
     *created = true;
     return Status::Ok();

@@ -7,6 +7,7 @@
 
 #include "store/file_system.h"
 #include "store/journal.h"
+#include "store/kept.h"
 #include "store/records.h"
 #include "store/status.h"
 #include "store/table.h"
@@ -63,9 +64,12 @@ class DataSet {
   Table<ADD> add;
   Table<USR> usr;
   Table<TL> tl;
+  // What GEDCOM files held beyond the records above (kept.h); optional on disk: a data set
+  // without it has nothing kept, and it is created with its first line.
+  Table<KEPT> kept;
 
-  // What the seven data files hold in memory, committed or not, to come back to when a command
-  // is abandoned before it saved anything of its own.
+  // What the data files (kept.dat too) hold in memory, committed or not, to come back to when
+  // a command is abandoned before it saved anything of its own.
   std::vector<RecordFile> snapshot();
   // The data files exactly as the snapshot holds them; the changes made since are forgotten.
   void go_back_to(const std::vector<RecordFile>& snapshot);
@@ -76,8 +80,10 @@ class DataSet {
 
   // The undo history every commit adds to.
   UndoLog& undo_log() { return undo_; }
-  // The seven data files in the order the undo history numbers them.
+  // The data files in the order the undo history numbers them: the seven, then kept.dat.
   std::vector<RecordFile*> files();
+  // The seven files every data set has on disk.
+  std::vector<RecordFile*> record_files();
   // Every file a commit of this data set may put in its journal: the seven data files, and
   // any file that joins the commit (commit's extra files must be listed here too). Recovery
   // refuses a journal naming anything else.

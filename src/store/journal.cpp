@@ -144,7 +144,7 @@ Status read_entries(std::string_view body, const std::string& journal_path,
     e.former_count = static_cast<int32_t>(former_count);
     e.length = length;
     if (static_cast<int>(length) != file->record_length() || e.former_count < -1 ||
-        e.former_count > kMaxRecords || (e.former_count < 0 && saved != 0)) {
+        e.former_count > file->max_records() || (e.former_count < 0 && saved != 0)) {
       return not_this_data_sets(journal_path, "its entry for " + shown + " does not fit the file");
     }
     for (uint32_t k = 0; k < saved; ++k) {

@@ -16,8 +16,8 @@ int read_u16(const std::string& s, size_t at) {
 }
 }  // namespace
 
-RecordFile::RecordFile(std::string path, int record_length)
-    : path_(std::move(path)), length_(record_length) {
+RecordFile::RecordFile(std::string path, int record_length, int max_records)
+    : path_(std::move(path)), length_(record_length), max_(max_records) {
   image_ = header(length_);
 }
 
@@ -34,9 +34,9 @@ std::string RecordFile::header(int record_length) {
 Status RecordFile::load(FileSystem& fs) {
   std::string contents;
   // A file longer than the most records it may hold is refused before it is read.
-  Status s = fs.read_file_at_most(path_, offset(kMaxRecords + 1), &contents);
+  Status s = fs.read_file_at_most(path_, offset(max_ + 1), &contents);
   if (s.code() == Status::Code::kCorruption) {
-    return Status::Corruption(path_ + " holds more than 32767 records");
+    return Status::Corruption(path_ + " holds more than " + std::to_string(max_) + " records");
   }
   if (!s.ok()) return s;
   if (contents.size() < kHeaderSize || std::memcmp(contents.data(), kMagic, 4) != 0 ||
@@ -48,8 +48,8 @@ Status RecordFile::load(FileSystem& fs) {
     return Status::Corruption(path_ + " is damaged: its size is not a whole number of records");
   }
   size_t n = body / (length_ + 1);
-  if (n > static_cast<size_t>(kMaxRecords)) {
-    return Status::Corruption(path_ + " holds more than 32767 records");
+  if (n > static_cast<size_t>(max_)) {
+    return Status::Corruption(path_ + " holds more than " + std::to_string(max_) + " records");
   }
   for (size_t r = 1; r <= n; ++r) {
     unsigned char status = static_cast<unsigned char>(contents[offset(static_cast<int>(r))]);
@@ -94,7 +94,7 @@ void RecordFile::remember(int n) {
 }
 
 int RecordFile::append(std::string_view record) {
-  if (count_ >= kMaxRecords) return 0;
+  if (count_ >= max_) return 0;
   // Written straight onto the end: live status byte, the bytes, blanks to the record length.
   size_t len = std::min(record.size(), static_cast<size_t>(length_));
   image_.push_back('\0');
@@ -106,7 +106,7 @@ int RecordFile::append(std::string_view record) {
 }
 
 void RecordFile::reserve(int more) {
-  int last = std::min(kMaxRecords, count_ + std::max(more, 0));
+  int last = std::min(max_, count_ + std::max(more, 0));
   image_.reserve(offset(last + 1));
 }
 

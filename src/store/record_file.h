@@ -20,10 +20,12 @@ constexpr int kHeaderSize = 16;
 
 class RecordFile {
  public:
-  RecordFile(std::string path, int record_length);
+  // max_records: the most records the file may hold (its record numbers' width).
+  RecordFile(std::string path, int record_length, int max_records = kMaxRecords);
 
   const std::string& path() const { return path_; }
   int record_length() const { return length_; }
+  int max_records() const { return max_; }
 
   // Reads the file into memory. NotFound when it does not exist; Corruption (naming the file)
   // when its header is wrong or its size is not a whole number of records.
@@ -81,6 +83,7 @@ class RecordFile {
 
   std::string path_;
   int length_;
+  int max_ = kMaxRecords;
   std::string image_;  // header and records, exactly as on disk after the next commit
   int count_ = 0;
   int committed_count_ = -1;

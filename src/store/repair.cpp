@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "store/check_kept.h"
 #include "store/check_orphans.h"
 #include "store/check_roles.h"
 #include "store/numbering.h"
@@ -271,6 +272,8 @@ std::vector<std::string> repair_data_set(DataSet& data) {
   mend_back_links(data, &out);
   repair_orphans(data, &out);
   repair_roles(data, &out);
+  // Last: the repairs above may leave an individual deleted or a marriage dissolved.
+  repair_kept(data, &out);
   return out;
 }
 

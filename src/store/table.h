@@ -20,8 +20,10 @@ class Table {
   // A key's value for a record (text_key or number_key of its key fields).
   using KeyFn = std::string (*)(const T&);
 
-  explicit Table(std::string path, std::vector<KeyFn> key_fns = {})
-      : file_(std::move(path), T::kLength), key_fns_(std::move(key_fns)), keys_(key_fns_.size()) {}
+  explicit Table(std::string path, std::vector<KeyFn> key_fns = {}, int max_records = kMaxRecords)
+      : file_(std::move(path), T::kLength, max_records),
+        key_fns_(std::move(key_fns)),
+        keys_(key_fns_.size()) {}
 
   RecordFile& file() { return file_; }
   const RecordFile& file() const { return file_; }
@@ -72,7 +74,7 @@ class Table {
   int add_all(const std::vector<T>& recs) {
     const int first = file_.count() + 1;
     // append fails only at the file's limit, so what fits is known before the first one.
-    const size_t fits = std::min(recs.size(), static_cast<size_t>(kMaxRecords + 1 - first));
+    const size_t fits = std::min(recs.size(), static_cast<size_t>(file_.max_records() + 1 - first));
     append_all(recs, fits);
     for (size_t k = 0; k < keys_.size(); ++k) build_key(k, recs, first, fits);
     error_ = fits < recs.size();

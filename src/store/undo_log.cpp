@@ -4,12 +4,15 @@
 #include <cstring>
 #include <map>
 
+#include "store/kept.h"
+
 namespace kledg {
 
 namespace {
 
 constexpr char kMagic[4] = {'K', 'L', 'U', 'N'};
-// Version 2 gives the directory and each step a checksum of its own bytes.
+// Version 2 gives the directory and each step a checksum of its own bytes, and a step's counts
+// and record numbers 32 bits (kept.dat passes 65535 records).
 constexpr int kVersion = 2;
 constexpr int kDirBytes = kUndoDirRecords * kUndoRecordLength;
 constexpr int kDirSumAt = kDirBytes - 4;
@@ -169,11 +172,11 @@ std::string encode_step(const std::vector<RecordFile*>& files, const UndoStep& s
   for (const UndoFile& uf : step.files) {
     out.push_back(static_cast<char>(uf.id));
     put_u16(&out, static_cast<uint32_t>(files[uf.id]->record_length()));
-    put_u16(&out, static_cast<uint32_t>(uf.former_count));
-    put_u16(&out, static_cast<uint32_t>(uf.after_count));
+    put_u32(&out, static_cast<uint32_t>(uf.former_count));
+    put_u32(&out, static_cast<uint32_t>(uf.after_count));
     put_u32(&out, static_cast<uint32_t>(uf.images.size()));
     for (const UndoImage& im : uf.images) {
-      put_u16(&out, static_cast<uint32_t>(im.n));
+      put_u32(&out, static_cast<uint32_t>(im.n));
       out.push_back(im.removed ? '\1' : '\0');
       out += im.bytes;
     }
@@ -190,7 +193,7 @@ bool decode_step(std::string_view bytes, UndoStep* step) {
     UndoFile uf;
     std::string_view id;
     uint32_t length, former, after, images;
-    if (!r.bytes(1, &id) || !r.u16(&length) || !r.u16(&former) || !r.u16(&after) || !r.u32(&images))
+    if (!r.bytes(1, &id) || !r.u16(&length) || !r.u32(&former) || !r.u32(&after) || !r.u32(&images))
       return false;
     uf.id = static_cast<uint8_t>(id[0]);
     uf.former_count = static_cast<int>(former);
@@ -198,7 +201,7 @@ bool decode_step(std::string_view bytes, UndoStep* step) {
     for (uint32_t k = 0; k < images; ++k) {
       uint32_t n;
       std::string_view image;
-      if (!r.u16(&n) || !r.bytes(length + 1, &image) || n < 1) return false;
+      if (!r.u32(&n) || !r.bytes(length + 1, &image) || n < 1) return false;
       uf.images.push_back({static_cast<int>(n), image[0] != '\0', std::string(image.substr(1))});
     }
     step->files.push_back(std::move(uf));
@@ -466,9 +469,10 @@ bool UndoLog::top(bool redo, UndoStep* step) {
 
 bool UndoLog::fits(const UndoStep& step) {
   for (const UndoFile& uf : step.files) {
-    if (uf.id < 0 || uf.id >= kUndoFileCount || uf.former_count > kMaxRecords ||
-        uf.after_count > kMaxRecords)
-      return false;
+    if (uf.id < 0 || uf.id >= kUndoFileCount) return false;
+    // kept.dat, the last file, holds more records than the seven.
+    const int most = uf.id == kUndoFileCount - 1 ? kKeptMaxRecords : kMaxRecords;
+    if (uf.former_count > most || uf.after_count > most) return false;
     for (const UndoImage& im : uf.images) {
       if (im.n > std::max(uf.former_count, uf.after_count)) return false;
     }

@@ -28,7 +28,7 @@ constexpr const char* kUndoName = "kledg.und";
 constexpr int kUndoMaxSteps = 100;
 constexpr int kUndoRecordLength = 256;
 constexpr int kUndoDirRecords = 7;
-constexpr int kUndoFileCount = 7;  // the data files a step may name
+constexpr int kUndoFileCount = 8;  // the files a step may name: the seven data files, kept.dat
 // 32760 records of 256 bytes: about 8 MB of steps.
 constexpr int kUndoRingRecords = kMaxRecords - kUndoDirRecords;
 

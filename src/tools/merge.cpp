@@ -417,8 +417,11 @@ void merge_marriages(DataSet& data, const MergePlan& plan, IND* a) {
     IND s = data.ind.at(spouse);
     if (close_marriage_slot(s, mb)) data.ind.put(spouse, s);
     // Nothing names the joined marriage any more: its record is freed, not left live and
-    // empty.
+    // empty. Its kept lines and the pointers to it follow it into the one kept.
     data.mar.remove(mb);
+    move_kept(data.kept, KeptOwner::kFamily, mb, kept);
+    replace_kept_pointers(data.kept, gedcom_pointer('F', mb), gedcom_pointer('F', kept));
+    replace_kept_index(data.kept, kSlotFams, mb, kept);
   }
 }
 
@@ -449,6 +452,10 @@ std::string merge_individuals(DataSet& data, const MergePlan& plan) {
     }
   }
   delete_individual_record(data.ind, data.his, b_rin);
+  // Both sides' kept lines stay: the second's follow the first's.
+  move_kept(data.kept, KeptOwner::kIndividual, b_rin, a_rin);
+  replace_kept_pointers(data.kept, gedcom_pointer('I', b_rin), gedcom_pointer('I', a_rin));
+  replace_kept_index(data.kept, kSlotChil, b_rin, a_rin);
   return "";
 }
 

@@ -8,6 +8,7 @@
 #include "tools/duplicates.h"
 #include "tools/merge.h"
 #include "tools/relate.h"
+#include "tools/show.h"
 #include "tools/undo.h"
 
 namespace kledg {
@@ -103,11 +104,39 @@ int run_duplicates(OpenDataSet& open, const std::vector<std::string>& args, std:
   return 0;
 }
 
+int run_show(OpenDataSet& open, const std::vector<std::string>& args, std::ostream& out,
+             std::ostream& err) {
+  const DataSet& data = *open.data;
+  bool number = args.size() == 1 && !args[0].empty() && args[0].size() <= 5 &&
+                args[0].find_first_not_of("0123456789") == std::string::npos;
+  if (!number) {
+    err << "kledg: show takes one RIN: kledg show RIN\n";
+    return 2;
+  }
+  int rin = std::stoi(args[0]);
+  if (!person(data, rin)) {
+    err << "kledg: show: RIN " << rin << " names no individual\n";
+    return 1;
+  }
+  for (const std::string& line : show_person(data, rin)) out << line << "\n";
+  return 0;
+}
+
+int run_sources(OpenDataSet& open, const std::vector<std::string>& args, std::ostream& out,
+                std::ostream& err) {
+  if (!args.empty()) {
+    err << "kledg: sources takes no arguments\n";
+    return 2;
+  }
+  for (const std::string& line : source_list(*open.data)) out << line << "\n";
+  return 0;
+}
+
 }  // namespace
 
 bool is_tool_verb(const std::string& verb) {
   return verb == "undo" || verb == "redo" || verb == "merge" || verb == "duplicates" ||
-         verb == "relate";
+         verb == "relate" || verb == "show" || verb == "sources";
 }
 
 namespace {
@@ -127,6 +156,8 @@ int run_verb(FileSystem& fs, const std::string& cwd, const std::string& verb,
   if (verb == "merge") return run_merge(open, args, out, err);
   if (verb == "relate") return run_relate(open, args, out, err);
   if (verb == "duplicates") return run_duplicates(open, args, out, err);
+  if (verb == "show") return run_show(open, args, out, err);
+  if (verb == "sources") return run_sources(open, args, out, err);
   err << "kledg: unknown tool " << verb << "\n";
   return 2;
 }
@@ -146,7 +177,10 @@ std::string utf8_lines(const std::string& cp437) {
 
 int run_tool(FileSystem& fs, const std::string& cwd, const std::string& verb,
              const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  // The verbs print names as they are stored, in code page 437; the terminal reads UTF-8.
+  // show and sources print UTF-8 themselves (the whole texts kept beside the records are
+  // UTF-8); the other verbs print names as they are stored, in code page 437, and the terminal
+  // reads UTF-8.
+  if (verb == "show" || verb == "sources") return run_verb(fs, cwd, verb, args, out, err);
   std::ostringstream text;
   const int status = run_verb(fs, cwd, verb, args, text, err);
   out << utf8_lines(text.str());

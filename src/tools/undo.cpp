@@ -16,6 +16,7 @@ constexpr int kHisId = 3;
 constexpr int kAddId = 4;
 constexpr int kUsrId = 5;
 constexpr int kTlId = 6;
+constexpr int kKeptId = 7;
 
 template <class T>
 void put_back(Table<T>& table, const UndoFile& uf) {
@@ -52,6 +53,9 @@ void apply(DataSet& data, const UndoStep& step) {
         break;
       case kTlId:
         put_back(data.tl, uf);
+        break;
+      case kKeptId:
+        put_back(data.kept, uf);
         break;
       default:
         break;
@@ -236,9 +240,9 @@ std::string describe_step(DataSet& data, const UndoStep& step, bool redo) {
   const std::string merge = merge_words(data, step, redo);
   if (!merge.empty()) return merge;
   std::vector<std::string> items;
-  int counts[7] = {};
+  int counts[8] = {};  // kept.dat's lines go with what they belong to and are not named
   for (const UndoFile& uf : step.files) {
-    if (uf.id < kIndId || uf.id > kTlId) continue;
+    if (uf.id < kIndId || uf.id > kKeptId) continue;
     for (const Touched& t : touched(data, uf, redo)) {
       ++counts[uf.id];
       std::string words = item_words(uf.id, t);

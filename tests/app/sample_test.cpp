@@ -69,7 +69,7 @@ TEST(SampleTest, LoadsTheWholeFamilyCleanlyIntoAnEmptyDirectory) {
   EXPECT_EQ(data.mar.count(), records_in_sample("FAM"));
   EXPECT_EQ(check_data_set(data), std::vector<std::string>{});
 
-  // The import carried every line exactly: each list of import.log is empty.
+  // The import carried every line exactly: each list of import.log of what was lost is empty.
   std::string log = read_file(dir.path() + "import.log");
   int lists = 0;
   std::istringstream lines(log);
@@ -77,6 +77,8 @@ TEST(SampleTest, LoadsTheWholeFamilyCleanlyIntoAnEmptyDirectory) {
   for (std::string line; std::getline(lines, line);) {
     std::smatch m;
     if (!std::regex_match(line, m, heading)) continue;
+    // What is kept beside the records is carried too, not lost.
+    if (line.starts_with("Kept beside the records")) continue;
     ++lists;
     EXPECT_EQ(m[2], "0") << line;
   }

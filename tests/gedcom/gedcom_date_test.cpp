@@ -44,6 +44,9 @@ TEST(GedcomDateTest, ReadsEachFormIntoItsFieldAndLogsWhatIsLeftOut) {
                            "1 BIRT", std::string("2 DATE ") + c.value, "0 TRLR"}));
     EXPECT_EQ(d.data.ind.at(1).BIRTHDATE, c.stored);
     std::string log = import_log(d);
+    // The whole date kept beside the field is no loss.
+    size_t kept = log.find("Kept beside the records");
+    if (kept != std::string::npos) log.erase(kept, log.find("\n\n", kept) - kept);
     if (*c.logged != '\0') {
       EXPECT_NE(log.find(c.logged), std::string::npos) << log;
     } else {

@@ -70,7 +70,8 @@ std::string gedcom7(const std::vector<std::string>& records) {
 }
 
 TEST(ImportExportFaultsTest, ABaptismIsTheChristeningOnlyWithoutCHR) {
-  // Both orders: the CHR's date stands, and the BAPM with its lines is listed as not read.
+  // Both orders: the CHR's date stands, and the BAPM with its lines is kept beside the record
+  // (a BAPM that stood for the christening is kept as the file wrote it too).
   TempDir dir;
   Outcome r = import_text(dir, gedcom({"0 HEAD",
                                        "0 @I1@ INDI",
@@ -94,15 +95,17 @@ TEST(ImportExportFaultsTest, ABaptismIsTheChristeningOnlyWithoutCHR) {
                                        "2 PLAC Only Church",
                                        "0 TRLR"}));
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(has(r.out, "6 lines not read")) << r.out;
+  EXPECT_TRUE(has(r.out, "0 lines not read")) << r.out;
   const std::string individuals = dump(dir, "individ");
   EXPECT_TRUE(has(individuals, "CHRDATE=02 Feb 1900\tCHRPLACE=0")) << individuals;
   EXPECT_TRUE(has(individuals, "CHRDATE=03 Mar 1901\tCHRPLACE=0")) << individuals;
   // Without a CHR the baptism is the christening, its place included.
   EXPECT_TRUE(has(individuals, "CHRDATE=05 May 1902\tCHRPLACE=1")) << individuals;
-  EXPECT_EQ(dump(dir, "place"), "1\tNAME=Only Church\n");
+  // The kept baptisms' places are place records too.
+  EXPECT_EQ(dump(dir, "place"),
+            "1\tNAME=Only Church\n2\tNAME=Baptism Church\n3\tNAME=Other Church\n");
   const std::string log = import_log(dir);
-  EXPECT_TRUE(has(log, "  INDI.BAPM: 6 lines\n")) << log;
+  EXPECT_TRUE(has(log, "  INDI.BAPM: 9 lines\n")) << log;
   EXPECT_FALSE(has(log, "ABT 1 JAN 1900")) << log;
 }
 
@@ -163,9 +166,11 @@ TEST(ImportExportFaultsTest, ExportsWriteWhatIsKeptAndNoMore) {
                 .status,
             0);
   ASSERT_TRUE(has(dump(dir, "individ"), "BIRTHDATE=BET    1746")) << dump(dir, "individ");
+  // The 5.5 export writes the whole dates kept beside the fields; without them, what the field
+  // holds and no more.
   std::vector<std::string> five = exported(dir, "out.ged", false);
-  EXPECT_TRUE(has_line(five, "2 DATE (BET 1746)"));
-  EXPECT_TRUE(has_line(five, "2 DATE (INT 1995)"));
+  EXPECT_TRUE(has_line(five, "2 DATE BET 1746 AND 1755"));
+  EXPECT_TRUE(has_line(five, "2 DATE INT 1995 (from estimated age)"));
   std::vector<std::string> seven = exported(dir, "out7.ged", true);
   EXPECT_TRUE(has_line(seven, "2 DATE AFT 1746"));
   EXPECT_TRUE(has_line(seven, "3 PHRASE BET 1746"));

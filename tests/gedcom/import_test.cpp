@@ -67,8 +67,9 @@ TEST(ImportTest, IndividualFieldsEventsAndOrdinances) {
   EXPECT_EQ(ind.BAPDATE.clip(), "01 Feb 1910");
   EXPECT_EQ(ind.BAPTEMP.clip(), "SLC");
   EXPECT_EQ(ind.ENDTEMP.clip(), "LOG");
-  EXPECT_EQ(d.data.pla.count(), 2);  // PLAC under BAPL is not read
-  EXPECT_EQ(r.counts.places, 2);
+  // The PLAC under BAPL has no field; it is kept beside the record, with a place of its own.
+  EXPECT_EQ(d.data.pla.count(), 3);
+  EXPECT_EQ(r.counts.places, 3);
   EXPECT_NE(import_log(d).find("line 18: TEMP cut to 3 characters: \"SLCX\""), std::string::npos)
       << import_log(d);
   EXPECT_NE(import_log(d).find("INDI.BAPL.PLAC: 1 line"), std::string::npos);
@@ -250,8 +251,8 @@ TEST(ImportTest, NoteByPointerComesFromItsRecordAnywhereInTheFile) {
   EXPECT_EQ(r.unlinked, 1);
   std::string log = import_log(d);
   EXPECT_NE(log.find("line 5: NOTE @N9@ names no NOTE record"), std::string::npos) << log;
-  EXPECT_NE(log.find("NOTE.SOUR: 1 line"), std::string::npos) << log;
-  EXPECT_NE(log.find("NOTE records not referred to: 1 line"), std::string::npos) << log;
+  // Both note records are kept whole, the one nobody refers to and the lines of the other.
+  EXPECT_NE(log.find("NOTE records: 4 lines"), std::string::npos) << log;
 }
 
 TEST(ImportTest, AddressesWithPhoneAtEitherLevel) {
@@ -525,8 +526,9 @@ TEST(ImportTest, APlaceNamedAgainIsLoggedAgain) {
   }
 }
 
-// Lines not read are counted by the path of tags above them, however often a path comes back.
-TEST(ImportTest, LinesNotReadAreCountedByTheirPath) {
+// Lines the records cannot hold are kept, counted by the path of tags above them, however often
+// a path comes back.
+TEST(ImportTest, LinesKeptAreCountedByTheirPath) {
   MemDataSet d;
   ImportResult r = import_text(
       d, gedcom({"0 HEAD",      "0 @I1@ INDI",     "1 NAME A /B/", "2 GIVN A",    "1 BIRT",
@@ -534,10 +536,14 @@ TEST(ImportTest, LinesNotReadAreCountedByTheirPath) {
                  "2 GIVN C",    "2 _X y",          "1 BIRT",       "2 SOUR @S1@", "1 NAME E /F/",
                  "2 GIVN E",    "0 @S1@ SOUR",     "1 TITL t",     "0 @F1@ FAM",  "1 _UID 2",
                  "1 CHIL @I1@", "2 _FREL Natural", "0 @S2@ SOUR",  "0 _EVENT x",  "0 TRLR"}));
-  EXPECT_EQ(r.ignored, 15);
+  EXPECT_EQ(r.ignored, 0);
   std::string log = import_log(d);
+  EXPECT_NE(log.find("Kept beside the records, by tag (written back by the export): 17"),
+            std::string::npos)
+      << log;
+  // A birth with nothing but its citation is kept whole.
   for (const char* counted :
-       {"INDI.NAME.GIVN: 2 lines", "INDI.NAME._X: 1 line", "INDI.BIRT.SOUR: 3 lines",
+       {"INDI.NAME.GIVN: 2 lines", "INDI.NAME._X: 1 line", "INDI.BIRT: 5 lines",
         "INDI._UID: 1 line", "INDI.NAME: 2 lines", "SOUR records: 3 lines", "FAM._UID: 1 line",
         "FAM.CHIL._FREL: 1 line", "_EVENT records: 1 line"}) {
     EXPECT_NE(log.find(std::string("  ") + counted + "\n"), std::string::npos) << counted << log;

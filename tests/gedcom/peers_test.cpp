@@ -19,6 +19,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <regex>
+#include <set>
 
 #include "describe_records.h"
 #include "gedcom_fixture.h"
@@ -58,47 +60,62 @@ int count_after(const std::string& text, const std::string& label) {
 
 struct Case {
   const char* name;
-  std::function<void(MemDataSet&)> build;
+  std::function<ImportResult(MemDataSet&)> build;
+  // The file of ../shared/gedcom/ the data set comes from; nullptr for one built here. What the
+  // export keeps of such a file is the file's own: a peer's complaint about the file itself is
+  // no fault of the export.
+  const char* file = nullptr;
 };
 
-void import_into(MemDataSet& d, const std::string& text) {
+ImportResult import_into(MemDataSet& d, const std::string& text) {
   ImportResult r = testing::import_text(d, text);
   EXPECT_TRUE(r.full_files.empty()) << import_stop_message(r);
+  return r;
 }
 
-void from_file(MemDataSet& d, const char* name) {
+ImportResult from_file(MemDataSet& d, const char* name) {
   std::string bytes = testing::peer_file(name);
-  ASSERT_FALSE(bytes.empty()) << name;
-  import_into(d, bytes);
+  EXPECT_FALSE(bytes.empty()) << name;
+  return import_into(d, bytes);
 }
 
-void generated(MemDataSet& d, int individuals) {
+ImportResult generated(MemDataSet& d, int individuals) {
   bench::GedcomSize size;
   size.individuals = individuals;
   size.families = individuals / 3;
   size.places = individuals / 15;
-  import_into(d, bench::generate_gedcom(size));
+  return import_into(d, bench::generate_gedcom(size));
+}
+
+Case from(const char* name, const char* file) {
+  return Case{name, [file](MemDataSet& d) { return from_file(d, file); }, file};
 }
 
 const Case kCases[] = {
-    {"EveryField", [](MemDataSet& d) { testing::build_full_fixture(d.data); }},
-    {"Ansel", [](MemDataSet& d) { from_file(d, "ANSEL.GED"); }},
-    {"Utf16", [](MemDataSet& d) { from_file(d, "unicode-littleendian-crlf.ged"); }},
-    {"MixedLineEnds", [](MemDataSet& d) { from_file(d, "Issue_80.ged"); }},
-    {"HundredLevels", [](MemDataSet& d) { from_file(d, "issue102_100levels.ged"); }},
-    {"Indented", [](MemDataSet& d) { from_file(d, "minimal55indented.ged"); }},
-    {"LongLine", [](MemDataSet& d) { from_file(d, "superlongline-ansel.ged"); }},
-    {"Generated3000", [](MemDataSet& d) { generated(d, 3000); }},
-    {"Generated30000", [](MemDataSet& d) { generated(d, 30000); }},
+    {"EveryField",
+     [](MemDataSet& d) {
+       testing::build_full_fixture(d.data);
+       return ImportResult();
+     }},
+    from("Ansel", "ANSEL.GED"),
+    from("Utf16", "unicode-littleendian-crlf.ged"),
+    from("MixedLineEnds", "Issue_80.ged"),
+    from("HundredLevels", "issue102_100levels.ged"),
+    from("Indented", "minimal55indented.ged"),
+    from("LongLine", "superlongline-ansel.ged"),
+    {"Generated3000", [](MemDataSet& d) { return generated(d, 3000); }},
+    {"Generated30000", [](MemDataSet& d) { return generated(d, 30000); }},
 };
 
 // A data set, its export, and the export in a file, made once for all the tests of a case.
 struct Exported {
   MemDataSet data;
+  ImportResult imported;  // how the data set was imported, when it was
   std::string text;
   ExportResult counts;
   testing::TempDir dir;
   std::string file;
+  std::string original;  // the file it was imported from, in the file system; empty if none
 };
 
 Exported& exported(const Case& c) {
@@ -108,7 +125,11 @@ Exported& exported(const Case& c) {
   std::unique_ptr<Exported>& e = made[c.name];
   if (!e) {
     e = std::make_unique<Exported>();
-    c.build(e->data);
+    e->imported = c.build(e->data);
+    if (c.file != nullptr) {
+      e->original = e->dir.path() + "original.ged";
+      testing::write_file(e->original, testing::peer_file(c.file));
+    }
     e->text = testing::export_text(e->data.data, &e->counts);
     e->file = e->dir.path() + "export.ged";
     testing::write_file(e->file, e->text);
@@ -117,6 +138,33 @@ Exported& exported(const Case& c) {
 }
 
 class PeerTest : public ::testing::TestWithParam<Case> {};
+
+// A validator's message without the file and line it names ("MESSAGE f.ged:23: MAP is ...").
+std::string message_text(const std::string& line) {
+  size_t at = line.find(".ged:");
+  if (at == std::string::npos) return line;
+  size_t colon = line.find(": ", at);
+  return colon == std::string::npos ? line : line.substr(colon + 2);
+}
+
+// The tag of a message "MAP is not a sub-item of PLAC"; empty for any other message.
+std::string tag_not_known(const std::string& message) {
+  size_t at = message.find(" is not a sub-item of ");
+  return at == std::string::npos ? std::string() : message.substr(0, at);
+}
+
+// True when a line of the text has the tag.
+bool holds_tag(const std::string& text, const std::string& tag) {
+  if (tag.empty()) return false;
+  std::regex line("(^|[\\r\\n])[ \\t]*[0-9]+ " + tag + "( |[\\r\\n]|$)");
+  return std::regex_search(text, line);
+}
+
+// The errors Gramps reports for a file ("N errors detected"; 0 for "No errors detected").
+int gramps_errors(const std::string& out) {
+  if (out.find("GEDCOM import report: No errors detected") != std::string::npos) return 0;
+  return count_after(out, "GEDCOM import report: ");
+}
 
 void PrintTo(const Case& c, std::ostream* os) {
   *os << c.name;
@@ -142,12 +190,32 @@ TEST_P(PeerTest, PerlGedcomValidatesItWithoutAMessage) {
   std::string out;
   run("perl " + dir.path() + "validate.pl " + e.file, &out);
   ASSERT_NE(out.find("VALID "), std::string::npos) << "the validator did not run:\n" << out;
-  EXPECT_NE(out.find("VALID 1"), std::string::npos) << out.substr(0, 4000);
+  // The messages the original file itself gets, without their place: the export keeps what
+  // the file holds, tags of other versions of GEDCOM and all.
+  std::set<std::string> own;
+  bool original_valid = true;
+  std::string original_text;
+  if (!e.original.empty()) {
+    original_text = testing::read_file(e.original);
+    std::string first;
+    run("perl " + dir.path() + "validate.pl " + e.original, &first);
+    original_valid = first.find("VALID 1") != std::string::npos;
+    for (const std::string& line : testing::lines_of(first)) {
+      if (line.rfind("MESSAGE ", 0) == 0) own.insert(message_text(line));
+    }
+  }
+  if (original_valid) {
+    EXPECT_NE(out.find("VALID 1"), std::string::npos) << out.substr(0, 4000);
+  }
   EXPECT_EQ(count_after(out, " INDI "), e.counts.individuals);
   EXPECT_EQ(count_after(out, " FAM "), e.counts.families);
   int shown = 0;
   for (const std::string& line : testing::lines_of(out)) {
-    if (line.rfind("MESSAGE ", 0) == 0 && shown++ < 20) ADD_FAILURE() << "validator: " << line;
+    if (line.rfind("MESSAGE ", 0) != 0 || own.count(message_text(line)) != 0) continue;
+    // A tag of a later GEDCOM (a place's MAP, a submitter's GIVN) that the file itself holds,
+    // which the 5.5 grammar does not know where the file has it.
+    if (holds_tag(original_text, tag_not_known(message_text(line)))) continue;
+    if (shown++ < 20) ADD_FAILURE() << "validator: " << line;
   }
 }
 
@@ -170,7 +238,17 @@ TEST_P(PeerTest, GrampsImportsItWithoutAnErrorAndTheSameCounts) {
       ++stake_lines;
     }
   }
-  if (stake_lines == 0) {
+  if (!e.original.empty()) {
+    // The extension tags the file itself holds are written back: Gramps reports them in the
+    // export as it does in the file, and nothing else.
+    testing::TempDir first_home;
+    std::string first;
+    run("GRAMPSHOME=" + first_home.path() +
+            " LANG=C.UTF-8 LC_ALL=C.UTF-8 gramps -y -q -C tree -i " + e.original,
+        &first);
+    EXPECT_LE(gramps_errors(out), std::max(0, gramps_errors(first)) + stake_lines)
+        << out.substr(0, 4000);
+  } else if (stake_lines == 0) {
     EXPECT_NE(out.find("GEDCOM import report: No errors detected"), std::string::npos)
         << out.substr(0, 4000);
   } else {
@@ -207,9 +285,12 @@ TEST_P(PeerTest, ImportedIntoAnEmptyDataSetItGivesBackTheSameRecords) {
   Exported& e = exported(GetParam());
   MemDataSet back;
   ImportResult r = testing::import_text(back, e.text);
-  // A value cut again is cut as before; the records below show any that would differ.
-  EXPECT_EQ(r.replaced + r.unlinked + r.dropped + r.ignored, 0)
-      << testing::import_log(back).substr(0, 4000);
+  // A value cut again is cut as before; the records below show any that would differ. The
+  // whole texts kept beside the fields come back in their letters, which are replaced again
+  // as the first import replaced them, never more.
+  EXPECT_EQ(r.unlinked + r.ignored, 0) << testing::import_log(back).substr(0, 4000);
+  EXPECT_LE(r.replaced, e.imported.replaced) << testing::import_log(back).substr(0, 4000);
+  EXPECT_LE(r.dropped, e.imported.dropped) << testing::import_log(back).substr(0, 4000);
   std::vector<std::string> differences = testing::round_trip_differences(e.data.data, back.data);
   for (size_t i = 0; i < differences.size() && i < 10; ++i) ADD_FAILURE() << differences[i];
   USR a = e.data.data.usr.at(1);

@@ -1,0 +1,249 @@
+// Nothing a GEDCOM file holds is lost: each file other programs wrote (../shared/gedcom/ and
+// ../shared/gedcom-rich/) and the project's own GEDCOM files, imported by the real program
+// into an empty data set and exported again, hold every fact of the original, fact by fact
+// (the tag path from the record and the value, pointers replaced by what they point to, each
+// under the person, family or source it belongs to); and that export imported and exported
+// once more gives the same bytes.
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "gedcom/charset.h"
+#include "gedcom/gedcom_lines.h"
+#include "gedcom_test_util.h"
+#include "support/run_kledg.h"
+#include "support/test_util.h"
+
+namespace kledg {
+namespace {
+
+struct Node {
+  std::string xref, tag, value;
+  int level = 0;
+  std::vector<Node> kids;
+};
+
+std::string utf8_of(const std::string& bytes) {
+  Encoding e = detect_encoding(bytes);
+  std::string text;
+  DecodeReport report;
+  if (decodes_unchanged(bytes, e)) return bytes.substr(std::min(e.skip, bytes.size()));
+  EXPECT_TRUE(decode_to_utf8(bytes, e, &text, &report).ok());
+  return text;
+}
+
+// Records with CONC and CONT joined into the values they continue.
+std::vector<Node> records_of(const std::string& bytes) {
+  std::string text = utf8_of(bytes);
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  std::vector<Node> records;
+  std::vector<Node*> stack;
+  LineSplitter lines(text);
+  std::string_view raw;
+  int number = 0;
+  while (lines.next(&raw, &number)) {
+    GedcomLine line;
+    if (!parse_gedcom_line(raw, &line)) continue;
+    while (!stack.empty() && stack.back()->level >= line.level) stack.pop_back();
+    if (line.tag == "CONC" || line.tag == "CONT") {
+      if (!stack.empty())
+        stack.back()->value += (line.tag == "CONT" ? "\n" : "") + std::string(line.value);
+      continue;
+    }
+    std::vector<Node>& into = stack.empty() ? records : stack.back()->kids;
+    into.push_back(Node{
+        std::string(line.xref), std::string(line.tag), std::string(line.value), line.level, {}});
+    stack.push_back(&into.back());
+  }
+  return records;
+}
+
+// "@@" as "@", blanks and line breaks as one blank, ASCII letters in capitals.
+std::string norm(const std::string& v) {
+  std::string out;
+  bool blank = false;
+  for (size_t i = 0; i < v.size(); ++i) {
+    char c = v[i];
+    if (c == '@' && i + 1 < v.size() && v[i + 1] == '@') ++i;
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+      blank = !out.empty();
+      continue;
+    }
+    if (blank) out.push_back(' ');
+    blank = false;
+    out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+  }
+  return out;
+}
+
+const Node* first(const Node& n, const char* tag) {
+  for (const Node& k : n.kids) {
+    if (k.tag == tag) return &k;
+  }
+  return nullptr;
+}
+
+// A person by the words of the name, whatever the slashes.
+std::string person_key(const std::string& name) {
+  std::string out, word;
+  for (char c : norm(name) + " ") {
+    if (std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) {
+      word += c;
+    } else if (!word.empty()) {
+      out += (out.empty() ? "" : " ") + word;
+      word.clear();
+    }
+  }
+  return out;
+}
+
+using Facts = std::multiset<std::string>;
+
+Facts facts_of(const std::string& bytes) {
+  std::vector<Node> records = records_of(bytes);
+  std::map<std::string, std::string> label;
+  std::map<std::string, const Node*> by_id;
+  for (const Node& r : records) {
+    if (r.xref.empty()) continue;
+    by_id[r.xref] = &r;
+    const Node* n = nullptr;
+    if (r.tag == "INDI") {
+      n = first(r, "NAME");
+      label[r.xref] = "INDI " + (n ? person_key(n->value) : "?");
+    } else if (r.tag == "SOUR") {
+      n = first(r, "TITL") ? first(r, "TITL") : first(r, "ABBR");
+      label[r.xref] = "SOUR " + norm(n ? n->value : r.value);
+    } else if (r.tag == "REPO" || r.tag == "SUBM") {
+      n = first(r, "NAME");
+      label[r.xref] = r.tag + " " + (n ? norm(n->value) : "?");
+    } else if (r.tag == "OBJE") {
+      n = first(r, "FILE");
+      label[r.xref] = "OBJE " + (n ? norm(n->value) : "?");
+    } else if (r.tag == "NOTE" || r.tag == "SNOTE") {
+      label[r.xref] = "NOTE " + norm(r.value);
+    }
+  }
+  for (const Node& r : records) {
+    if (r.xref.empty() || r.tag != "FAM") continue;
+    std::string names;
+    for (const char* role : {"HUSB", "WIFE"}) {
+      const Node* p = first(r, role);
+      std::string who = p ? (label.count(std::string(pointer_of(p->value)))
+                                 ? label[std::string(pointer_of(p->value))]
+                                 : "?")
+                          : "-";
+      names += (names.empty() ? "" : " + ") + who;
+    }
+    label[r.xref] = "FAM " + names;
+  }
+  auto value_of = [&](const Node& n) {
+    std::string_view xref = pointer_of(n.value);
+    if (!xref.empty() && n.value.find('#') == std::string::npos) {
+      auto it = by_id.find(std::string(xref));
+      if (it != by_id.end() && (it->second->tag == "NOTE" || it->second->tag == "SNOTE"))
+        return norm(it->second->value);
+      return "-> " + (label.count(std::string(xref)) ? label[std::string(xref)] : "?");
+    }
+    return norm(n.value);
+  };
+  Facts out;
+  std::function<void(const std::string&, const Node&, const std::string&)> walk =
+      [&](const std::string& owner, const Node& n, const std::string& path) {
+        // A sealing to parents without a family is the 5.5 export's _SLGC; the GEDCOM 7 file's
+        // FAMC @VOID@ under it says only that there is none.
+        if (path.ends_with(".SLGC") && n.tag == "FAMC" && n.value == "@VOID@") return;
+        std::string p = path + "." +
+                        (n.tag == "SNOTE"   ? "NOTE"
+                         : n.tag == "_SLGC" ? "SLGC"
+                                            : n.tag);
+        out.insert(owner + " | " + p + " = " + value_of(n));
+        for (const Node& k : n.kids) walk(owner, k, p);
+      };
+  for (const Node& r : records) {
+    if (r.tag == "HEAD" || r.tag == "TRLR" || r.tag == "SUBN") continue;
+    std::string type = r.tag == "SNOTE" ? "NOTE" : r.tag;
+    for (const Node& k : r.kids) walk(type + " " + label[r.xref], k, type);
+  }
+  return out;
+}
+
+// The facts of a that b lacks.
+std::vector<std::string> missing(const Facts& a, const Facts& b) {
+  std::vector<std::string> out;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+  return out;
+}
+
+std::string import_and_export(const std::string& dir, const std::string& file) {
+  std::string out, err;
+  EXPECT_EQ(testing::run_kledg_args({"-C", dir, "import", file}, &out, &err), 0) << err;
+  EXPECT_EQ(testing::run_kledg_args({"-C", dir, "export", dir + "/out.ged"}, &out, &err), 0) << err;
+  std::string check;
+  EXPECT_EQ(testing::run_kledg_args({"-C", dir, "check"}, &check, &err), 0) << check << err;
+  // The header names the file, which is in another directory each time.
+  std::string text = testing::read_file(dir + "/out.ged");
+  size_t at = text.find("\r\n1 FILE ");
+  if (at != std::string::npos) text.erase(at, text.find("\r\n", at + 2) - at);
+  return text;
+}
+
+class KeepTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(KeepTest, EveryFactComesBackAndASecondRoundGivesTheSameBytes) {
+  const std::string file = GetParam();
+  ::setenv("KLEDG_NOW", "2027-01-05T10:00", 1);
+  testing::TempDir first, second;
+  std::string original = testing::read_file(file);
+  ASSERT_FALSE(original.empty()) << file;
+  std::string exported = import_and_export(first.path(), file);
+  std::vector<std::string> lost = missing(facts_of(original), facts_of(exported));
+  for (size_t i = 0; i < lost.size() && i < 10; ++i) ADD_FAILURE() << "missing: " << lost[i];
+  EXPECT_EQ(lost.size(), 0u);
+  EXPECT_GT(facts_of(original).size(), 0u);
+  // Nothing is left unread in a record: only lines that are not GEDCOM lines at all, or stand
+  // outside any record.
+  std::string log = testing::read_file(first.path() + "/import.log");
+  size_t at = log.find("Lines not read, by tag");
+  ASSERT_NE(at, std::string::npos) << log;
+  std::string section = log.substr(at, log.find("\n\n", at) - at);
+  for (const std::string& line : testing::lines_of(section)) {
+    if (!line.starts_with("  ")) continue;
+    EXPECT_TRUE(line.starts_with("  (lines outside any record)") ||
+                line.starts_with("  not GEDCOM lines"))
+        << line;
+  }
+  std::string again = import_and_export(second.path(), first.path() + "/out.ged");
+  EXPECT_TRUE(again == exported) << "the second export differs from the first";
+}
+
+std::vector<std::string> files() {
+  std::vector<std::string> out;
+  for (const char* dir : {"/gedcom/", "/gedcom-rich/"}) {
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(KLEDG_TEST_FILES) + dir, ec)) {
+      std::string name = entry.path().filename().string();
+      if (name.ends_with(".ged") || name.ends_with(".GED")) out.push_back(entry.path().string());
+    }
+  }
+  std::sort(out.begin(), out.end());
+  out.push_back(std::string(KLEDG_SOURCE_DIR) + "/data/sample.ged");
+  out.push_back(std::string(KLEDG_SOURCE_DIR) + "/tests/gedcom7/files/family7.ged");
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, KeepTest, ::testing::ValuesIn(files()),
+                         [](const ::testing::TestParamInfo<std::string>& param_info) {
+                           std::string name =
+                               param_info.param.substr(param_info.param.find_last_of('/') + 1);
+                           std::string out;
+                           for (char c : name)
+                             out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return out;
+                         });
+
+}  // namespace
+}  // namespace kledg
