@@ -1,0 +1,406 @@
+// "FACTS AND SOURCES": a person's facts a page at a time, the event editor for the events kept
+// beside the fixed fields, and the list of event types it picks from.
+
+#include <algorithm>
+#include <cctype>
+
+#include "home/dialog_colours.h"
+#include "home/helper.h"
+#include "home/message_box.h"
+#include "individual/edit_rin.h"
+#include "individual/place_name.h"
+#include "linking/marriage.h"
+#include "screen/cp437.h"
+#include "screen/form.h"
+#include "screen/window.h"
+#include "store/date_text.h"
+#include "store/text.h"
+#include "tools/facts.h"
+#include "ui/list_view.h"
+
+namespace kledg {
+
+namespace {
+
+constexpr int kHelpTopic = 1;  // the main screen's section, which describes this window
+constexpr int kHeight = 21;
+constexpr int kWidth = 80;
+constexpr int kFirstRow = 5;
+constexpr int kPageRows = 14;
+
+std::string cut(std::string text, int width) {
+  text.resize(static_cast<size_t>(width), ' ');
+  return text;
+}
+
+// UTF-8 for a field: code page 437, "?" for what it lacks.
+std::string as_cp437(const std::string& utf8) {
+  std::string out;
+  if (utf8_to_cp437(utf8, &out)) return out;
+  out.clear();
+  for (unsigned char c : utf8) {
+    if (c < 0x80) out.push_back(static_cast<char>(c));
+    if (c >= 0xC0) out.push_back('?');
+  }
+  return out;
+}
+
+bool yes(App& app, const std::string& question) {
+  const int width = std::max(40, static_cast<int>(question.size()) + 10);
+  Position at = Window::centred(5, width);
+  Window w(app.screen, at.row, at.col, 5, width, Frame::kDouble, kDialogAttr);
+  w.put(2, 4, question + " (Y/N)?");
+  std::string answer;
+  Key k = ask_char(app.term, app.screen, w, 2, 4 + static_cast<int>(question.size()) + 8,
+                   kDialogFieldAttr, &answer);
+  return k.is_char('Y') || k.is_char('y') || answer == "Y" || answer == "y";
+}
+
+// Every change made here is a step of the undo history of its own.
+void end_change(App& app) {
+  app.commit_before_wait();
+  app.data->undo_log().close_command();
+  app.data->undo_log().open_command();
+}
+
+// The event types with type-ahead on their names; the tag chosen, "" on Esc.
+std::string pick_event_type(App& app, const std::string& current) {
+  const std::vector<EventType>& types = event_types();
+  const int count = static_cast<int>(types.size());
+  constexpr int kRows = 12;
+  Position at = Window::centred(kRows + 6, 40);
+  Window w(app.screen, at.row, at.col, kRows + 6, 40, Frame::kDouble, kDialogAttr);
+  w.title(1, "EVENT TYPES", kDialogTitleAttr);
+  w.put(kRows + 4, 3, "Type to find  Enter-Pick  Esc-Quit");
+  ListView view;
+  view.rows = kRows;
+  for (int i = 0; i < count; ++i) {
+    if (current == types[static_cast<size_t>(i)].tag) view.show_entry(i + 1);
+  }
+  std::string typed;
+  for (;;) {
+    const int shown = std::min(kRows, count - view.first + 1);
+    for (int r = 0; r < kRows; ++r) {
+      const int i = view.first - 1 + r;
+      std::string text = i < count ? std::string(types[static_cast<size_t>(i)].name) + " (" +
+                                         types[static_cast<size_t>(i)].tag + ")"
+                                   : "";
+      w.put(3 + r, 3, cut(text, 34), r == view.bar ? kDialogFieldAttr : kDialogAttr);
+    }
+    w.put(kRows + 3, 3, cut(typed, 34), kDialogTitleAttr);
+    app.screen.hide_cursor();
+    Key k = app.term.read_key(app.screen);
+    if (app.term.hung_up() || k.is(KeyCode::kEsc)) return "";
+    if (k.is(KeyCode::kEnter)) return types[static_cast<size_t>(view.entry() - 1)].tag;
+    if (k.is_fn(1)) HELPER(app, kHelpTopic);
+    if (view.move_bar(k, shown)) continue;
+    if (k.is(KeyCode::kPgDn)) view.page_down(count);
+    if (k.is(KeyCode::kPgUp)) view.page_up();
+    if (k.is(KeyCode::kPgDn) || k.is(KeyCode::kPgUp)) {
+      view.keep_bar(std::min(kRows, count - view.first + 1));
+      continue;
+    }
+    if (k.is(KeyCode::kBackspace) && !typed.empty()) typed.pop_back();
+    if (k.is(KeyCode::kChar)) typed.push_back(static_cast<char>(k.ch));
+    for (int i = 0; i < count; ++i) {
+      std::string name = types[static_cast<size_t>(i)].name;
+      if (name.size() >= typed.size() &&
+          std::equal(typed.begin(), typed.end(), name.begin(), [](char a, char b) {
+            return std::toupper(static_cast<unsigned char>(a)) ==
+                   std::toupper(static_cast<unsigned char>(b));
+          })) {
+        view.show_entry(i + 1);
+        break;
+      }
+    }
+  }
+}
+
+// The event editor's entries, in form order.
+enum EventEntry : int {
+  kTypeEntry = 0,
+  kDateEntry,
+  kPlaceEntry,
+  kAddressEntry,
+  kAgeEntry,
+  kCauseEntry,
+  kAgencyEntry,
+  kDescriptionEntry,
+  kNotesEntry,
+  kEventEntries
+};
+
+const char* const kCaptions[kEventEntries] = {"Type",  "Date",   "Place",       "Address", "Age",
+                                              "Cause", "Agency", "Description", "Notes"};
+const int kWidths[kEventEntries] = {30, 30, 32, 50, 12, 50, 50, 50, 56};
+
+// The type entry's text for an event: its name, or the custom type of an EVEN.
+std::string type_text(const EventFields& e) {
+  if ((e.tag == "EVEN" || e.tag == "FACT") && !e.type.empty()) return as_cp437(e.type);
+  return event_type_name(e.tag);
+}
+
+// What the type entry says: a known name or tag, else a custom type of EVEN.
+void read_type(const std::string& typed, const EventFields& was, EventFields* e) {
+  if (typed == type_text(was)) return;
+  for (const EventType& t : event_types()) {
+    std::string name = t.name, tag = t.tag;
+    auto same = [&](const std::string& a) {
+      return a.size() == typed.size() &&
+             std::equal(a.begin(), a.end(), typed.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
+             });
+    };
+    if (same(name) || same(tag)) {
+      e->tag = tag;
+      if (tag != "EVEN" && tag != "FACT") e->type.clear();
+      return;
+    }
+  }
+  e->tag = "EVEN";
+  e->type = cp437_to_utf8(typed);
+}
+
+struct EventEditor {
+  App& app;
+  Window window;
+  Form form;
+  EventFields was;
+  EventFields now;
+  std::string shown[kEventEntries];  // what each entry showed when the editor opened
+
+  EventEditor(App& a, const EventFields& e, const std::string& title)
+      : app(a),
+        window(a.screen, 5, 3, 16, 76, Frame::kDouble, kDialogAttr),
+        form(window),
+        was(e),
+        now(e) {
+    window.title(1, title, kDialogTitleAttr);
+    for (int i = 0; i < kEventEntries; ++i) {
+      window.put(3 + i, 3, cut(std::string(kCaptions[i]) + ":", 13));
+      form.add_field(3 + i, 16, kWidths[i], FieldKind::kText, kDialogFieldAttr);
+    }
+    window.put(14, 3, "F1-Help  F2-Types  F3-AlphaPlace  F4-NumPlace          Esc-Quit");
+    shown[kTypeEntry] = type_text(e);
+    shown[kDateEntry] = as_cp437(e.date);
+    shown[kPlaceEntry] = place_text(a, e.place);
+    shown[kAddressEntry] = as_cp437(e.address);
+    shown[kAgeEntry] = as_cp437(e.age);
+    shown[kCauseEntry] = as_cp437(e.cause);
+    shown[kAgencyEntry] = as_cp437(e.agency);
+    shown[kDescriptionEntry] = as_cp437(e.description);
+    shown[kNotesEntry] = as_cp437(e.notes);
+    for (int i = 0; i < kEventEntries; ++i) form.set_value(i, shown[i]);
+    form.set_ending_keys({Key::of(KeyCode::kEsc), Key::fn(1), Key::fn(2), Key::fn(3), Key::fn(4)});
+    form.set_record_editor();
+    show_date();
+  }
+
+  // The date as the fields of the records lay it out, beside the whole text kept.
+  void show_date() {
+    std::string typed = form.value(kDateEntry);
+    std::string laid = typed.empty() ? "" : normalise_typed_date(typed).text;
+    window.put(4, 47, cut(laid.empty() ? "" : "(" + laid + ")", 26));
+  }
+
+  // A changed entry's text (UTF-8); an unchanged one keeps what it held, letters the screen
+  // cannot show and all.
+  std::string text(int entry, const std::string& kept) const {
+    std::string v = form.value(entry);
+    return v == shown[entry] ? kept : cp437_to_utf8(v);
+  }
+
+  // The fields into `now`; false when the place could not be added.
+  bool collect() {
+    read_type(form.value(kTypeEntry), was, &now);
+    now.date = text(kDateEntry, was.date);
+    // A date is kept as GEDCOM writes dates (upper case), whole: the range, the words.
+    if (now.date != was.date && read_date_text(now.date).is_date) {
+      for (char& c : now.date) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    now.address = text(kAddressEntry, was.address);
+    now.age = text(kAgeEntry, was.age);
+    now.cause = text(kCauseEntry, was.cause);
+    now.agency = text(kAgencyEntry, was.agency);
+    now.description = text(kDescriptionEntry, was.description);
+    now.notes = text(kNotesEntry, was.notes);
+    const std::string place = form.value(kPlaceEntry);
+    if (place != shown[kPlaceEntry] || now.place != was.place) {
+      bool full = false;
+      if (place != place_text(app, now.place)) now.place = place_reference(app, place, &full);
+      if (full) {
+        message_box(app, "The place file is full; the place is not kept");
+        return false;
+      }
+    }
+    return true;
+  }
+
+  void run() {
+    form.set_current(kTypeEntry);
+    for (;;) {
+      FormEvent e = form.next_event(app.term, app.screen);
+      if (e.kind == FormEvent::kFieldDone) {
+        if (e.field == kDateEntry) show_date();
+        continue;
+      }
+      if (e.key.is(KeyCode::kEsc)) return;
+      if (e.key.is_fn(1)) HELPER(app, kHelpTopic);
+      if (e.key.is_fn(2)) {
+        std::string tag = pick_event_type(app, now.tag);
+        if (!tag.empty()) {
+          now.tag = tag;
+          form.set_value(kTypeEntry, event_type_name(tag));
+        }
+      }
+      if ((e.key.is_fn(3) || e.key.is_fn(4)) && e.field == kPlaceEntry) {
+        int picked = 0;
+        std::string name =
+            PLACE_NAME(app, form.value(kPlaceEntry), e.key.is_fn(3) ? 1 : 2, &picked);
+        if (!name.empty()) {
+          form.set_value(kPlaceEntry, name);
+          now.place = picked;
+        }
+      }
+      form.set_current(e.field);
+    }
+  }
+};
+
+// Edits (or, at line -1, adds) an event; true when something was written.
+bool edit_event(App& app, int rin, int line) {
+  EventFields e;
+  if (line >= 0) {
+    e = read_event(*app.data, rin, line);
+  } else {
+    e.tag = pick_event_type(app, "RESI");
+    if (e.tag.empty()) return false;
+  }
+  EventEditor ed(app, e, line >= 0 ? "EDIT EVENT" : "ADD EVENT");
+  ed.run();
+  if (!ed.collect()) return false;
+  if (!write_event(*app.data, rin, line, ed.now)) {
+    message_box(app, "kept.dat is full; the event is not kept");
+    return false;
+  }
+  return true;
+}
+
+// The slot (1-8) of the marriage among the individual's, 0 when it is not one of them.
+int marriage_slot(App& app, int rin, int mrin) {
+  IND p;
+  if (!app.data->ind.get(rin, &p)) return 0;
+  for (int c = 0; c < 8; ++c) {
+    if (p.MRIN[static_cast<size_t>(c)] == mrin) return c + 1;
+  }
+  return 0;
+}
+
+struct FactsWindow {
+  App& app;
+  int rin;
+  int mrin;
+  Window window;
+  ListView view;
+  std::vector<FactRow> rows;
+
+  FactsWindow(App& a, int r, int m)
+      : app(a),
+        rin(r),
+        mrin(m),
+        window(a.screen, Window::centred(kHeight, kWidth).row, Window::centred(kHeight, kWidth).col,
+               kHeight, kWidth, Frame::kDouble, kDialogAttr) {
+    view.rows = kPageRows;
+    window.title(1, "FACTS AND SOURCES", kDialogTitleAttr);
+    window.put(4, 3, cut("Fact", 21) + cut("Date", 22) + cut("Place", 27) + "Cited",
+               kDialogTitleAttr);
+    window.put(kHeight - 2, 3,
+               "F1-Help  Enter-Edit  [Ins]-Add event  [Del]-Delete event  PgDn/PgUp Esc-Quit");
+  }
+
+  int count() const { return static_cast<int>(rows.size()); }
+  int shown() const { return std::clamp(count() - view.first + 1, 0, kPageRows); }
+
+  void draw() {
+    IND p = app.data->ind.at(rin);
+    window.put(2, 3, cut("RIN " + std::to_string(rin) + "  " + display_name(p.NAME), 60));
+    std::string page = "Facts " + std::to_string(view.first) + "-" +
+                       std::to_string(view.first + shown() - 1) + " of " + std::to_string(count());
+    window.put(2, 62, cut(page, 16));
+    for (int r = 0; r < kPageRows; ++r) {
+      const int i = view.first - 1 + r;
+      std::string text;
+      if (i < count()) {
+        const FactRow& f = rows[static_cast<size_t>(i)];
+        text = cut((f.line >= 0 ? "+" : "") + f.label, 21) + cut(f.date, 21) + " " +
+               cut(f.place, 27) + (f.citations > 0 ? std::to_string(f.citations) : "");
+      }
+      window.put(kFirstRow + r, 3, cut(text, 75), r == view.bar ? kDialogFieldAttr : kDialogAttr);
+    }
+    app.screen.hide_cursor();
+  }
+
+  void reload() {
+    rows = fact_rows(*app.data, rin, mrin);
+    if (view.first > count() && count() > 0) view.show_entry(count());
+    view.keep_bar(shown());
+  }
+
+  void enter() {
+    if (count() == 0) return;
+    const FactRow& f = rows[static_cast<size_t>(view.entry() - 1)];
+    if (f.line >= 0) {
+      if (edit_event(app, rin, f.line)) end_change(app);
+    } else if (f.owner == KeptOwner::kFamily) {
+      int slot = marriage_slot(app, rin, mrin);
+      if (slot > 0) MARRIAGE(app, rin, slot);
+      end_change(app);
+    } else {
+      EDIT_RIN(app, rin, "Edit Individual", " ");
+      end_change(app);
+    }
+  }
+
+  void remove() {
+    if (count() == 0) return;
+    const FactRow& f = rows[static_cast<size_t>(view.entry() - 1)];
+    if (f.line < 0) {
+      message_box(app, "Only added events are deleted here; edit a fixed fact with Enter");
+      return;
+    }
+    if (!yes(app, "Delete the event " + f.label)) return;
+    delete_event(*app.data, rin, f.line);
+    end_change(app);
+  }
+
+  void run() {
+    for (;;) {
+      reload();
+      draw();
+      Key k = app.term.read_key(app.screen);
+      if (app.term.hung_up() || k.is(KeyCode::kEsc)) return;
+      if (view.move_bar(k, shown())) continue;
+      if (k.is(KeyCode::kPgDn)) view.page_down(count());
+      if (k.is(KeyCode::kPgUp)) view.page_up();
+      if (k.is(KeyCode::kEnter)) enter();
+      if (k.is(KeyCode::kIns) && edit_event(app, rin, -1)) {
+        end_change(app);
+        reload();
+      }
+      if (k.is(KeyCode::kDel)) remove();
+      if (k.is_fn(1)) HELPER(app, kHelpTopic);
+    }
+  }
+};
+
+}  // namespace
+
+void FACTS(App& app, int rin, int mrin) {
+  IND p;
+  if (rin <= 0 || !app.data->ind.get(rin, &p) || is_deleted(p)) return;
+  FactsWindow w(app, rin, mrin);
+  w.run();
+}
+
+}  // namespace kledg
