@@ -143,6 +143,27 @@ void add_fixed(std::vector<FactRow>* rows, const std::vector<KeptLine>& lines, K
   rows->push_back(r);
 }
 
+bool same_lines(const std::vector<KeptLine>& a, const std::vector<KeptLine>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i].slot != b[i].slot || a[i].index != b[i].index || a[i].kind != b[i].kind ||
+        a[i].level != b[i].level || a[i].place != b[i].place || a[i].text != b[i].text)
+      return false;
+  }
+  return true;
+}
+
+// The person's kept lines become `now`; nothing is written when they are what they were.
+bool put_lines(DataSet& data, int rin, const std::vector<KeptLine>& was,
+               const std::vector<KeptLine>& now) {
+  if (same_lines(was, now)) return true;
+  remove_kept(data.kept, KeptOwner::kIndividual, rin);
+  for (const KeptLine& l : now) {
+    if (!add_kept_line(data.kept, l)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const std::vector<EventType>& event_types() {
@@ -342,11 +363,7 @@ bool write_event(DataSet& data, int rin, int line, const EventFields& event) {
   std::vector<KeptLine> all(lines.begin(), lines.begin() + static_cast<long>(i));
   all.insert(all.end(), out.begin(), out.end());
   all.insert(all.end(), lines.begin() + static_cast<long>(end), lines.end());
-  remove_kept(data.kept, KeptOwner::kIndividual, rin);
-  for (const KeptLine& l : all) {
-    if (!add_kept_line(data.kept, l)) return false;
-  }
-  return true;
+  return put_lines(data, rin, lines, all);
 }
 
 void delete_event(DataSet& data, int rin, int line) {

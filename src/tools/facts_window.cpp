@@ -324,10 +324,10 @@ struct FactsWindow {
 
   void draw() {
     IND p = app.data->ind.at(rin);
-    window.put(2, 3, cut("RIN " + std::to_string(rin) + "  " + display_name(p.NAME), 60));
+    window.put(2, 3, cut("RIN " + std::to_string(rin) + "  " + display_name(p.NAME), 52));
     std::string page = "Facts " + std::to_string(view.first) + "-" +
                        std::to_string(view.first + shown() - 1) + " of " + std::to_string(count());
-    window.put(2, 62, cut(page, 16));
+    window.put(2, 77 - static_cast<int>(page.size()), page);
     for (int r = 0; r < kPageRows; ++r) {
       const int i = view.first - 1 + r;
       std::string text;
