@@ -7,6 +7,7 @@
 #include "tools/duplicates.h"
 #include "tools/merge.h"
 #include "tools/relate.h"
+#include "tools/sources.h"
 #include "tools/undo.h"
 
 namespace kledg {
@@ -30,6 +31,8 @@ const Menu& tools_menu() {
                                 tool("Merge Individuals", MERGE),
                                 tool("Possible Duplicates", DUPLICATES),
                                 tool("How are they related?", RELATE),
+                                tool("Sources", SOURCES),
+                                tool("Merge Sources", MERGESOURCES),
                             }};
   return menu;
 }

@@ -7,6 +7,7 @@
 #include "screen/cp437.h"
 #include "store/text.h"
 #include "tools/facts.h"
+#include "tools/kept_edit.h"
 #include "tools/kept_view.h"
 
 namespace kledg {
@@ -17,39 +18,6 @@ namespace {
 // citations, notes by pointer, anything custom) are kept as they are.
 const char* const kEditedTags[] = {"TYPE", "DATE", "PLAC", "ADDR", "AGE", "CAUS", "AGNC", "NOTE"};
 
-std::string unescaped(std::string_view v) {
-  std::string out;
-  for (size_t i = 0; i < v.size(); ++i) {
-    out.push_back(v[i]);
-    if (v[i] == '@' && i + 1 < v.size() && v[i + 1] == '@') ++i;
-  }
-  return out;
-}
-
-std::string escaped(const std::string& v) {
-  std::string out;
-  for (char c : v) {
-    out.push_back(c);
-    if (c == '@') out.push_back('@');
-  }
-  return out;
-}
-
-// UTF-8 for the screen: code page 437, a "?" for a letter it lacks.
-std::string shown(const std::string& utf8) {
-  std::string out;
-  if (utf8_to_cp437(utf8, &out)) return out;
-  out.clear();
-  for (unsigned char c : utf8) {
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else if ((c & 0xC0) != 0x80) {
-      out.push_back('?');
-    }
-  }
-  return out;
-}
-
 std::string place_name(const DataSet& data, int n) {
   if (n <= 0 || !data.pla.live(n)) return "";
   PLA p = data.pla.at(n);
@@ -59,19 +27,6 @@ std::string place_name(const DataSet& data, int n) {
 bool is_event_line(const KeptLine& line) {
   return line.kind == 'L' && line.slot == kSlotRecord && line.level == 1 &&
          is_event_tag(line.tag());
-}
-
-// One past the last line under the line at i.
-size_t end_of(const std::vector<KeptLine>& lines, size_t i) {
-  size_t j = i + 1;
-  while (j < lines.size() && lines[j].slot == lines[i].slot &&
-         (lines[j].level > lines[i].level || lines[j].kind == '+'))
-    ++j;
-  return j;
-}
-
-std::string tag_of(const KeptLine& line) {
-  return line.kind == 'P' ? "PLAC" : std::string(line.tag());
 }
 
 // The citations (SOUR lines one level down) of the slot, or of the line at i and under it.
@@ -85,22 +40,11 @@ int slot_citations(const std::vector<KeptLine>& lines, int slot) {
 
 int line_citations(const std::vector<KeptLine>& lines, size_t i) {
   int n = 0;
-  for (size_t j = i + 1; j < end_of(lines, i); ++j) {
+  for (size_t j = i + 1; j < group_end(lines, i); ++j) {
     if (lines[j].kind == 'L' && lines[j].level == lines[i].level + 1 && lines[j].tag() == "SOUR")
       ++n;
   }
   return n;
-}
-
-// The value of a group's head line with its CONT and CONC lines joined on.
-std::string group_value(const std::vector<KeptLine>& lines, size_t i) {
-  std::string v = unescaped(lines[i].value());
-  for (size_t j = i + 1; j < end_of(lines, i); ++j) {
-    if (lines[j].level != lines[i].level + 1 || lines[j].kind != 'L') continue;
-    if (lines[j].tag() == "CONT") v += " " + unescaped(lines[j].value());
-    if (lines[j].tag() == "CONC") v += unescaped(lines[j].value());
-  }
-  return v;
 }
 
 std::string* field_of(EventFields& e, const std::string& tag) {
@@ -115,20 +59,14 @@ std::string* field_of(EventFields& e, const std::string& tag) {
 }
 
 bool is_edited(const KeptLine& line) {
-  const std::string tag = tag_of(line);
+  const std::string tag = line_tag(line);
   // A note by pointer is a record of its own, not the event's notes.
   if (tag == "NOTE" && line.value().starts_with("@")) return false;
   return std::find(std::begin(kEditedTags), std::end(kEditedTags), tag) != std::end(kEditedTags);
 }
 
 KeptLine new_line(int rin, int level, const std::string& text) {
-  KeptLine l;
-  l.owner_kind = KeptOwner::kIndividual;
-  l.owner = rin;
-  l.slot = kSlotRecord;
-  l.level = level;
-  l.text = text;
-  return l;
+  return kept_line(KeptOwner::kIndividual, rin, kSlotRecord, level, text);
 }
 
 void add_fixed(std::vector<FactRow>* rows, const std::vector<KeptLine>& lines, KeptOwner owner,
@@ -141,27 +79,6 @@ void add_fixed(std::vector<FactRow>* rows, const std::vector<KeptLine>& lines, K
   r.owner = owner;
   r.slot = slot;
   rows->push_back(r);
-}
-
-bool same_lines(const std::vector<KeptLine>& a, const std::vector<KeptLine>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i].slot != b[i].slot || a[i].index != b[i].index || a[i].kind != b[i].kind ||
-        a[i].level != b[i].level || a[i].place != b[i].place || a[i].text != b[i].text)
-      return false;
-  }
-  return true;
-}
-
-// The person's kept lines become `now`; nothing is written when they are what they were.
-bool put_lines(DataSet& data, int rin, const std::vector<KeptLine>& was,
-               const std::vector<KeptLine>& now) {
-  if (same_lines(was, now)) return true;
-  remove_kept(data.kept, KeptOwner::kIndividual, rin);
-  for (const KeptLine& l : now) {
-    if (!add_kept_line(data.kept, l)) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -258,21 +175,21 @@ std::vector<FactRow> fact_rows(const DataSet& data, int rin, int mrin) {
     r.line = static_cast<int>(i);
     r.citations = line_citations(lines, i);
     std::string date;
-    for (size_t j = i + 1; j < end_of(lines, i); ++j) {
+    for (size_t j = i + 1; j < group_end(lines, i); ++j) {
       if (lines[j].level != 2) continue;
-      const std::string t = tag_of(lines[j]);
-      if (t == "DATE") date = unescaped(lines[j].value());
+      const std::string t = line_tag(lines[j]);
+      if (t == "DATE") date = kept_unescaped(lines[j].value());
       if (t == "TYPE" && (tag == "EVEN" || tag == "FACT")) {
-        r.label = shown(unescaped(lines[j].value()));
+        r.label = screen_text(kept_unescaped(lines[j].value()));
       }
       if (t == "PLAC") {
         r.place = lines[j].kind == 'P' ? place_name(data, lines[j].place)
-                                       : shown(unescaped(lines[j].value()));
+                                       : screen_text(kept_unescaped(lines[j].value()));
       }
     }
-    r.date = shown(date);
-    std::string value = unescaped(lines[i].value());
-    if (!value.empty() && value != "Y" && r.place.empty()) r.place = shown(value);
+    r.date = screen_text(date);
+    std::string value = kept_unescaped(lines[i].value());
+    if (!value.empty() && value != "Y" && r.place.empty()) r.place = screen_text(value);
     const int y = year_of(date);
     years.push_back(y == 0 ? 100000 : y);
     events.push_back(r);
@@ -292,11 +209,11 @@ EventFields read_event(const DataSet& data, int rin, int line) {
   if (line < 0 || line >= static_cast<int>(lines.size())) return e;
   const size_t i = static_cast<size_t>(line);
   e.tag = std::string(lines[i].tag());
-  std::string value = unescaped(lines[i].value());
+  std::string value = kept_unescaped(lines[i].value());
   if (value != "Y") e.description = value;
-  for (size_t j = i + 1; j < end_of(lines, i); ++j) {
+  for (size_t j = i + 1; j < group_end(lines, i); ++j) {
     if (lines[j].level != 2 || !is_edited(lines[j])) continue;
-    const std::string tag = tag_of(lines[j]);
+    const std::string tag = line_tag(lines[j]);
     if (tag == "PLAC") {
       if (lines[j].kind == 'P') e.place = lines[j].place;
       continue;
@@ -311,12 +228,12 @@ bool write_event(DataSet& data, int rin, int line, const EventFields& event) {
   std::vector<KeptLine> lines = kept_lines(data.kept, KeptOwner::kIndividual, rin);
   const bool adding = line < 0 || line >= static_cast<int>(lines.size());
   const size_t i = adding ? lines.size() : static_cast<size_t>(line);
-  const size_t end = adding ? lines.size() : end_of(lines, i);
+  const size_t end = adding ? lines.size() : group_end(lines, i);
   const EventFields before = adding ? EventFields() : read_event(data, rin, line);
   std::vector<KeptLine> out;
   std::string head = event.tag;
   if (!event.description.empty()) {
-    head += " " + escaped(event.description);
+    head += " " + kept_escaped(event.description);
   } else if (!adding && lines[i].value() == "Y") {
     head += " Y";
   }
@@ -325,8 +242,8 @@ bool write_event(DataSet& data, int rin, int line, const EventFields& event) {
   auto group = [&](const std::string& tag) {
     std::vector<KeptLine> g;
     for (size_t j = i + 1; j < end; ++j) {
-      if (lines[j].level == 2 && is_edited(lines[j]) && tag_of(lines[j]) == tag) {
-        for (size_t k = j; k < end_of(lines, j); ++k) g.push_back(lines[k]);
+      if (lines[j].level == 2 && is_edited(lines[j]) && line_tag(lines[j]) == tag) {
+        for (size_t k = j; k < group_end(lines, j); ++k) g.push_back(lines[k]);
       }
     }
     return g;
@@ -352,18 +269,18 @@ bool write_event(DataSet& data, int rin, int line, const EventFields& event) {
     if (now == was && !old.empty()) {
       out.insert(out.end(), old.begin(), old.end());
     } else if (!now.empty()) {
-      out.push_back(new_line(rin, 2, std::string(tag) + " " + escaped(now)));
+      out.push_back(new_line(rin, 2, std::string(tag) + " " + kept_escaped(now)));
     }
   }
   for (size_t j = i + 1; j < end; ++j) {
     if (lines[j].level == 2 && !is_edited(lines[j])) {
-      for (size_t k = j; k < end_of(lines, j); ++k) out.push_back(lines[k]);
+      for (size_t k = j; k < group_end(lines, j); ++k) out.push_back(lines[k]);
     }
   }
   std::vector<KeptLine> all(lines.begin(), lines.begin() + static_cast<long>(i));
   all.insert(all.end(), out.begin(), out.end());
   all.insert(all.end(), lines.begin() + static_cast<long>(end), lines.end());
-  return put_lines(data, rin, lines, all);
+  return put_owner_lines(data, KeptOwner::kIndividual, rin, lines, all);
 }
 
 void delete_event(DataSet& data, int rin, int line) {
@@ -371,7 +288,7 @@ void delete_event(DataSet& data, int rin, int line) {
   if (line < 0 || line >= static_cast<int>(lines.size())) return;
   const size_t i = static_cast<size_t>(line);
   lines.erase(lines.begin() + static_cast<long>(i),
-              lines.begin() + static_cast<long>(end_of(lines, i)));
+              lines.begin() + static_cast<long>(group_end(lines, i)));
   remove_kept(data.kept, KeptOwner::kIndividual, rin);
   for (const KeptLine& l : lines) add_kept_line(data.kept, l);
 }

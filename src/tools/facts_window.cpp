@@ -16,6 +16,7 @@
 #include "store/date_text.h"
 #include "store/text.h"
 #include "tools/facts.h"
+#include "tools/sources.h"
 #include "ui/list_view.h"
 
 namespace kledg {
@@ -316,7 +317,7 @@ struct FactsWindow {
     window.put(4, 3, cut("Fact", 21) + cut("Date", 22) + cut("Place", 27) + "Cited",
                kDialogTitleAttr);
     window.put(kHeight - 2, 3,
-               "F1-Help  Enter-Edit  [Ins]-Add event  [Del]-Delete event  PgDn/PgUp Esc-Quit");
+               "F1-Help  Enter-Edit  F4-Citations  [Ins]/[Del]-Event  PgDn/PgUp  Esc-Quit");
   }
 
   int count() const { return static_cast<int>(rows.size()); }
@@ -389,6 +390,11 @@ struct FactsWindow {
         reload();
       }
       if (k.is(KeyCode::kDel)) remove();
+      if (k.is_fn(4) && count() > 0) {
+        const FactRow& f = rows[static_cast<size_t>(view.entry() - 1)];
+        IND p = app.data->ind.at(rin);
+        CITATIONS(app, fact_ref(f, rin, mrin), f.label + " of " + display_name(p.NAME));
+      }
       if (k.is_fn(1)) HELPER(app, kHelpTopic);
     }
   }
