@@ -7,6 +7,7 @@
 #include "tools/duplicates.h"
 #include "tools/merge.h"
 #include "tools/relate.h"
+#include "tools/source_reports.h"
 #include "tools/sources.h"
 #include "tools/undo.h"
 
@@ -33,6 +34,9 @@ const Menu& tools_menu() {
                                 tool("How are they related?", RELATE),
                                 tool("Sources", SOURCES),
                                 tool("Merge Sources", MERGESOURCES),
+                                tool("Individual Summary", SUMMARYREPORT),
+                                tool("Source List", SOURCEREPORT),
+                                tool("Facts Without Sources", NOSOURCEREPORT),
                             }};
   return menu;
 }
