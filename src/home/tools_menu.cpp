@@ -37,6 +37,7 @@ const Menu& tools_menu() {
                                 tool("Individual Summary", SUMMARYREPORT),
                                 tool("Source List", SOURCEREPORT),
                                 tool("Facts Without Sources", NOSOURCEREPORT),
+                                tool("Find in Sources and Events", FINDKEPT),
                             }};
   return menu;
 }

@@ -83,3 +83,20 @@ void SOURCES(App& app);
 void MERGESOURCES(App& app);
 
 }  // namespace kledg
+
+namespace kledg {
+
+// A hit of "Find in Sources and Events": a person's fact (rin), or a source (source).
+struct FoundHit {
+  int rin = 0;
+  int source = 0;
+  std::string text;  // "RIN 12 Anna Petrova: Census: ...the words around..." (code page 437)
+};
+// Every kept line of a person, a marriage or a source whose text holds every word typed
+// (code page 437; case and accents do not matter): source titles and texts, citation texts,
+// event descriptions, places and notes.
+std::vector<FoundHit> find_in_kept(const DataSet& data, const std::string& words);
+// Tools menu "Find in Sources and Events".
+void FINDKEPT(App& app);
+
+}  // namespace kledg

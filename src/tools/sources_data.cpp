@@ -449,4 +449,101 @@ std::vector<Citing> where_cited(const DataSet& data, int number) {
   return out;
 }
 
+namespace {
+
+std::vector<std::string> folded_words(const std::string& words) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < words.size()) {
+    size_t j = words.find(' ', i);
+    if (j == std::string::npos) j = words.size();
+    if (j > i) out.push_back(text_key(words.substr(i, j - i)));
+    i = j + 1;
+  }
+  return out;
+}
+
+// The text around the first word's place, about 44 characters.
+std::string around(const std::string& text, const std::string& folded, const std::string& word) {
+  size_t at = folded.find(word);
+  if (at == std::string::npos || text.size() <= 44) return text;
+  size_t from = at > 16 ? at - 16 : 0;
+  std::string out = text.substr(from, 44);
+  return (from > 0 ? "..." : "") + out + (from + 44 < text.size() ? "..." : "");
+}
+
+// The fact a line belongs to: its slot's, or the event it stands under.
+std::string fact_of(const std::vector<KeptLine>& lines, size_t j, bool family) {
+  if (lines[j].slot != kSlotRecord) return slot_label(lines[j].slot);
+  for (size_t b = j + 1; b-- > 0;) {
+    if (lines[b].level == 1) {
+      if (is_event_tag(lines[b].tag())) return event_type_name(std::string(lines[b].tag()));
+      break;
+    }
+    if (lines[b].level < 1) break;
+  }
+  return family ? "Family" : "Person";
+}
+
+}  // namespace
+
+std::vector<FoundHit> find_in_kept(const DataSet& data, const std::string& words) {
+  std::vector<FoundHit> out;
+  const std::vector<std::string> want = folded_words(words);
+  if (want.empty()) return out;
+  std::set<std::pair<int, int>> owners;
+  for (int r = 1; r <= data.kept.count(); ++r) {
+    if (!data.kept.live(r)) continue;
+    KEPT k = data.kept.at(r);
+    owners.insert({k.OWNER_KIND, k.OWNER});
+  }
+  auto place_name = [&](int n) {
+    if (n <= 0 || n > data.pla.count() || !data.pla.live(n)) return std::string();
+    PLA p = data.pla.at(n);
+    return is_freed_place(p) ? std::string() : p.NAME.clip();
+  };
+  for (const auto& [kind, owner] : owners) {
+    const KeptOwner k = static_cast<KeptOwner>(kind);
+    if (k != KeptOwner::kIndividual && k != KeptOwner::kFamily && k != KeptOwner::kRecord) continue;
+    const std::vector<KeptLine> lines = kept_lines(data.kept, k, owner);
+    if (lines.empty()) continue;
+    if (k == KeptOwner::kRecord && lines[0].tag() != "SOUR") continue;
+    int rin = owner;
+    if (k == KeptOwner::kFamily) {
+      if (owner > data.mar.count() || !data.mar.live(owner)) continue;
+      MAR m = data.mar.at(owner);
+      rin = m.HUSBAND > 0 ? m.HUSBAND : m.WIFE;
+    }
+    std::string who;
+    if (k == KeptOwner::kRecord) {
+      std::string title = screen_text(sub_value(lines, 0, "TITL"));
+      who = "Source " + (title.empty() ? kept_record_xref("SOUR", owner) : title);
+    } else {
+      if (rin <= 0 || rin > data.ind.count() || !data.ind.live(rin)) continue;
+      who = "RIN " + std::to_string(rin) + " " + display_name(data.ind.at(rin).NAME);
+    }
+    for (size_t j = 0; j < lines.size(); ++j) {
+      const KeptLine& l = lines[j];
+      if (l.kind == 'W' || l.level == 0) continue;
+      std::string value = l.kind == 'P' ? place_name(l.place) : screen_text(group_value(lines, j));
+      if (l.kind == 'L' && (l.tag() == "CONT" || l.tag() == "CONC" || is_pointer(l))) continue;
+      const std::string folded = text_key(value);
+      bool all = !value.empty();
+      for (const std::string& w : want) all = all && folded.find(w) != std::string::npos;
+      if (!all) continue;
+      FoundHit h;
+      if (k == KeptOwner::kRecord) {
+        h.source = owner;
+        h.text = who + ": " + around(value, folded, want[0]);
+      } else {
+        h.rin = rin;
+        h.text = who + ": " + fact_of(lines, j, k == KeptOwner::kFamily) + ": " +
+                 around(value, folded, want[0]);
+      }
+      out.push_back(std::move(h));
+    }
+  }
+  return out;
+}
+
 }  // namespace kledg

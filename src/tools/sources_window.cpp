@@ -374,4 +374,48 @@ void CITATIONS(App& app, const FactRef& fact, const std::string& label) {
   }
 }
 
+void FINDKEPT(App& app) {
+  std::string words;
+  {
+    Position at = Window::centred(7, 70);
+    Window w(app.screen, at.row, at.col, 7, 70, Frame::kDouble, kDialogAttr);
+    w.title(1, "FIND IN SOURCES AND EVENTS", kDialogTitleAttr);
+    w.put(3, 3, "Words:");
+    w.put(5, 3, "F1-Help                 Enter-Find                  Esc-Quit");
+    Form form(w);
+    form.add_field(3, 10, 56, FieldKind::kText, kDialogFieldAttr);
+    form.set_ending_keys({Key::of(KeyCode::kEsc), Key::fn(1)});
+    for (;;) {
+      FormEvent e = form.next_event(app.term, app.screen);
+      if (e.kind == FormEvent::kFieldDone && e.key.is(KeyCode::kEnter)) break;
+      if (e.kind == FormEvent::kEndKey && e.key.is(KeyCode::kEsc)) return;
+      if (e.kind == FormEvent::kEndKey && e.key.is_fn(1)) HELPER(app, kHelpTopic);
+    }
+    words = form.value(0);
+  }
+  if (words.empty()) return;
+  std::vector<FoundHit> hits = find_in_kept(*app.data, words);
+  if (hits.empty()) {
+    message_box(app, "Nothing found for " + words);
+    return;
+  }
+  std::vector<std::string> rows;
+  for (const FoundHit& h : hits) rows.push_back(h.text);
+  const int picked = pick_row(app, "FOUND IN SOURCES AND EVENTS", rows);
+  if (picked == 0) return;
+  const FoundHit& h = hits[static_cast<size_t>(picked - 1)];
+  int rin = h.rin;
+  if (h.source > 0) {
+    std::vector<Citing> cites = where_cited(*app.data, h.source);
+    std::vector<std::string> lines;
+    for (const Citing& c : cites) lines.push_back(c.what);
+    const int at = pick_row(app, "WHERE CITED", lines);
+    rin = at > 0 ? cites[static_cast<size_t>(at - 1)].rin : 0;
+  }
+  if (rin > 0) {
+    app.key_rin = rin;
+    app.marriage = 1;
+  }
+}
+
 }  // namespace kledg

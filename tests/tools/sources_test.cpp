@@ -234,5 +234,26 @@ TEST(SourcesTest, ACitationWhoseSourceIsGoneIsShownAndTheCheckerFindsIt) {
   EXPECT_FALSE(has(run_kledg(dir.path(), kBirthCitations).screen, "(a deleted source)"));
 }
 
+TEST(SourcesTest, FindInSourcesAndEventsListsHitsAndMakesTheKeyIndividual) {
+  TempDir dir;
+  imported(dir.path());
+  const std::string find = "{F8}{End}{Enter}";
+  // Words of a citation's page, case ignored: the person and the fact.
+  auto page = run_kledg(dir.path(), find + "P. 12{Enter}");
+  EXPECT_TRUE(has(page.screen, "RIN 1 Anna Petrova: Birth: p. 12")) << page.screen;
+  // An accented title found without its accent; every word must be there.
+  auto title = run_kledg(dir.path(), find + "etat lyon{Enter}");
+  EXPECT_TRUE(has(title.screen, "tat civil de Lyon")) << title.screen;
+  EXPECT_TRUE(has(title.screen, "1-1 of 1")) << title.screen;
+  auto none = run_kledg(dir.path(), find + "etat paris{Enter}");
+  EXPECT_TRUE(has(none.screen, "Nothing found for etat paris")) << none.screen;
+  // Enter on a person's hit makes the person the key individual; on a source's hit, where it
+  // is cited comes first.
+  auto key = run_kledg(dir.path(), "S" + find + "P. 12{Enter}{Enter}{Esc}");
+  EXPECT_TRUE(has(key.screen, "Key Indiv: F Anna Petrova")) << key.screen;
+  auto via = run_kledg(dir.path(), find + "lyon{Enter}{Enter}{Enter}{Esc}");
+  EXPECT_TRUE(has(via.screen, "Key Indiv: M John Smith")) << via.screen;
+}
+
 }  // namespace
 }  // namespace kledg
