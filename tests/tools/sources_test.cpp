@@ -234,6 +234,27 @@ TEST(SourcesTest, ACitationWhoseSourceIsGoneIsShownAndTheCheckerFindsIt) {
   EXPECT_FALSE(has(run_kledg(dir.path(), kBirthCitations).screen, "(a deleted source)"));
 }
 
+TEST(SourcesTest, TheCheckerFindsACitationOfARecordThatIsNoSource) {
+  TempDir dir;
+  imported(dir.path());
+  {
+    RealFileSystem fs;
+    DataSet data(fs, dir.path());
+    bool created = false;
+    ASSERT_TRUE(data.open(&created).ok());
+    // Record 1 is a source; a line calling it a repository names something it is not.
+    replace_kept_pointers(data.kept, "@S00001@", "@R00001@");
+    ASSERT_TRUE(data.commit().ok());
+  }
+  int status = 0;
+  std::string out = cli(dir.path(), {"check"}, &status);
+  EXPECT_NE(status, 0) << out;
+  EXPECT_TRUE(has(out, "kept record 1 as R")) << out;
+  cli(dir.path(), {"check", "--repair"}, &status);
+  expect_sound(dir.path());
+  EXPECT_FALSE(has(exported(dir.path()), "@R00001@"));
+}
+
 TEST(SourcesTest, FindInSourcesAndEventsListsHitsAndMakesTheKeyIndividual) {
   TempDir dir;
   imported(dir.path());
