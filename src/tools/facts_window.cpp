@@ -7,6 +7,7 @@
 #include "home/dialog_colours.h"
 #include "home/helper.h"
 #include "home/message_box.h"
+#include "linking/row_text.h"
 #include "individual/edit_rin.h"
 #include "individual/place_name.h"
 #include "linking/marriage.h"
@@ -16,6 +17,7 @@
 #include "store/date_text.h"
 #include "store/text.h"
 #include "tools/facts.h"
+#include "tools/kept_edit.h"
 #include "tools/sources.h"
 #include "ui/list_view.h"
 
@@ -28,41 +30,6 @@ constexpr int kHeight = 21;
 constexpr int kWidth = 80;
 constexpr int kFirstRow = 5;
 constexpr int kPageRows = 14;
-
-std::string cut(std::string text, int width) {
-  text.resize(static_cast<size_t>(width), ' ');
-  return text;
-}
-
-// UTF-8 for a field: code page 437, "?" for what it lacks.
-std::string as_cp437(const std::string& utf8) {
-  std::string out;
-  if (utf8_to_cp437(utf8, &out)) return out;
-  out.clear();
-  for (unsigned char c : utf8) {
-    if (c < 0x80) out.push_back(static_cast<char>(c));
-    if (c >= 0xC0) out.push_back('?');
-  }
-  return out;
-}
-
-bool yes(App& app, const std::string& question) {
-  const int width = std::max(40, static_cast<int>(question.size()) + 10);
-  Position at = Window::centred(5, width);
-  Window w(app.screen, at.row, at.col, 5, width, Frame::kDouble, kDialogAttr);
-  w.put(2, 4, question + " (Y/N)?");
-  std::string answer;
-  Key k = ask_char(app.term, app.screen, w, 2, 4 + static_cast<int>(question.size()) + 8,
-                   kDialogFieldAttr, &answer);
-  return k.is_char('Y') || k.is_char('y') || answer == "Y" || answer == "y";
-}
-
-// Every change made here is a step of the undo history of its own.
-void end_change(App& app) {
-  app.commit_before_wait();
-  app.data->undo_log().close_command();
-  app.data->undo_log().open_command();
-}
 
 // The event types with type-ahead on their names; the tag chosen, "" on Esc.
 std::string pick_event_type(App& app, const std::string& current) {
@@ -86,9 +53,9 @@ std::string pick_event_type(App& app, const std::string& current) {
       std::string text = i < count ? std::string(types[static_cast<size_t>(i)].name) + " (" +
                                          types[static_cast<size_t>(i)].tag + ")"
                                    : "";
-      w.put(3 + r, 3, cut(text, 34), r == view.bar ? kDialogFieldAttr : kDialogAttr);
+      w.put(3 + r, 3, fitted(text, 34), r == view.bar ? kDialogFieldAttr : kDialogAttr);
     }
-    w.put(kRows + 3, 3, cut(typed, 34), kDialogTitleAttr);
+    w.put(kRows + 3, 3, fitted(typed, 34), kDialogTitleAttr);
     app.screen.hide_cursor();
     Key k = app.term.read_key(app.screen);
     if (app.term.hung_up() || k.is(KeyCode::kEsc)) return "";
@@ -137,7 +104,7 @@ const int kWidths[kEventEntries] = {30, 30, 32, 50, 12, 50, 50, 50, 56};
 
 // The type entry's text for an event: its name, or the custom type of an EVEN.
 std::string type_text(const EventFields& e) {
-  if ((e.tag == "EVEN" || e.tag == "FACT") && !e.type.empty()) return as_cp437(e.type);
+  if ((e.tag == "EVEN" || e.tag == "FACT") && !e.type.empty()) return screen_text(e.type);
   return event_type_name(e.tag);
 }
 
@@ -179,19 +146,19 @@ struct EventEditor {
         now(e) {
     window.title(1, title, kDialogTitleAttr);
     for (int i = 0; i < kEventEntries; ++i) {
-      window.put(3 + i, 3, cut(std::string(kCaptions[i]) + ":", 13));
+      window.put(3 + i, 3, fitted(std::string(kCaptions[i]) + ":", 13));
       form.add_field(3 + i, 16, kWidths[i], FieldKind::kText, kDialogFieldAttr);
     }
     window.put(14, 3, "F1-Help  F2-Types  F3-AlphaPlace  F4-NumPlace          Esc-Quit");
     shown[kTypeEntry] = type_text(e);
-    shown[kDateEntry] = as_cp437(e.date);
+    shown[kDateEntry] = screen_text(e.date);
     shown[kPlaceEntry] = place_text(a, e.place);
-    shown[kAddressEntry] = as_cp437(e.address);
-    shown[kAgeEntry] = as_cp437(e.age);
-    shown[kCauseEntry] = as_cp437(e.cause);
-    shown[kAgencyEntry] = as_cp437(e.agency);
-    shown[kDescriptionEntry] = as_cp437(e.description);
-    shown[kNotesEntry] = as_cp437(e.notes);
+    shown[kAddressEntry] = screen_text(e.address);
+    shown[kAgeEntry] = screen_text(e.age);
+    shown[kCauseEntry] = screen_text(e.cause);
+    shown[kAgencyEntry] = screen_text(e.agency);
+    shown[kDescriptionEntry] = screen_text(e.description);
+    shown[kNotesEntry] = screen_text(e.notes);
     for (int i = 0; i < kEventEntries; ++i) form.set_value(i, shown[i]);
     form.set_ending_keys({Key::of(KeyCode::kEsc), Key::fn(1), Key::fn(2), Key::fn(3), Key::fn(4)});
     form.set_record_editor();
@@ -202,7 +169,7 @@ struct EventEditor {
   void show_date() {
     std::string typed = form.value(kDateEntry);
     std::string laid = typed.empty() ? "" : normalise_typed_date(typed).text;
-    window.put(4, 47, cut(laid.empty() ? "" : "(" + laid + ")", 26));
+    window.put(4, 47, fitted(laid.empty() ? "" : "(" + laid + ")", 26));
   }
 
   // A changed entry's text (UTF-8); an unchanged one keeps what it held, letters the screen
@@ -314,7 +281,7 @@ struct FactsWindow {
                kHeight, kWidth, Frame::kDouble, kDialogAttr) {
     view.rows = kPageRows;
     window.title(1, "FACTS AND SOURCES", kDialogTitleAttr);
-    window.put(4, 3, cut("Fact", 21) + cut("Date", 22) + cut("Place", 27) + "Cited",
+    window.put(4, 3, fitted("Fact", 21) + fitted("Date", 22) + fitted("Place", 27) + "Cited",
                kDialogTitleAttr);
     window.put(kHeight - 2, 3,
                "F1-Help  Enter-Edit  F4-Citations  [Ins]/[Del]-Event  PgDn/PgUp  Esc-Quit");
@@ -325,7 +292,7 @@ struct FactsWindow {
 
   void draw() {
     IND p = app.data->ind.at(rin);
-    window.put(2, 3, cut("RIN " + std::to_string(rin) + "  " + display_name(p.NAME), 52));
+    window.put(2, 3, fitted("RIN " + std::to_string(rin) + "  " + display_name(p.NAME), 52));
     std::string page = "Facts " + std::to_string(view.first) + "-" +
                        std::to_string(view.first + shown() - 1) + " of " + std::to_string(count());
     window.put(2, 77 - static_cast<int>(page.size()), page);
@@ -334,10 +301,11 @@ struct FactsWindow {
       std::string text;
       if (i < count()) {
         const FactRow& f = rows[static_cast<size_t>(i)];
-        text = cut((f.line >= 0 ? "+" : "") + f.label, 21) + cut(f.date, 21) + " " +
-               cut(f.place, 27) + (f.citations > 0 ? std::to_string(f.citations) : "");
+        text = fitted((f.line >= 0 ? "+" : "") + f.label, 21) + fitted(f.date, 21) + " " +
+               fitted(f.place, 27) + (f.citations > 0 ? std::to_string(f.citations) : "");
       }
-      window.put(kFirstRow + r, 3, cut(text, 75), r == view.bar ? kDialogFieldAttr : kDialogAttr);
+      window.put(kFirstRow + r, 3, fitted(text, 75),
+                 r == view.bar ? kDialogFieldAttr : kDialogAttr);
     }
     app.screen.hide_cursor();
   }
@@ -370,7 +338,7 @@ struct FactsWindow {
       message_box(app, "Only added events are deleted here; edit a fixed fact with Enter");
       return;
     }
-    if (!yes(app, "Delete the event " + f.label)) return;
+    if (!ask_yes(app, "Delete the event " + f.label)) return;
     delete_event(*app.data, rin, f.line);
     end_change(app);
   }

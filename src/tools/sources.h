@@ -74,6 +74,11 @@ struct Citing {
 };
 std::vector<Citing> where_cited(const DataSet& data, int number);
 
+// A Y/N question in a box; true on Y.
+bool ask_yes(App& app, const std::string& question);
+// Ends a step of the undo history: every change of these windows is undone on its own.
+void end_change(App& app);
+
 // The citations of a fact in a list: Ins cites a source, Enter edits, Del removes.
 void CITATIONS(App& app, const FactRef& fact, const std::string& label);
 // The source list to pick from (F3 adds one); the source's number, 0 on Esc.

@@ -6,6 +6,7 @@
 #include "home/dialog_colours.h"
 #include "home/helper.h"
 #include "home/message_box.h"
+#include "linking/row_text.h"
 #include "screen/cp437.h"
 #include "screen/form.h"
 #include "screen/window.h"
@@ -24,12 +25,9 @@ constexpr int kPageRows = 14;
 constexpr int kHeight = 21;
 constexpr int kWidth = 80;
 
-std::string cut(std::string text, int width) {
-  text.resize(static_cast<size_t>(width), ' ');
-  return text;
-}
+}  // namespace
 
-bool yes(App& app, const std::string& question) {
+bool ask_yes(App& app, const std::string& question) {
   const int width = std::min(78, std::max(40, static_cast<int>(question.size()) + 12));
   Position at = Window::centred(5, width);
   Window w(app.screen, at.row, at.col, 5, width, Frame::kDouble, kDialogAttr);
@@ -45,6 +43,8 @@ void end_change(App& app) {
   app.data->undo_log().close_command();
   app.data->undo_log().open_command();
 }
+
+namespace {
 
 // A record editor of text entries: what each shows when it opens is the value's code page 437
 // text; an entry left as it was keeps its value (UTF-8, letters the screen lacks and all).
@@ -65,7 +65,7 @@ void edit_entries(App& app, const std::string& title, const std::vector<Entry>& 
   std::vector<std::string> shown;
   for (size_t i = 0; i < entries.size(); ++i) {
     const int row = 3 + static_cast<int>(i);
-    w.put(row, 3, cut(std::string(entries[i].caption) + ":", 20));
+    w.put(row, 3, fitted(std::string(entries[i].caption) + ":", 20));
     form.add_field(row, 23, entries[i].width, FieldKind::kText, kDialogFieldAttr);
     shown.push_back(screen_text(*entries[i].value));
     form.set_value(static_cast<int>(i), shown.back());
@@ -149,11 +149,11 @@ int pick_row(App& app, const std::string& title, const std::vector<std::string>&
                                   : std::to_string(view.first) + "-" +
                                         std::to_string(view.first + shown - 1) + " of " +
                                         std::to_string(count);
-    w.put(2, 44, cut("", 33));
+    w.put(2, 44, fitted("", 33));
     w.put(2, 77 - static_cast<int>(page.size()), page);
     for (int r = 0; r < view.rows; ++r) {
       const int i = view.first - 1 + r;
-      w.put(4 + r, 3, cut(i < count ? rows[static_cast<size_t>(i)] : "", 75),
+      w.put(4 + r, 3, fitted(i < count ? rows[static_cast<size_t>(i)] : "", 75),
             r == view.bar ? kDialogFieldAttr : kDialogAttr);
     }
     app.screen.hide_cursor();
@@ -174,7 +174,7 @@ int source_list(App& app, bool picking, const std::string& title = "SOURCES") {
   Position at = Window::centred(kHeight, kWidth);
   Window w(app.screen, at.row, at.col, kHeight, kWidth, Frame::kDouble, kDialogAttr);
   w.title(1, title, kDialogTitleAttr);
-  w.put(4, 3, cut("Title", 66) + "Cited", kDialogTitleAttr);
+  w.put(4, 3, fitted("Title", 66) + "Cited", kDialogTitleAttr);
   w.put(kHeight - 2, 3,
         picking ? "F1-Help  Type to find  Enter-Pick  F3-Add source  PgDn/PgUp  Esc-Quit"
                 : "F1-Help  Enter-Edit  [Ins]/[Del]  F2-Where cited  PgDn/PgUp  Esc-Quit");
@@ -191,17 +191,17 @@ int source_list(App& app, bool picking, const std::string& title = "SOURCES") {
                                   : "Sources " + std::to_string(view.first) + "-" +
                                         std::to_string(view.first + shown - 1) + " of " +
                                         std::to_string(count);
-    w.put(2, 3, cut(typed, 40), kDialogTitleAttr);
-    w.put(2, 44, cut("", 33));
+    w.put(2, 3, fitted(typed, 40), kDialogTitleAttr);
+    w.put(2, 44, fitted("", 33));
     w.put(2, 77 - static_cast<int>(page.size()), page);
     for (int r = 0; r < kPageRows; ++r) {
       const int i = view.first - 1 + r;
       std::string text;
       if (i < count) {
         const SourceEntry& e = list[static_cast<size_t>(i)];
-        text = cut(e.title, 65) + " " + std::to_string(e.cited);
+        text = fitted(e.title, 65) + " " + std::to_string(e.cited);
       }
-      w.put(5 + r, 3, cut(text, 75), r == view.bar ? kDialogFieldAttr : kDialogAttr);
+      w.put(5 + r, 3, fitted(text, 75), r == view.bar ? kDialogFieldAttr : kDialogAttr);
     }
     app.screen.hide_cursor();
     Key k = app.term.read_key(app.screen);
@@ -235,15 +235,15 @@ int source_list(App& app, bool picking, const std::string& title = "SOURCES") {
     if (!picking && k.is(KeyCode::kDel) && at_bar > 0) {
       const int cited = times_cited(*app.data, at_bar);
       if (cited == 0) {
-        if (yes(app, "Delete this source")) {
+        if (ask_yes(app, "Delete this source")) {
           delete_source(*app.data, at_bar, false);
           changed = true;
         }
       } else {
         const std::string times = std::to_string(cited) + (cited == 1 ? " time" : " times");
         message_box(app, "This source is cited " + times + "; it is not deleted");
-        if (yes(app, "Delete it with its " + std::to_string(cited) +
-                         (cited == 1 ? " citation" : " citations"))) {
+        if (ask_yes(app, "Delete it with its " + std::to_string(cited) +
+                             (cited == 1 ? " citation" : " citations"))) {
           delete_source(*app.data, at_bar, true);
           changed = true;
         }
@@ -297,7 +297,7 @@ void MERGESOURCES(App& app) {
     return;
   }
   const int cited = times_cited(*app.data, gone);
-  if (!yes(app, "Merge the second source (cited " + std::to_string(cited) + ") into the first"))
+  if (!ask_yes(app, "Merge the second source (cited " + std::to_string(cited) + ") into the first"))
     return;
   merge_sources(*app.data, keep, gone);
   message_box(app, "Merged; " + std::to_string(cited) +
@@ -308,8 +308,8 @@ void CITATIONS(App& app, const FactRef& fact, const std::string& label) {
   Position at = Window::centred(kHeight, kWidth);
   Window w(app.screen, at.row, at.col, kHeight, kWidth, Frame::kDouble, kDialogAttr);
   w.title(1, "CITATIONS", kDialogTitleAttr);
-  w.put(2, 3, cut(label, 74));
-  w.put(4, 3, cut("Source", 36) + cut("Where in it", 26) + "Quality", kDialogTitleAttr);
+  w.put(2, 3, fitted(label, 74));
+  w.put(4, 3, fitted("Source", 36) + fitted("Where in it", 26) + "Quality", kDialogTitleAttr);
   w.put(kHeight - 2, 3, "F1-Help  Enter-Edit  [Ins]-Cite a source  [Del]-Remove  Esc-Quit");
   ListView view;
   view.rows = kPageRows;
@@ -334,11 +334,13 @@ void CITATIONS(App& app, const FactRef& fact, const std::string& label) {
         CitationFields c = read_citation(*app.data, fact, lines[static_cast<size_t>(i)]);
         std::string q = c.quality;
         if (!quality_words(q).empty()) q += " " + quality_words(q);
-        text = cut(title_of(c), 31) + " " + cut(screen_text(c.page), 21) + " " + screen_text(q);
+        text =
+            fitted(title_of(c), 31) + " " + fitted(screen_text(c.page), 21) + " " + screen_text(q);
       } else if (i == 0) {
         text = "  --No citations--";
       }
-      w.put(5 + r, 3, cut(text, 75), r == view.bar && i < count ? kDialogFieldAttr : kDialogAttr);
+      w.put(5 + r, 3, fitted(text, 75),
+            r == view.bar && i < count ? kDialogFieldAttr : kDialogAttr);
     }
     app.screen.hide_cursor();
     Key k = app.term.read_key(app.screen);
@@ -367,7 +369,7 @@ void CITATIONS(App& app, const FactRef& fact, const std::string& label) {
       }
       end_change(app);
     }
-    if (k.is(KeyCode::kDel) && at_bar >= 0 && yes(app, "Remove this citation")) {
+    if (k.is(KeyCode::kDel) && at_bar >= 0 && ask_yes(app, "Remove this citation")) {
       delete_citation(*app.data, fact, at_bar);
       end_change(app);
     }

@@ -7,16 +7,18 @@
 
 #include "support/run_kledg.h"
 #include "support/test_util.h"
+#include "tools/kept_fixture.h"
 
 namespace kledg {
 namespace {
 
+using testing::cli;
+using testing::expect_sound;
+using testing::exported;
+using testing::has;
 using testing::read_file;
 using testing::run_kledg;
-using testing::run_kledg_args;
-using testing::screen_line;
 using testing::TempDir;
-using testing::write_file;
 
 const char* const kFile =
     "0 HEAD\r\n1 CHAR UTF-8\r\n"
@@ -32,39 +34,6 @@ const char* const kFile =
     "0 @F1@ FAM\r\n1 HUSB @I2@\r\n1 WIFE @I1@\r\n1 MARR\r\n2 DATE 1915\r\n2 SOUR @S1@\r\n"
     "0 @S1@ SOUR\r\n1 TITL Parish register\r\n0 TRLR\r\n";
 
-std::string cli(const std::string& dir, const std::vector<std::string>& args, int* status) {
-  std::vector<std::string> all = {"-C", dir};
-  all.insert(all.end(), args.begin(), args.end());
-  std::string out, err;
-  *status = run_kledg_args(all, &out, &err, dir);
-  return out + err;
-}
-
-void imported(const std::string& dir, const std::string& file = kFile) {
-  write_file(dir + "in.ged", file);
-  int status = 0;
-  std::string out = cli(dir, {"import", "in.ged"}, &status);
-  ASSERT_EQ(status, 0) << out;
-}
-
-// The data set passes `kledg check`.
-void expect_sound(const std::string& dir) {
-  int status = 0;
-  std::string out = cli(dir, {"check"}, &status);
-  EXPECT_EQ(status, 0) << out;
-}
-
-std::string exported(const std::string& dir) {
-  int status = 0;
-  std::string out = cli(dir, {"export", "out.ged"}, &status);
-  EXPECT_EQ(status, 0) << out;
-  return read_file(dir + "out.ged");
-}
-
-bool has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
 std::string downs(int n) {
   std::string keys;
   for (int i = 0; i < n; ++i) keys += "{Down}";
@@ -76,7 +45,7 @@ constexpr int kFixedRows = 9;
 
 TEST(FactsTest, ListsFixedFactsThenEventsInDateOrderWithCitations) {
   TempDir dir;
-  imported(dir.path());
+  testing::imported(dir.path(), kFile);
   auto r = run_kledg(dir.path(), "{Ctrl-E}");
   ASSERT_TRUE(has(r.screen, "FACTS AND SOURCES")) << r.screen;
   testing::expect_golden("tools/facts.txt", r.screen);
@@ -106,7 +75,7 @@ TEST(FactsTest, ListsFixedFactsThenEventsInDateOrderWithCitations) {
 
 TEST(FactsTest, EventEditorWritesTheEventBackKeepingWhatItDoesNotShow) {
   TempDir dir;
-  imported(dir.path());
+  testing::imported(dir.path(), kFile);
   const std::string before = read_file(dir.path() + "kept.dat");
   // The census is the first event row; the date is typed, the cause added.
   const std::string open = "{Ctrl-E}" + downs(kFixedRows) + "{Enter}";
@@ -133,7 +102,7 @@ TEST(FactsTest, EventEditorWritesTheEventBackKeepingWhatItDoesNotShow) {
 
 TEST(FactsTest, InsAddsAnEventAndDelDeletesOneAfterAsking) {
   TempDir dir;
-  imported(dir.path());
+  testing::imported(dir.path(), kFile);
   // Ins: the type list with type-ahead ("gra" finds Graduation), a new place by name.
   auto r = run_kledg(dir.path(), "{Ctrl-E}{Ins}gra{Enter}{Down}1918{Enter}Oxford{Esc}{Esc}");
   ASSERT_EQ(r.status, 0) << r.err;
@@ -175,7 +144,7 @@ TEST(FactsTest, InsAddsAnEventAndDelDeletesOneAfterAsking) {
 
 TEST(FactsTest, EnterOnAFixedFactOpensTheEditorsAndAHangUpSavesTheEvent) {
   TempDir dir;
-  imported(dir.path());
+  testing::imported(dir.path(), kFile);
   auto ind = run_kledg(dir.path(), "{Ctrl-E}{Down}{Down}{Enter}");
   EXPECT_TRUE(has(ind.screen, "Edit Individual")) << ind.screen;
   auto mar = run_kledg(dir.path(), "{Down}{Ctrl-E}" + downs(kFixedRows) + "{Enter}");
@@ -196,7 +165,7 @@ TEST(FactsTest, TwoHundredEventsArePagedByPosition) {
   }
   file += "0 TRLR\r\n";
   TempDir dir;
-  imported(dir.path(), file);
+  testing::imported(dir.path(), file);
   auto first = run_kledg(dir.path(), "{Ctrl-E}");
   EXPECT_TRUE(has(first.screen, "Facts 1-14 of 209")) << first.screen;
   auto second = run_kledg(dir.path(), "{Ctrl-E}{PgDn}");

@@ -9,15 +9,18 @@
 #include "store/file_system.h"
 #include "support/run_kledg.h"
 #include "support/test_util.h"
+#include "tools/kept_fixture.h"
 
 namespace kledg {
 namespace {
 
+using testing::cli;
+using testing::expect_sound;
+using testing::exported;
+using testing::has;
 using testing::read_file;
 using testing::run_kledg;
-using testing::run_kledg_args;
 using testing::TempDir;
-using testing::write_file;
 
 const char* const kFile =
     "0 HEAD\r\n1 CHAR UTF-8\r\n"
@@ -40,41 +43,9 @@ const std::string kMergeSources = "{F8}{Down}{Down}{Down}{Down}{Down}{Down}{Down
 const std::string kDeathCitations = "{Ctrl-E}{Down}{Down}{Down}{Down}{F4}";
 const std::string kBirthCitations = "{Ctrl-E}{Down}{Down}{F4}";
 
-std::string cli(const std::string& dir, const std::vector<std::string>& args, int* status) {
-  std::vector<std::string> all = {"-C", dir};
-  all.insert(all.end(), args.begin(), args.end());
-  std::string out, err;
-  *status = run_kledg_args(all, &out, &err, dir);
-  return out + err;
-}
-
-void imported(const std::string& dir, const std::string& file = kFile) {
-  write_file(dir + "in.ged", file);
-  int status = 0;
-  std::string out = cli(dir, {"import", "in.ged"}, &status);
-  ASSERT_EQ(status, 0) << out;
-}
-
-void expect_sound(const std::string& dir) {
-  int status = 0;
-  std::string out = cli(dir, {"check"}, &status);
-  EXPECT_EQ(status, 0) << out;
-}
-
-std::string exported(const std::string& dir) {
-  int status = 0;
-  std::string out = cli(dir, {"export", "out.ged"}, &status);
-  EXPECT_EQ(status, 0) << out;
-  return read_file(dir + "out.ged");
-}
-
-bool has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
 TEST(SourcesTest, CitationsOfAFactAreCitedEditedAndRemoved) {
   TempDir dir;
-  imported(dir.path());
+  testing::imported(dir.path(), kFile);
   auto listed = run_kledg(dir.path(), kBirthCitations);
   EXPECT_TRUE(has(listed.screen, "Birth of Anna Petrova")) << listed.screen;
   EXPECT_TRUE(has(listed.screen, "p. 12")) << listed.screen;
@@ -129,7 +100,7 @@ TEST(SourcesTest, CitationsOfAFactAreCitedEditedAndRemoved) {
 
 TEST(SourcesTest, SourceListEditsAddsDeletesAndShowsWhereCited) {
   TempDir dir;
-  imported(dir.path());
+  testing::imported(dir.path(), kFile);
   auto listed = run_kledg(dir.path(), kSources);
   EXPECT_TRUE(has(listed.screen, "Sources 1-3 of 3")) << listed.screen;
   testing::expect_golden("tools/sources.txt", listed.screen);
@@ -176,7 +147,7 @@ TEST(SourcesTest, SourceListEditsAddsDeletesAndShowsWhereCited) {
 
 TEST(SourcesTest, MergeSourcesMovesTheCitationsInOneStep) {
   TempDir dir;
-  imported(dir.path());
+  testing::imported(dir.path(), kFile);
   const std::string before = read_file(dir.path() + "kept.dat");
   // Keep the parish register (third), merge État civil (second) into it.
   auto r = run_kledg(dir.path(), kMergeSources + "pa{Enter}et{Enter}y");
@@ -202,7 +173,7 @@ TEST(SourcesTest, ASourceCitedFiveThousandTimes) {
   }
   file += "0 @S1@ SOUR\r\n1 TITL Big register\r\n0 TRLR\r\n";
   TempDir dir;
-  imported(dir.path(), file);
+  testing::imported(dir.path(), file);
   auto where = run_kledg(dir.path(), kSources + "{F2}{PgDn}");
   EXPECT_TRUE(has(where.screen, "16-30 of 5000")) << where.screen;
   auto refused = run_kledg(dir.path(), kSources + "{Del}");
@@ -215,15 +186,9 @@ TEST(SourcesTest, ASourceCitedFiveThousandTimes) {
 
 TEST(SourcesTest, ACitationWhoseSourceIsGoneIsShownAndTheCheckerFindsIt) {
   TempDir dir;
-  imported(dir.path());
-  {
-    RealFileSystem fs;
-    DataSet data(fs, dir.path());
-    bool created = false;
-    ASSERT_TRUE(data.open(&created).ok());
-    remove_kept(data.kept, KeptOwner::kRecord, 1);
-    ASSERT_TRUE(data.commit().ok());
-  }
+  testing::imported(dir.path(), kFile);
+  testing::on_disk(dir.path(),
+                   [](DataSet& data) { remove_kept(data.kept, KeptOwner::kRecord, 1); });
   auto shown = run_kledg(dir.path(), kBirthCitations);
   EXPECT_TRUE(has(shown.screen, "(a deleted source)")) << shown.screen;
   int status = 0;
@@ -236,16 +201,10 @@ TEST(SourcesTest, ACitationWhoseSourceIsGoneIsShownAndTheCheckerFindsIt) {
 
 TEST(SourcesTest, TheCheckerFindsACitationOfARecordThatIsNoSource) {
   TempDir dir;
-  imported(dir.path());
-  {
-    RealFileSystem fs;
-    DataSet data(fs, dir.path());
-    bool created = false;
-    ASSERT_TRUE(data.open(&created).ok());
-    // Record 1 is a source; a line calling it a repository names something it is not.
-    replace_kept_pointers(data.kept, "@S00001@", "@R00001@");
-    ASSERT_TRUE(data.commit().ok());
-  }
+  testing::imported(dir.path(), kFile);
+  // Record 1 is a source; a line calling it a repository names something it is not.
+  testing::on_disk(dir.path(),
+                   [](DataSet& data) { replace_kept_pointers(data.kept, "@S00001@", "@R00001@"); });
   int status = 0;
   std::string out = cli(dir.path(), {"check"}, &status);
   EXPECT_NE(status, 0) << out;
@@ -257,7 +216,7 @@ TEST(SourcesTest, TheCheckerFindsACitationOfARecordThatIsNoSource) {
 
 TEST(SourcesTest, FindInSourcesAndEventsListsHitsAndMakesTheKeyIndividual) {
   TempDir dir;
-  imported(dir.path());
+  testing::imported(dir.path(), kFile);
   const std::string find = "{F8}{End}{Enter}";
   // Words of a citation's page, case ignored: the person and the fact.
   auto page = run_kledg(dir.path(), find + "P. 12{Enter}");
