@@ -44,6 +44,8 @@ class GedcomWriter {
   // a slash.
   void name_line(std::string_view head, const NameParts& name);
   const std::string& text() const { return out_; }
+  // Starts again with no text, keeping the room it has.
+  void clear() { out_.clear(); }
   // Makes room for about this many bytes of text.
   void reserve(size_t bytes) { out_.reserve(bytes); }
 

@@ -28,33 +28,56 @@ bool continues(const Node& n) {
   return n.tag == "CONC" || n.tag == "CONT";
 }
 
-// The records of a text, up to its TRLR.
-std::vector<Node> parse_records(std::string_view text) {
-  std::vector<Node> records;
-  std::vector<Node*> stack;
-  LineSplitter lines(text);
-  std::string_view raw;
-  int number = 0;
-  while (lines.next(&raw, &number)) {
-    GedcomLine line;
-    if (!parse_gedcom_line(raw, &line)) continue;
-    if (line.level == 0) {
-      stack.clear();
-      if (line.tag == "TRLR") break;
-      records.emplace_back();
-      stack.push_back(&records.back());
-    } else {
-      while (!stack.empty() && stack.back()->level >= line.level) stack.pop_back();
-      if (stack.empty()) continue;
+// The records of a text one at a time, up to its TRLR: a file's records are never all held.
+class RecordStream {
+ public:
+  explicit RecordStream(std::string_view text) : lines_(text) { advance(); }
+  // The next record; false after the last.
+  bool next(Node* out) {
+    while (have_ && line_.level != 0) advance();  // lines outside any record
+    if (!have_ || line_.tag == "TRLR") return false;
+    *out = Node();
+    fill(out);
+    std::vector<Node*> stack = {out};
+    for (advance(); have_ && line_.level > 0; advance()) {
+      while (stack.size() > 1 && stack.back()->level >= line_.level) stack.pop_back();
       stack.back()->kids.emplace_back();
       stack.push_back(&stack.back()->kids.back());
+      fill(stack.back());
     }
-    Node& n = *stack.back();
-    n.level = line.level;
-    n.xref = std::string(line.xref);
-    n.tag = std::string(line.tag);
-    n.value = std::string(line.value);
+    return true;
   }
+
+ private:
+  void advance() {
+    std::string_view raw;
+    int number = 0;
+    have_ = false;
+    while (lines_.next(&raw, &number)) {
+      if (parse_gedcom_line(raw, &line_)) {
+        have_ = true;
+        return;
+      }
+    }
+  }
+  void fill(Node* n) const {
+    n->level = line_.level;
+    n->xref = std::string(line_.xref);
+    n->tag = std::string(line_.tag);
+    n->value = std::string(line_.value);
+  }
+
+  LineSplitter lines_;
+  GedcomLine line_;
+  bool have_ = false;
+};
+
+// The records of a short text (an export of one record), up to its TRLR.
+std::vector<Node> parse_records(std::string_view text) {
+  std::vector<Node> records;
+  RecordStream stream(text);
+  Node r;
+  while (stream.next(&r)) records.push_back(std::move(r));
   return records;
 }
 
@@ -159,7 +182,7 @@ class Keeper {
     std::string path;  // the log's tag path of the line above
   };
 
-  void map_identifiers(const std::vector<Node>& records);
+  void map_identifiers();
   std::string mapped(std::string_view value) const;
   void keep_individual(const Node& o, int rin);
   void keep_family(const Node& o, int mrin);
@@ -189,7 +212,10 @@ class Keeper {
   const Cp437Encoder& encoder_;
   ImportLog* log_;
   std::unordered_map<std::string, std::string> ids_;  // file identifier -> written identifier
-  std::unordered_map<std::string, const Node*> note_records_;
+  std::unordered_map<std::string, std::string> note_texts_;  // by identifier
+  GedcomWriter writer_;                                      // reused for the export of each record
+  std::vector<bool> families_;
+  std::vector<KEPT> pending_;  // the records to add, in order
   std::set<std::string> unwritten_;
   IND ind_;
   MAR mar_;
@@ -198,13 +224,13 @@ class Keeper {
 };
 
 KeepOutcome Keeper::run() {
-  std::vector<Node> records = parse_records(in_.utf8);
-  map_identifiers(records);
+  map_identifiers();
   size_t indi = 0, fam = 0;
   int own = last_kept_record(data_.kept);
   bool submitter_seen = false;
-  for (const Node& r : records) {
-    if (out_.full) break;
+  RecordStream stream(in_.utf8);
+  Node r;
+  while (!out_.full && stream.next(&r)) {
     if (r.tag == "HEAD") continue;
     if (r.tag == "INDI") {
       int rin = indi < in_.rins.size() ? in_.rins[indi] : 0;
@@ -222,37 +248,61 @@ KeepOutcome Keeper::run() {
       keep_record(r, ++own);
     }
   }
+  // All at once: the owner key is built with one sort rather than a record at a time.
+  data_.kept.add_all(pending_);
   return out_;
 }
 
-void Keeper::map_identifiers(const std::vector<Node>& records) {
+// The identifiers of the file's records, from their level-0 lines alone, and the text of each
+// note record (for a pointer to it compared with a note written out).
+void Keeper::map_identifiers() {
   size_t indi = 0, fam = 0;
   int own = last_kept_record(data_.kept);
   bool submitter_seen = false;
-  for (const Node& r : records) {
-    if (r.tag == "HEAD") continue;
+  LineSplitter lines(in_.utf8);
+  std::string_view raw;
+  int number = 0;
+  std::string* note = nullptr;  // the text of the note record being read
+  while (lines.next(&raw, &number)) {
+    GedcomLine line;
+    if (!parse_gedcom_line(raw, &line)) continue;
+    if (line.level != 0) {
+      if (note != nullptr && line.level == 1 && (line.tag == "CONC" || line.tag == "CONT")) {
+        *note += (line.tag == "CONT" ? "\n" : "") + std::string(line.value);
+      } else {
+        note = nullptr;
+      }
+      continue;
+    }
+    note = nullptr;
+    if (line.tag == "TRLR") break;
+    if (line.tag == "HEAD") continue;
+    const std::string xref(line.xref);
     std::string id;
-    if (r.tag == "INDI") {
+    if (line.tag == "INDI") {
       int rin = indi < in_.rins.size() ? in_.rins[indi] : 0;
       ++indi;
       if (rin > 0) id = gedcom_pointer('I', rin);
-    } else if (r.tag == "FAM") {
+    } else if (line.tag == "FAM") {
       int mrin = fam < in_.mrins.size() ? in_.mrins[fam] : 0;
       ++fam;
       // A family no one of the data set is in is not written, so nothing can be kept for it.
       if (mrin > 0 && family_is_exported(data_, mrin)) id = gedcom_pointer('F', mrin);
-    } else if (r.tag == "SUBM" && !submitter_seen && !in_.submitter.empty() &&
-               r.xref == in_.submitter) {
+    } else if (line.tag == "SUBM" && !submitter_seen && !in_.submitter.empty() &&
+               xref == in_.submitter) {
       submitter_seen = true;
       id = "@S1@";
     } else {
-      id = kept_record_xref(r.tag, ++own);
-      if (r.tag == "NOTE" && !r.xref.empty()) note_records_.emplace(r.xref, &r);
+      id = kept_record_xref(line.tag, ++own);
+      if (line.tag == "NOTE" && !xref.empty() && note_texts_.count(xref) == 0) {
+        note = &note_texts_[xref];
+        *note = std::string(line.value);
+      }
     }
-    if (!r.xref.empty() && !id.empty()) ids_.emplace(r.xref, id);
+    if (!xref.empty() && !id.empty()) ids_.emplace(xref, id);
     // A person or family the data set could not hold: lines pointing to it have nothing to
     // point to.
-    if (!r.xref.empty() && id.empty()) unwritten_.insert(r.xref);
+    if (!xref.empty() && id.empty()) unwritten_.insert(xref);
   }
 }
 
@@ -266,8 +316,8 @@ std::string Keeper::mapped(std::string_view value) const {
 std::string Keeper::resolved(const Node& n) const {
   std::string_view xref = pointer_of(n.value);
   if (!xref.empty()) {
-    auto it = note_records_.find(std::string(xref));
-    if (it != note_records_.end()) return norm(joined(*it->second));
+    auto it = note_texts_.find(std::string(xref));
+    if (it != note_texts_.end()) return norm(it->second);
     return mapped(n.value);
   }
   return norm(joined(n));
@@ -610,9 +660,10 @@ Node exported(const std::string& text) {
 
 void Keeper::keep_individual(const Node& o, int rin) {
   if (!data_.ind.get(rin, &ind_)) return;
-  GedcomWriter w;
-  std::vector<bool> families(static_cast<size_t>(data_.mar.count()) + 1, false);
-  write_individual(w, data_, rin, ind_, &families);
+  GedcomWriter& w = writer_;
+  w.clear();
+  families_.assign(static_cast<size_t>(data_.mar.count()) + 1, false);
+  write_individual(w, data_, rin, ind_, &families_);
   Ctx c;
   c.kind = KeptOwner::kIndividual;
   c.owner = rin;
@@ -622,7 +673,8 @@ void Keeper::keep_individual(const Node& o, int rin) {
 
 void Keeper::keep_family(const Node& o, int mrin) {
   if (!data_.mar.get(mrin, &mar_)) return;
-  GedcomWriter w;
+  GedcomWriter& w = writer_;
+  w.clear();
   write_family(w, data_, mrin, mar_);
   Ctx c;
   c.kind = KeptOwner::kFamily;
@@ -633,7 +685,8 @@ void Keeper::keep_family(const Node& o, int mrin) {
 
 void Keeper::keep_submitter(const Node& o) {
   data_.usr.get(1, &usr_);
-  GedcomWriter w;
+  GedcomWriter& w = writer_;
+  w.clear();
   write_header(w, "", DateTime(), usr_);
   Ctx c;
   c.kind = KeptOwner::kSubmitter;

@@ -48,8 +48,7 @@ void DELPLACE(App& app) {
     int n = list.choose(w, kDeleteHelp);
     if (n == 0) return;
     if (confirm_delete(app, n)) {
-      remove_place(app.data->pla, app.data->ind, app.data->mar, n);
-      replace_kept_places(app.data->kept, n, 0);
+      remove_place(app.data->pla, app.data->ind, app.data->mar, n, &app.data->kept);
     }
     if (!list.restart()) {
       no_place_available(app);

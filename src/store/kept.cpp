@@ -148,7 +148,7 @@ std::vector<KeptLine> kept_lines(const Table<KEPT>& kept, KeptOwner kind, int ow
   return out;
 }
 
-bool add_kept_line(Table<KEPT>& kept, const KeptLine& line) {
+void kept_records(const KeptLine& line, std::vector<KEPT>* out) {
   KEPT r;
   r.OWNER_KIND = static_cast<uint8_t>(line.owner_kind);
   r.OWNER = line.owner;
@@ -158,16 +158,23 @@ bool add_kept_line(Table<KEPT>& kept, const KeptLine& line) {
   r.LEVEL = static_cast<uint8_t>(std::min(line.level, 255));
   r.PLACE = static_cast<int16_t>(line.place);
   std::string_view text(line.text);
-  const int pieces = 1 + static_cast<int>(text.size() / KEPT::kTextRoom);
-  if (kept.count() + pieces > kept.file().max_records()) return false;
   bool first = true;
   while (first || !text.empty()) {
     size_t n = piece_end(text, KEPT::kTextRoom);
     r.TEXT.assign(text.substr(0, n));
     text.remove_prefix(n);
     if (!first) r.KIND = '+';
-    if (kept.add(r) == 0) return false;
+    out->push_back(r);
     first = false;
+  }
+}
+
+bool add_kept_line(Table<KEPT>& kept, const KeptLine& line) {
+  std::vector<KEPT> records;
+  kept_records(line, &records);
+  if (kept.count() + static_cast<int>(records.size()) > kept.file().max_records()) return false;
+  for (const KEPT& r : records) {
+    if (kept.add(r) == 0) return false;
   }
   return true;
 }

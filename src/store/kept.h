@@ -119,6 +119,8 @@ struct KeptLine {
 
 // The lines of one owner, in their order.
 std::vector<KeptLine> kept_lines(const Table<KEPT>& kept, KeptOwner kind, int owner);
+// The records of a line: its first and as many "+" records as its text needs.
+void kept_records(const KeptLine& line, std::vector<KEPT>* out);
 // Appends a line (in as many records as its text needs); false when the file is full.
 bool add_kept_line(Table<KEPT>& kept, const KeptLine& line);
 // Removes every record of an owner; returns how many.

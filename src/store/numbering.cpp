@@ -83,20 +83,23 @@ int new_place(Table<PLA>& pla, std::string_view name) {
   return pla.add(place);
 }
 
-bool remove_place(Table<PLA>& pla, Table<IND>& ind, Table<MAR>& mar, int place) {
+bool remove_place(Table<PLA>& pla, Table<IND>& ind, Table<MAR>& mar, int place, Table<KEPT>* kept) {
   if (place <= 0) return false;
   // References to a record that is already gone are cleared all the same.
   pla.remove(place);
   replace_place_refs(ind, mar, place, 0);
+  if (kept != nullptr) replace_kept_places(*kept, place, 0);
   return true;
 }
 
-bool merge_place(Table<PLA>& pla, Table<IND>& ind, Table<MAR>& mar, int from, int into) {
+bool merge_place(Table<PLA>& pla, Table<IND>& ind, Table<MAR>& mar, int from, int into,
+                 Table<KEPT>* kept) {
   PLA place;
   if (from == into || !pla.live(into) || !pla.get(from, &place)) return false;
   place.NAME = kFreedPlaceName;
   pla.put(from, place);
   replace_place_refs(ind, mar, from, into);
+  if (kept != nullptr) replace_kept_places(*kept, from, into);
   return true;
 }
 

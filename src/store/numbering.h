@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/kept.h"
 #include "store/records.h"
 #include "store/table.h"
 
@@ -37,11 +38,14 @@ int new_place(Table<PLA>& pla, std::string_view name);
 // Removes a place record and sets every reference to it (IND birth, christening, death and
 // burial places, MAR marriage place) to 0. Returns false (writing nothing) when place is 0 or
 // negative.
-bool remove_place(Table<PLA>& pla, Table<IND>& ind, Table<MAR>& mar, int place);
+// kept: the kept GEDCOM lines whose place lines go with the place; nullptr for none.
+bool remove_place(Table<PLA>& pla, Table<IND>& ind, Table<MAR>& mar, int place,
+                  Table<KEPT>* kept = nullptr);
 
 // Frees place `from` (its name becomes CHR(1) CHR(1)) and points every reference to it at
 // `into`. Returns false (writing nothing) unless both are readable and different.
-bool merge_place(Table<PLA>& pla, Table<IND>& ind, Table<MAR>& mar, int from, int into);
+bool merge_place(Table<PLA>& pla, Table<IND>& ind, Table<MAR>& mar, int from, int into,
+                 Table<KEPT>* kept = nullptr);
 
 // Appends the ten blank lines of rin's notes chain, each naming rin and pointing at the next
 // (the tenth at 0), and sets IND::HISTORY to the first. Returns the first line's number; when

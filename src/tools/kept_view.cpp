@@ -91,6 +91,8 @@ std::vector<KeptSource> kept_sources(const DataSet& data) {
     src.number = r.OWNER;
     src.xref = kept_record_xref("SOUR", r.OWNER);
     src.title = s.part("TITL");
+    // Some programs name a source with NAME rather than TITL.
+    if (src.title.empty()) src.title = s.part("NAME");
     src.author = s.part("AUTH");
     src.publication = s.part("PUBL");
     src.abbreviation = s.part("ABBR");

@@ -76,6 +76,29 @@ void build_fixture(DataSet& d) {
   TL t;
   t.NAME = std::string("John Smith");
   d.tl.add(t);
+  // What a GEDCOM import keeps beside the records: a source, John's residence in York with
+  // its citation, Mary's and Eve's own lines, the marriage's divorce.
+  auto keep = [&](KeptOwner kind, int owner, int slot, int level, const char* text, char k = 'L',
+                  int place = 0) {
+    KeptLine line;
+    line.owner_kind = kind;
+    line.owner = owner;
+    line.slot = slot;
+    line.level = level;
+    line.text = text;
+    line.kind = k;
+    line.place = place;
+    EXPECT_TRUE(add_kept_line(d.kept, line));
+  };
+  keep(KeptOwner::kRecord, 1, kSlotRecord, 0, "SOUR");
+  keep(KeptOwner::kRecord, 1, kSlotRecord, 1, "TITL Parish register");
+  keep(KeptOwner::kIndividual, kJohn, kSlotRecord, 1, "RESI");
+  keep(KeptOwner::kIndividual, kJohn, kSlotRecord, 2, "PLAC\x1FYork\x1FYork", 'P', kYork);
+  keep(KeptOwner::kIndividual, kJohn, kSlotRecord, 2, "SOUR @S00001@");
+  keep(KeptOwner::kIndividual, kJohn, kSlotBirt, 2, "SOUR @S00001@");
+  keep(KeptOwner::kIndividual, kMary, kSlotRecord, 1, "_UID MARY");
+  keep(KeptOwner::kIndividual, kEve, kSlotRecord, 1, "EMIG");
+  keep(KeptOwner::kFamily, kJohnMary, kSlotRecord, 1, "DIV Y");
 }
 
 // A new individual, as the editor makes it before the link.
@@ -102,6 +125,7 @@ void empty_files(DataSet& d) {
   d.usr.add(USR());
   d.tl.empty();
   d.add.empty();
+  d.kept.empty();
 }
 
 struct SweepCase {
@@ -142,10 +166,13 @@ const SweepCase kCases[] = {
     {"create notes chain",
      [](App& a) { ASSERT_NE(create_notes_chain(a.data->his, a.data->ind, kAnn), 0); }},
     {"remove place",
-     [](App& a) { ASSERT_TRUE(remove_place(a.data->pla, a.data->ind, a.data->mar, kYork)); }},
+     [](App& a) {
+       ASSERT_TRUE(remove_place(a.data->pla, a.data->ind, a.data->mar, kYork, &a.data->kept));
+     }},
     {"merge places",
      [](App& a) {
-       ASSERT_TRUE(merge_place(a.data->pla, a.data->ind, a.data->mar, kYork, kLeeds));
+       ASSERT_TRUE(
+           merge_place(a.data->pla, a.data->ind, a.data->mar, kYork, kLeeds, &a.data->kept));
      }},
     {"empty the data files", [](App& a) { empty_files(*a.data); }},
     {"merge individuals",
@@ -161,8 +188,10 @@ const SweepCase kCases[] = {
                                       "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Ann /Lee/\n"
                                       "1 SEX F\n1 BIRT\n2 PLAC Hull\n1 FAMS @F1@\n0 @I2@ INDI\n"
                                       "1 NAME Tom /Lee/\n1 SEX M\n1 FAMS @F1@\n0 @I3@ INDI\n"
-                                      "1 NAME Kit /Lee/\n1 FAMC @F1@\n1 NOTE A note\n0 @F1@ FAM\n"
-                                      "1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I3@\n0 TRLR\n",
+                                      "1 NAME Kit /Lee/\n1 FAMC @F1@\n1 NOTE A note\n1 RESI\n"
+                                      "2 PLAC Hull\n2 SOUR @S1@\n3 PAGE 4\n0 @F1@ FAM\n"
+                                      "1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I3@\n0 @S1@ SOUR\n"
+                                      "1 TITL Register\n0 TRLR\n",
                                       "family.ged", *a.data, quiet);
        ASSERT_EQ(r.counts.individuals, 3);
      }},
