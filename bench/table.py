@@ -48,6 +48,9 @@ TARGETS = [
     ("BM_UndoOneChange", "undo of a one-record change, with its commit", 5, None, None),
     ("BM_FindDuplicates", "possible duplicates, full data set", 300, None, None),
     ("BM_Relate", "relationship of two individuals", 10, None, None),
+    ("BM_FactRows200Events", "FACTS AND SOURCES rows of a person with 200 events", 5, None, None),
+    ("BM_SourceList10000", "source list of 10000 sources", 20, None, None),
+    ("BM_FactsWithoutSources", "facts without sources, full data set", 1000, None, None),
 ]
 
 UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
