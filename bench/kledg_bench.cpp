@@ -38,7 +38,10 @@
 #include "store/key_index.h"
 #include "tools/date_check.h"
 #include "tools/duplicates.h"
+#include "tools/facts.h"
 #include "tools/relate.h"
+#include "tools/source_reports.h"
+#include "tools/sources.h"
 #include "tools/undo.h"
 #include "ui/data_files.h"
 #include "ui/dialog_colours.h"
@@ -688,5 +691,63 @@ void BM_Relate(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(kledg::relate(*s.app.data, last, 1).words);
 }
 BENCHMARK(BM_Relate)->Unit(benchmark::kMillisecond);
+
+// A small data set of its own: one person with 200 added events, each cited, and 10000
+// sources, written as the editors write them.
+std::string sources_dir() {
+  static std::string dir = [] {
+    std::string d = (std::filesystem::temp_directory_path() / "kledg-bench-sources").string() + "/";
+    std::filesystem::remove_all(d);
+    std::filesystem::create_directories(d);
+    kledg::RealFileSystem fs;
+    kledg::DataSet data(fs, d.substr(0, d.size() - 1));
+    bool created = false;
+    if (!data.open(&created).ok()) std::exit(1);
+    kledg::IND p;
+    p.NAME = "MANY^Events";
+    data.ind.add(p);
+    for (int i = 0; i < 10000; ++i) {
+      kledg::SourceFields src;
+      src.title = "Register " + std::to_string((i * 7919) % 10000);
+      kledg::write_source(data, 0, src);
+    }
+    for (int i = 0; i < 200; ++i) {
+      kledg::EventFields e;
+      e.tag = "RESI";
+      e.date = std::to_string(1700 + (i * 37) % 200);
+      kledg::write_event(data, 1, -1, e);
+    }
+    if (!data.commit().ok()) std::exit(1);
+    return d;
+  }();
+  return dir;
+}
+
+struct SourcesSet {
+  SourcesSet() : data(fs, sources_dir().substr(0, sources_dir().size() - 1)) {
+    bool created = false;
+    if (!data.open(&created).ok()) std::exit(1);
+  }
+  kledg::RealFileSystem fs;
+  kledg::DataSet data;
+};
+
+void BM_FactRows200Events(benchmark::State& state) {
+  SourcesSet s;
+  for (auto _ : state) benchmark::DoNotOptimize(kledg::fact_rows(s.data, 1, 0).size());
+}
+BENCHMARK(BM_FactRows200Events)->Unit(benchmark::kMillisecond);
+
+void BM_SourceList10000(benchmark::State& state) {
+  SourcesSet s;
+  for (auto _ : state) benchmark::DoNotOptimize(kledg::source_entries(s.data).size());
+}
+BENCHMARK(BM_SourceList10000)->Unit(benchmark::kMillisecond);
+
+void BM_FactsWithoutSources(benchmark::State& state) {
+  Started s;
+  for (auto _ : state) benchmark::DoNotOptimize(kledg::facts_without_sources(*s.app.data).size());
+}
+BENCHMARK(BM_FactsWithoutSources)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

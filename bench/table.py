@@ -50,6 +50,9 @@ TARGETS = [
     ("BM_Relate", "relationship of two individuals", 10, None, None),
     ("BM_SiteGenerated30000", "web site of the generated 30000 individuals", 3000, None, None),
     ("BM_SiteSampleFamily", "web site of the sample family", 100, None, None),
+    ("BM_FactRows200Events", "FACTS AND SOURCES rows of a person with 200 events", 5, None, None),
+    ("BM_SourceList10000", "source list of 10000 sources", 20, None, None),
+    ("BM_FactsWithoutSources", "facts without sources, full data set", 1000, None, None),
 ]
 
 # benchmark name, counter -> (what it measures, largest value, unit)

@@ -6,6 +6,7 @@
 #include "notes_places/histedit.h"
 #include "store/numbering.h"
 #include "store/roles.h"
+#include "tools/facts.h"
 #include "ui/message_box.h"
 
 namespace kledg {
@@ -187,6 +188,12 @@ void edit_marriage_at_position(App& app) {
     if (app.data->ind.get(app.key_rin, &key)) slot = slot_of(app, rin, key.PAR_MRIN);
   }
   MARRIAGE(app, rin, slot);
+}
+
+void facts_at_position(App& app) {
+  const int p = app.position;
+  if (app.family[p].rin == 0) return;
+  FACTS(app, app.family[p].rin, p == kSpousePos ? current_mrin(app) : 0);
 }
 
 void edit_notes_at_position(App& app) {

@@ -35,5 +35,8 @@ void edit_marriage_at_position(App& app);
 
 // Opens the notes of the individual at the current position; an empty position does nothing.
 void edit_notes_at_position(App& app);
+// Ctrl-E and Alt-V: "FACTS AND SOURCES" for the individual at the position, with the marriage
+// shown when it is the spouse.
+void facts_at_position(App& app);
 
 }  // namespace kledg

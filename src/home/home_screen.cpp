@@ -101,6 +101,8 @@ void run_command(App& app, HomeState& state, Key key) {
     edit_marriage_at_position(app);
   } else if (key.is_ctrl('N')) {
     edit_notes_at_position(app);
+  } else if (key.is_ctrl('E') || key.is_alt('V')) {
+    facts_at_position(app);
   } else if (key.is_fn(1)) {
     HELPER(app, 1);
   } else if (menu_for_key(key) >= 0) {

@@ -8,6 +8,8 @@
 #include "tools/duplicates.h"
 #include "tools/merge.h"
 #include "tools/relate.h"
+#include "tools/source_reports.h"
+#include "tools/sources.h"
 #include "tools/undo.h"
 
 namespace kledg {
@@ -32,6 +34,12 @@ const Menu& tools_menu() {
                                 tool("Merge Individuals", MERGE),
                                 tool("Possible Duplicates", DUPLICATES),
                                 tool("How are they related?", RELATE),
+                                tool("Sources", SOURCES),
+                                tool("Merge Sources", MERGESOURCES),
+                                tool("Individual Summary", SUMMARYREPORT),
+                                tool("Source List", SOURCEREPORT),
+                                tool("Facts Without Sources", NOSOURCEREPORT),
+                                tool("Find in Sources and Events", FINDKEPT),
                             }};
   return menu;
 }

@@ -16,7 +16,8 @@ constexpr ReportKind kCatalogue[] = {
     {kMissingInfoTitle, "missing.rpt"},    {kOrdinanceListTitle, "ordchk.rpt"},
     {kHistoryNotesTitle, "histnote.rpt"},  {kAddressListTitle, "address.rpt"},
     {kMailLabelsTitle, "mailing.rpt"},     {kDateCheckTitle, "datechk.rpt"},
-    {kDuplicatesTitle, "dupes.rpt"},
+    {kDuplicatesTitle, "dupes.rpt"},       {kSummaryTitle, "summary.rpt"},
+    {kSourceListTitle, "sources.rpt"},     {kNoSourcesTitle, "nosource.rpt"},
 };
 
 }  // namespace

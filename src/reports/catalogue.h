@@ -34,6 +34,9 @@ inline constexpr const char* kAddressListTitle = "ADDRESS LIST";
 inline constexpr const char* kMailLabelsTitle = "MAIL LABELS";
 inline constexpr const char* kDateCheckTitle = "DATE CHECK";
 inline constexpr const char* kDuplicatesTitle = "DUPLICATES";
+inline constexpr const char* kSummaryTitle = "IND SUMMARY";
+inline constexpr const char* kSourceListTitle = "SOURCE LIST";
+inline constexpr const char* kNoSourcesTitle = "NO SOURCES";
 
 // The catalogue entry of a title, compared exactly with trailing blanks ignored; nullptr when
 // the title is not in the catalogue.

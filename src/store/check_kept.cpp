@@ -106,7 +106,14 @@ std::string pointer_missing(DataSet& d, std::string_view value, const std::set<i
   char letter = 0;
   int n = kept_record_of_xref(id, &letter);
   if (n == 0) return "";
-  return records.count(n) != 0 ? "" : "kept record " + std::to_string(n);
+  if (records.count(n) == 0) return "kept record " + std::to_string(n);
+  // The letter names the kind of record: a citation cites a source, a source's REPO a
+  // repository. A record of another kind under that number is not what the line means.
+  std::vector<KeptLine> lines = kept_lines(d.kept, KeptOwner::kRecord, n);
+  if (!lines.empty() && kept_record_xref(lines[0].tag(), n) != value) {
+    return "kept record " + std::to_string(n) + " as " + std::string(1, letter);
+  }
+  return "";
 }
 
 bool place_missing(DataSet& d, int place) {

@@ -1,7 +1,7 @@
 #pragma once
 // The tools' command-line verbs: kledg undo, kledg redo, kledg merge RIN1 RIN2,
-// kledg duplicates, kledg relate RIN1 RIN2, kledg show RIN, kledg sources. Each opens and locks the data set of the
-// configured data directory as the GEDCOM commands do.
+// kledg duplicates, kledg relate RIN1 RIN2, kledg show RIN, kledg sources. Each opens and locks the
+// data set of the configured data directory as the GEDCOM commands do.
 
 #include <ostream>
 #include <string>

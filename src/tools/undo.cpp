@@ -253,6 +253,10 @@ std::string describe_step(DataSet& data, const UndoStep& step, bool redo) {
   if (counts[kHisId] > 0) others.push_back("notes");
   if (counts[kUsrId] > 0) others.push_back("user information");
   if (counts[kTlId] > 0) others.push_back("time line");
+  // Kept lines alone are a person's added events, citations or sources.
+  if (items.empty() && others.empty() && counts[kKeptId] > 0) {
+    others.push_back("events, citations and sources");
+  }
   std::string text = joined([&] {
     std::vector<std::string> all = items;
     all.insert(all.end(), others.begin(), others.end());

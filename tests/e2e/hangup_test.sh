@@ -74,4 +74,31 @@ sound "$dir"
 "$bin" -C "$dir" dump individ | grep -q "NAME=SMITH^John.*OCCUP=Farmer" ||
   fail "the occupation is not saved: $("$bin" -C "$dir" dump individ)"
 
+# 4. Ctrl-E and Alt-V reach "FACTS AND SOURCES" through the terminal; the pane is killed in
+# the event editor while the place is typed: the event is saved as Esc saves it.
+start "$term" "$dir"
+wait_row 10 "John SMITH" || fail "the key individual is not shown after SIGKILL"
+send M-v
+wait_for "FACTS AND SOURCES" || fail "Alt-V did not open the facts"
+send Escape
+wait_gone "FACTS AND SOURCES" || fail "Esc did not close the facts"
+send C-e
+wait_for "FACTS AND SOURCES" || fail "Ctrl-E did not open the facts"
+send IC
+wait_for "EVENT TYPES" || fail "Ins did not list the event types"
+send -l "Resi"
+send Enter
+wait_for "ADD EVENT" || fail "the event editor did not open"
+send Down
+send -l "1901"
+send Enter
+send -l "Cardiff"
+wait_for "Cardiff" || fail "the place is not shown"
+t kill-pane -t e2e
+poll released "$dir" || fail "the program did not end after the pane was killed in the event editor"
+sound "$dir"
+"$bin" -C "$dir" export "$work/facts.ged" >/dev/null || fail "export failed"
+tr -d '\r' <"$work/facts.ged" | grep -A2 "^1 RESI" | grep -q "^2 PLAC Cardiff" ||
+  fail "the event is not saved: $(cat "$work/facts.ged")"
+
 echo "PASS"

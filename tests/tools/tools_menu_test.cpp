@@ -22,9 +22,9 @@ using testing::TempDir;
 // Tools menu rows: Date Check, Draw Chart, Undo, Redo, Merge, Duplicates, Relationship.
 const std::string kUndo = "{F8}{Down}{Down}{Enter}";
 const std::string kRedo = "{F8}{Down}{Down}{Down}{Enter}";
-const std::string kMerge = "{F8}{End}{Up}{Up}{Enter}";
-const std::string kDuplicates = "{F8}{End}{Up}{Enter}";
-const std::string kRelate = "{F8}{End}{Enter}";
+const std::string kMerge = "{F8}{Down}{Down}{Down}{Down}{Down}{Enter}";
+const std::string kDuplicates = "{F8}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}";
+const std::string kRelate = "{F8}{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}";
 
 // John SMITH twice (the second with a birth date and an occupation), married to Mary.
 void build(const std::string& dir) {
