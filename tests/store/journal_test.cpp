@@ -284,15 +284,16 @@ TEST(JournalKillTest, KilledAtRandomMomentsLeavesOneWholeGeneration) {
   int last = 0;
   int inside_a_commit = 0;
   // Rounds go on until enough kills landed inside a commit, which is what this test is for.
-  for (int round = 0; round < 24 && inside_a_commit < 4; ++round) {
+  for (int round = 0; round < 64 && inside_a_commit < 4; ++round) {
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) child_commits(dir.path(), 0, last + 1);
-    // Once the child is committing (its first journal is there), a kill a few moments later.
+    // Once the child is committing (its first journal is there), a kill a moment later: from
+    // at once to 3 ms, since a commit may take well under a millisecond on a quick disk.
     const std::string journal = dir.path() + kJournalName;
     for (int wait = 0; wait < 3000 && ::access(journal.c_str(), F_OK) != 0; ++wait)
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1 + 5 * (round % 8)));
+    std::this_thread::sleep_for(std::chrono::microseconds(200 * (round % 16)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
