@@ -1,0 +1,133 @@
+#include "store/check_text.h"
+
+#include <cstdio>
+
+namespace kledg {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// One pass over the text fields of a record: finds (and with mend set, mends) the control bytes
+// of each field; changed says whether the record must be put back.
+class FieldScan {
+ public:
+  FieldScan(std::string record, bool mend, Lines* out)
+      : record_(std::move(record)), mend_(mend), out_(out) {}
+
+  template <int N>
+  void field(const char* name, Str<N>* s) {
+    const std::string_view v = s->view();
+    size_t at = 0;
+    while (at < v.size() && !is_control_byte(v[at])) ++at;
+    if (at == v.size()) return;
+    if (!mend_) {
+      char code[8];
+      std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(v[at]));
+      out_->push_back(record_ + ": " + name + " holds a control byte (" + code + " at character " +
+                      std::to_string(at + 1) + ")");
+      return;
+    }
+    *s = without_control_bytes(v);
+    out_->push_back(record_ + ": control bytes of " + name + " replaced by \"" +
+                    std::string(1, kControlStandIn) + "\"");
+    changed_ = true;
+  }
+  bool changed() const { return changed_; }
+
+ private:
+  std::string record_;
+  bool mend_;
+  Lines* out_;
+  bool changed_ = false;
+};
+
+void scan_individual(FieldScan& f, IND* r) {
+  f.field("NAME", &r->NAME);
+  f.field("SEX", &r->SEX);
+  f.field("OCCUP", &r->OCCUP);
+  f.field("FLAG1", &r->FLAG1);
+  f.field("FLAG2", &r->FLAG2);
+  f.field("FLAG3", &r->FLAG3);
+  f.field("FLAG4", &r->FLAG4);
+  f.field("BIRTHDATE", &r->BIRTHDATE);
+  f.field("CHRDATE", &r->CHRDATE);
+  f.field("DEATHDATE", &r->DEATHDATE);
+  f.field("BURDATE", &r->BURDATE);
+  f.field("BAPDATE", &r->BAPDATE);
+  f.field("BAPTEMP", &r->BAPTEMP);
+  f.field("ENDDATE", &r->ENDDATE);
+  f.field("ENDTEMP", &r->ENDTEMP);
+  f.field("SEALDATE", &r->SEALDATE);
+  f.field("SEALTEMP", &r->SEALTEMP);
+}
+
+void scan_marriage(FieldScan& f, MAR* r) {
+  f.field("MARDATE", &r->MARDATE);
+  f.field("SEALDATE", &r->SEALDATE);
+  f.field("SEALPLACE", &r->SEALPLACE);
+}
+
+void scan_place(FieldScan& f, PLA* r) {
+  f.field("NAME", &r->NAME);
+}
+
+void scan_note(FieldScan& f, HIS* r) {
+  f.field("NOTE", &r->NOTE);
+}
+
+void scan_address(FieldScan& f, ADD* r) {
+  f.field("NAME", &r->NAME);
+  f.field("ADD1", &r->ADD1);
+  f.field("ADD2", &r->ADD2);
+  f.field("ADD3", &r->ADD3);
+  f.field("PHONE", &r->PHONE);
+}
+
+void scan_user(FieldScan& f, USR* r) {
+  f.field("RTITLE", &r->RTITLE);
+  f.field("UNAME", &r->UNAME);
+  f.field("UADD1", &r->UADD1);
+  f.field("UADD2", &r->UADD2);
+  f.field("PHONE", &r->PHONE);
+  f.field("USTAKE", &r->USTAKE);
+  f.field("STAKENO", &r->STAKENO);
+}
+
+void scan_event(FieldScan& f, TL* r) {
+  f.field("NAME", &r->NAME);
+}
+
+template <typename R>
+void scan_file(Table<R>& table, const char* what, void (*scan)(FieldScan&, R*), bool mend,
+               Lines* out) {
+  for (int n = 1; n <= table.count(); ++n) {
+    R r;
+    if (!table.get(n, &r)) continue;
+    FieldScan f(std::string(what) + " " + std::to_string(n), mend, out);
+    scan(f, &r);
+    if (f.changed()) table.put(n, r);
+  }
+}
+
+void scan_data_set(DataSet& d, bool mend, Lines* out) {
+  scan_file(d.ind, "individual", scan_individual, mend, out);
+  scan_file(d.mar, "marriage", scan_marriage, mend, out);
+  scan_file(d.pla, "place", scan_place, mend, out);
+  scan_file(d.his, "note", scan_note, mend, out);
+  scan_file(d.add, "address", scan_address, mend, out);
+  scan_file(d.usr, "user information", scan_user, mend, out);
+  scan_file(d.tl, "time line event", scan_event, mend, out);
+}
+
+}  // namespace
+
+void check_control_text(DataSet& data, std::vector<std::string>* out) {
+  scan_data_set(data, false, out);
+}
+
+void repair_control_text(DataSet& data, std::vector<std::string>* out) {
+  scan_data_set(data, true, out);
+}
+
+}  // namespace kledg
