@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "store/text.h"
+
 namespace kledg {
 
 namespace {
@@ -69,6 +71,7 @@ void scan_marriage(FieldScan& f, MAR* r) {
 }
 
 void scan_place(FieldScan& f, PLA* r) {
+  if (is_freed_place(*r)) return;  // its name is the mark of a freed record
   f.field("NAME", &r->NAME);
 }
 
