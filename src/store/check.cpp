@@ -5,7 +5,6 @@
 #include "store/check_kept.h"
 #include "store/check_orphans.h"
 #include "store/check_roles.h"
-#include "store/check_text.h"
 #include "store/numbering.h"
 #include "store/text.h"
 
@@ -203,7 +202,6 @@ std::vector<std::string> check_data_set(DataSet& data) {
   check_orphans(data, &out);
   check_roles(data, &out);
   check_kept(data, &out);
-  check_control_text(data, &out);
   return out;
 }
 

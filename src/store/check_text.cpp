@@ -10,41 +10,30 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// One pass over the text fields of a record: finds (and with mend set, mends) the control bytes
-// of each field; changed says whether the record must be put back.
+// One pass over the text fields of a record, listing each that holds a control byte.
 class FieldScan {
  public:
-  FieldScan(std::string record, bool mend, Lines* out)
-      : record_(std::move(record)), mend_(mend), out_(out) {}
+  FieldScan(std::string record, Lines* out) : record_(std::move(record)), out_(out) {}
 
   template <int N>
-  void field(const char* name, Str<N>* s) {
+  void field(const char* name, const Str<N>* s) {
     const std::string_view v = s->view();
     size_t at = 0;
     while (at < v.size() && !is_control_byte(v[at])) ++at;
     if (at == v.size()) return;
-    if (!mend_) {
-      char code[8];
-      std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(v[at]));
-      out_->push_back(record_ + ": " + name + " holds a control byte (" + code + " at character " +
-                      std::to_string(at + 1) + ")");
-      return;
-    }
-    *s = without_control_bytes(v);
-    out_->push_back(record_ + ": control bytes of " + name + " replaced by \"" +
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(v[at]));
+    out_->push_back("warning: " + record_ + ": " + name + " holds a control byte (" + code +
+                    " at character " + std::to_string(at + 1) + "), which report files put as \"" +
                     std::string(1, kControlStandIn) + "\"");
-    changed_ = true;
   }
-  bool changed() const { return changed_; }
 
  private:
   std::string record_;
-  bool mend_;
   Lines* out_;
-  bool changed_ = false;
 };
 
-void scan_individual(FieldScan& f, IND* r) {
+void scan_individual(FieldScan& f, const IND* r) {
   f.field("NAME", &r->NAME);
   f.field("SEX", &r->SEX);
   f.field("OCCUP", &r->OCCUP);
@@ -64,22 +53,22 @@ void scan_individual(FieldScan& f, IND* r) {
   f.field("SEALTEMP", &r->SEALTEMP);
 }
 
-void scan_marriage(FieldScan& f, MAR* r) {
+void scan_marriage(FieldScan& f, const MAR* r) {
   f.field("MARDATE", &r->MARDATE);
   f.field("SEALDATE", &r->SEALDATE);
   f.field("SEALPLACE", &r->SEALPLACE);
 }
 
-void scan_place(FieldScan& f, PLA* r) {
+void scan_place(FieldScan& f, const PLA* r) {
   if (is_freed_place(*r)) return;  // its name is the mark of a freed record
   f.field("NAME", &r->NAME);
 }
 
-void scan_note(FieldScan& f, HIS* r) {
+void scan_note(FieldScan& f, const HIS* r) {
   f.field("NOTE", &r->NOTE);
 }
 
-void scan_address(FieldScan& f, ADD* r) {
+void scan_address(FieldScan& f, const ADD* r) {
   f.field("NAME", &r->NAME);
   f.field("ADD1", &r->ADD1);
   f.field("ADD2", &r->ADD2);
@@ -87,7 +76,7 @@ void scan_address(FieldScan& f, ADD* r) {
   f.field("PHONE", &r->PHONE);
 }
 
-void scan_user(FieldScan& f, USR* r) {
+void scan_user(FieldScan& f, const USR* r) {
   f.field("RTITLE", &r->RTITLE);
   f.field("UNAME", &r->UNAME);
   f.field("UADD1", &r->UADD1);
@@ -97,40 +86,30 @@ void scan_user(FieldScan& f, USR* r) {
   f.field("STAKENO", &r->STAKENO);
 }
 
-void scan_event(FieldScan& f, TL* r) {
+void scan_event(FieldScan& f, const TL* r) {
   f.field("NAME", &r->NAME);
 }
 
 template <typename R>
-void scan_file(Table<R>& table, const char* what, void (*scan)(FieldScan&, R*), bool mend,
-               Lines* out) {
+void scan_file(Table<R>& table, const char* what, void (*scan)(FieldScan&, const R*), Lines* out) {
   for (int n = 1; n <= table.count(); ++n) {
     R r;
     if (!table.get(n, &r)) continue;
-    FieldScan f(std::string(what) + " " + std::to_string(n), mend, out);
+    FieldScan f(std::string(what) + " " + std::to_string(n), out);
     scan(f, &r);
-    if (f.changed()) table.put(n, r);
   }
-}
-
-void scan_data_set(DataSet& d, bool mend, Lines* out) {
-  scan_file(d.ind, "individual", scan_individual, mend, out);
-  scan_file(d.mar, "marriage", scan_marriage, mend, out);
-  scan_file(d.pla, "place", scan_place, mend, out);
-  scan_file(d.his, "note", scan_note, mend, out);
-  scan_file(d.add, "address", scan_address, mend, out);
-  scan_file(d.usr, "user information", scan_user, mend, out);
-  scan_file(d.tl, "time line event", scan_event, mend, out);
 }
 
 }  // namespace
 
-void check_control_text(DataSet& data, std::vector<std::string>* out) {
-  scan_data_set(data, false, out);
-}
-
-void repair_control_text(DataSet& data, std::vector<std::string>* out) {
-  scan_data_set(data, true, out);
+void warn_control_text(DataSet& d, std::vector<std::string>* out) {
+  scan_file(d.ind, "individual", scan_individual, out);
+  scan_file(d.mar, "marriage", scan_marriage, out);
+  scan_file(d.pla, "place", scan_place, out);
+  scan_file(d.his, "note", scan_note, out);
+  scan_file(d.add, "address", scan_address, out);
+  scan_file(d.usr, "user information", scan_user, out);
+  scan_file(d.tl, "time line event", scan_event, out);
 }
 
 }  // namespace kledg

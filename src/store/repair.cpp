@@ -6,7 +6,6 @@
 #include "store/check_kept.h"
 #include "store/check_orphans.h"
 #include "store/check_roles.h"
-#include "store/check_text.h"
 #include "store/numbering.h"
 #include "store/repair_dates.h"
 #include "store/text.h"
@@ -265,7 +264,6 @@ void mend_notes_chains(DataSet& d, Changes* out) {
 std::vector<std::string> repair_data_set(DataSet& data) {
   Changes out;
   normalise_stored_dates(data, &out);
-  repair_control_text(data, &out);
   // Dropping dead references first leaves gaps that packing then closes, and the back links
   // go into the first free slot of a packed list.
   mend_individuals(data, &out);

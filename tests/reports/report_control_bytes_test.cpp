@@ -1,7 +1,6 @@
 // Data text holding control bytes (a crafted data file) reaches no report file raw: every report
 // of the Print1 and Print2 menus, made by the real program, puts such a byte as "?", while the
-// printer's codes of the configuration stay as they are; the checker lists such fields and its
-// repair mends them the same way.
+// printer's codes of the configuration stay as they are; kledg check names such fields.
 
 #include <gtest/gtest.h>
 
@@ -139,29 +138,28 @@ TEST(ReportControlBytesTest, NoControlByteOfDataReachesAReportFile) {
   }
 }
 
-TEST(ReportControlBytesTest, TheCheckerListsControlBytesAndItsRepairPutsThemAsQuestionMarks) {
+TEST(ReportControlBytesTest, TheCheckerWarnsOfControlBytesAndTheRepairKeepsThem) {
+  // A control byte is the code of a glyph (ESC is the left arrow): the data set is sound, and
+  // a repair keeps the text the user sees.
   TempDir dir;
   crafted_data_set(dir.path());
   std::string out, err;
-  EXPECT_NE(testing::run_kledg_args({"-C", dir.path(), "check"}, &out, &err), 0);
+  EXPECT_EQ(testing::run_kledg_args({"-C", dir.path(), "check"}, &out, &err), 0) << out;
   for (const char* finding :
-       {"individual 1: NAME holds a control byte (0x1B at character 3)",
-        "individual 1: OCCUP holds a control byte (0x1B at character 4)",
-        "individual 1: DEATHDATE holds", "individual 1: BAPTEMP holds",
-        "individual 2: NAME holds a control byte (0x07 at character 11)", "place 1: NAME holds",
-        "note 1: NOTE holds", "address 1: NAME holds", "address 1: ADD1 holds"}) {
+       {"warning: individual 1: NAME holds a control byte (0x1B at character 3), which report "
+        "files put as \"?\"",
+        "warning: individual 1: OCCUP holds a control byte (0x1B at character 4)",
+        "warning: individual 1: DEATHDATE holds", "warning: individual 1: BAPTEMP holds",
+        "warning: individual 2: NAME holds a control byte (0x07 at character 11)",
+        "warning: place 1: NAME holds", "warning: note 1: NOTE holds",
+        "warning: address 1: NAME holds", "warning: address 1: ADD1 holds"}) {
     EXPECT_NE(out.find(finding), std::string::npos) << finding << "\n" << out;
   }
   EXPECT_EQ(out.find("individual 3:"), std::string::npos) << out;
+  const std::string before = testing::read_file(dir.path() + "individ.dat");
   EXPECT_EQ(testing::run_kledg_args({"-C", dir.path(), "check", "--repair"}, &out, &err), 0)
       << out << err;
-  EXPECT_NE(out.find("individual 1: control bytes of NAME replaced by \"?\""), std::string::npos)
-      << out;
-  EXPECT_EQ(testing::run_kledg_args({"-C", dir.path(), "check"}, &out, &err), 0) << out;
-  testing::run_kledg_args({"-C", dir.path(), "dump", "individ"}, &out, &err);
-  EXPECT_NE(out.find("NAME=SM?[2JITH^Jo?hn"), std::string::npos) << out;
-  testing::run_kledg_args({"-C", dir.path(), "dump", "history"}, &out, &err);
-  EXPECT_NE(out.find("NOTE=A note ?[2J here?"), std::string::npos) << out;
+  EXPECT_EQ(testing::read_file(dir.path() + "individ.dat"), before);
 }
 
 }  // namespace
