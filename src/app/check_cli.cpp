@@ -2,6 +2,7 @@
 
 #include "store/check.h"
 #include "store/check_orphans.h"
+#include "store/check_text.h"
 #include "store/config.h"
 #include "store/data_set.h"
 #include "store/lock.h"
@@ -25,6 +26,7 @@ int report(DataSet& data, std::ostream& out) {
   print(problems, out);
   std::vector<std::string> warnings;
   warn_unlinked(data, &warnings);
+  warn_control_text(data, &warnings);
   print(warnings, out);
   return problems.empty() ? 0 : 1;
 }

@@ -49,7 +49,7 @@ std::vector<std::string> page_header(const ReportBasics& b, const std::string& n
   using P = PrinterCode;
   return {
       ReportLine()
-          .text(1, printer_codes(b.dr, {P::kInit, P::kBoldOff, P::k10Cpi, P::k6Lpi}), 60)
+          .codes(1, printer_codes(b.dr, {P::kInit, P::kBoldOff, P::k10Cpi, P::k6Lpi}), 60)
           .str(),
       ReportLine().text(18, b.title).str(),
       ReportLine().text(32, "AHNENTAFEL CHART for").str(),

@@ -13,6 +13,7 @@
 #include "reports/report_line.h"
 #include "reports/report_run.h"
 #include "reports/report_text.h"
+#include "store/text.h"
 
 namespace kledg {
 
@@ -38,12 +39,12 @@ std::vector<std::string> page_header(const ReportBasics& b, const std::string& n
   using P = PrinterCode;
   return {
       ReportLine()
-          .text(1, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi}), 60)
+          .codes(1, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi}), 60)
           .str(),
       ReportLine().text(18, b.title).str(),
       ReportLine().text(31, "DESCENDANTS CHART for").str(),
       ReportLine().text(18, centred(name, 50)).str(),
-      ReportLine().text(2, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi})).str(),
+      ReportLine().codes(2, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi})).str(),
       ReportLine().text(24, "GENERATION NUMBER").text(99, "Date:").text(105, b.date).str(),
       ReportLine().text(9, "1   2   3   4   5   6   7   8   9  10  11  12  13  14").str(),
       ReportLine().repeat(9, 113, '=').str(),
@@ -130,8 +131,9 @@ class DescendantsChart {
         Person& p = people_.emplace_back();
         p.rin = rin;
         p.ind = ind;
-        p.as_spouse = report_name(ind.NAME) + "-" + rin_field(rin);
-        p.line_start = p.as_spouse + " (" + ind.BIRTHDATE.str();
+        // Put as the other reports put data text, without its control bytes.
+        p.as_spouse = without_control_bytes(report_name(ind.NAME) + "-" + rin_field(rin));
+        p.line_start = p.as_spouse + " (" + without_control_bytes(ind.BIRTHDATE.view());
         slot = static_cast<int>(people_.size());
       }
     }

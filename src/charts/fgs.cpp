@@ -85,11 +85,11 @@ class PlainSheet : public SheetLayout {
     using P = PrinterCode;
     return {
         ReportLine()
-            .text(6, printer_codes(b_.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi}), 80)
+            .codes(6, printer_codes(b_.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi}), 80)
             .str(),
         ReportLine().text(13, b_.title).str(),
         ReportLine().text(23, "FAMILY GROUP RECORD - MRIN:").number(51, 5, sheet.mrin).str(),
-        ReportLine().text(6, printer_codes(b_.dr, {P::kBoldOff}), 80).str(),
+        ReportLine().codes(6, printer_codes(b_.dr, {P::kBoldOff}), 80).str(),
         ReportLine().text(9, "Date:").text(15, b_.date).text(68, "Page:").number(74, 2, page).str(),
     };
   }

@@ -67,11 +67,11 @@ class LdsSheet : public SheetLayout {
     using P = PrinterCode;
     return {
         ReportLine()
-            .text(17, printer_codes(b_.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi}), 80)
+            .codes(17, printer_codes(b_.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi}), 80)
             .str(),
         ReportLine().text(15, b_.title).str(),
         ReportLine().text(24, "FAMILY GROUP RECORD - MRIN:").number(52, 5, sheet.mrin).str(),
-        ReportLine().text(17, printer_codes(b_.dr, {P::kBoldOff, P::k16Cpi}), 80).str(),
+        ReportLine().codes(17, printer_codes(b_.dr, {P::kBoldOff, P::k16Cpi}), 80).str(),
         ReportLine()
             .text(60, "Date:")
             .text(66, b_.date)

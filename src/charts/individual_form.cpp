@@ -52,10 +52,10 @@ std::vector<std::string> page_header(const ReportBasics& b, const IND& ind, int 
   std::string number = std::to_string(rin);
   number.insert(0, number.size() < 5 ? 5 - number.size() : 0, ' ');
   return {
-      ReportLine().text(1, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi}), 80).str(),
+      ReportLine().codes(1, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi}), 80).str(),
       ReportLine().text(34, "INDIVIDUAL FORM").str(),
       ReportLine().text(21, centred(form_name(ind) + "-" + number, 40)).str(),
-      ReportLine().text(1, printer_codes(b.dr, {P::kBoldOff}), 80).str(),
+      ReportLine().codes(1, printer_codes(b.dr, {P::kBoldOff}), 80).str(),
       ReportLine().text(58, "Date:").text(64, b.date).str(),
       rule('='),
   };

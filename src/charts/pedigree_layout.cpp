@@ -107,10 +107,10 @@ std::vector<std::string> pedigree_header(const ReportBasics& b, const USR& usr,
   on_chart.text(11, "Stake:").text(18, usr.USTAKE.view(), 30).text(106, "on chart No.");
   number_or_blank(on_chart, 119, 4, request.on_chart);
   return {
-      ReportLine().text(9, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi})).str(),
+      ReportLine().codes(9, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi})).str(),
       ReportLine().text(17, b.title).str(),
       ReportLine().text(34, "PEDIGREE CHART").str(),
-      ReportLine().text(9, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi})).str(),
+      ReportLine().codes(9, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi})).str(),
       chart_no.str(),
       ReportLine().text(11, usr.UNAME.view(), 30).str(),
       ReportLine().text(11, usr.UADD1.view(), 30).str(),

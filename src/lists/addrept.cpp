@@ -50,19 +50,19 @@ std::string day_month_year(const std::string& report_date) {
 
 // The form feed followed by the initialisation code, in the address list's 60 columns.
 std::string list_form_feed(const DR& dr) {
-  return ReportLine().text(1, std::string(1, kFormFeed) + dr.F6.clip(), 60).str();
+  return ReportLine().codes(1, std::string(1, kFormFeed) + dr.F6.clip(), 60).str();
 }
 
 std::vector<std::string> list_header(const ReportBasics& b) {
   using P = PrinterCode;
   return {
       ReportLine()
-          .text(1, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi}), 80)
+          .codes(1, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi}), 80)
           .str(),
       std::string(),
       ReportLine().text(16, b.title).str(),
       ReportLine().text(35, "ADDRESS LIST").str(),
-      ReportLine().text(1, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi})).str(),
+      ReportLine().codes(1, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi})).str(),
       ReportLine().text(7, "Date:").text(13, day_month_year(b.date)).str(),
       ReportLine().repeat(7, 117, '=').str(),
       std::string(),
@@ -131,7 +131,7 @@ void create_labels(App& app) {
   const ReportBasics& b = run.basics();
   LineSink& out = run.output();
   using P = PrinterCode;
-  out.line(ReportLine().text(1, printer_codes(b.dr, {P::kInit, P::k10Cpi})).str());
+  out.line(ReportLine().codes(1, printer_codes(b.dr, {P::kInit, P::k10Cpi})).str());
   for_each_entry(app, run, [&](const ADD& add) {
     for (const std::string& line : label(add)) out.line(line);
   });

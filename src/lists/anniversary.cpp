@@ -40,10 +40,10 @@ ReportDialogLayout dialog_spec() {
 std::vector<std::string> page_header(const ReportBasics& b) {
   using P = PrinterCode;
   return {
-      ReportLine().text(3, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi})).str(),
+      ReportLine().codes(3, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi})).str(),
       ReportLine().text(15, b.title).str(),
       ReportLine().text(31, "ANNIVERSARY LIST").str(),
-      ReportLine().text(3, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi})).str(),
+      ReportLine().codes(3, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi})).str(),
       ReportLine().text(83, "Date:").text(89, b.date).str(),
       std::string(),
       ReportLine().text(87, "Wedding Years").str(),

@@ -45,7 +45,7 @@ std::vector<std::string> page_header(const ReportBasics& b) {
   using P = PrinterCode;
   return {
       ReportLine()
-          .text(3, printer_codes(b.dr, {P::kInit, P::kBoldOff, P::k10Cpi, P::k6Lpi}), 60)
+          .codes(3, printer_codes(b.dr, {P::kInit, P::kBoldOff, P::k10Cpi, P::k6Lpi}), 60)
           .str(),
       ReportLine().text(16, b.title).str(),
       ReportLine().text(34, "BIRTHDAY LIST").str(),

@@ -37,11 +37,11 @@ std::vector<std::string> page_header(const ReportBasics& b) {
   using P = PrinterCode;
   return {
       ReportLine()
-          .text(11, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi}), 80)
+          .codes(11, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi}), 80)
           .str(),
       ReportLine().text(14, b.title).str(),
       ReportLine().text(33, "HISTORY NOTES").str(),
-      ReportLine().text(11, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi})).str(),
+      ReportLine().codes(11, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi})).str(),
       ReportLine().text(89, "Date:").text(95, b.date).str(),
       ReportLine().text(12, "RIN   Name                                      History Notes").str(),
       ReportLine().repeat(11, 114, '=').str(),

@@ -33,7 +33,7 @@ ReportDialogLayout dialog_spec() {
 std::vector<std::string> page_header(const ReportBasics& b) {
   using P = PrinterCode;
   return {
-      ReportLine().text(3, printer_codes(b.dr, {P::kInit, P::kBoldOff, P::k10Cpi, P::k6Lpi})).str(),
+      ReportLine().codes(3, printer_codes(b.dr, {P::kInit, P::kBoldOff, P::k10Cpi, P::k6Lpi})).str(),
       ReportLine().text(17, b.title).str(),
       ReportLine().text(30, "MISSING INFORMATION LIST").str(),
       std::string(),

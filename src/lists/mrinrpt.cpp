@@ -34,11 +34,11 @@ std::vector<std::string> page_header(const ReportBasics& b) {
   using P = PrinterCode;
   return {
       ReportLine()
-          .text(9, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi}), 80)
+          .codes(9, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi}), 80)
           .str(),
       ReportLine().text(15, b.title).str(),
       ReportLine().text(29, "MARRIAGE RECORD REPORT").str(),
-      ReportLine().text(9, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi}), 80).str(),
+      ReportLine().codes(9, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi}), 80).str(),
       ReportLine().text(109, "Date:").text(115, b.date).str(),
       ReportLine().repeat(9, 122, '=').str(),
       ReportLine()

@@ -37,11 +37,11 @@ ReportDialogLayout dialog_spec() {
 std::vector<std::string> page_header(const ReportBasics& b, const std::string& ancestors_of) {
   using P = PrinterCode;
   return {
-      ReportLine().text(9, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi})).str(),
+      ReportLine().codes(9, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi})).str(),
       ReportLine().text(15, b.title).str(),
       ReportLine().text(30, "ORDINANCE CHECK LIST").str(),
       ReportLine().text(15, ancestors_of).str(),
-      ReportLine().text(9, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi})).str(),
+      ReportLine().codes(9, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi})).str(),
       ReportLine().text(104, "Date:").text(110, b.date).str(),
       ReportLine().repeat(9, 121, '=').str(),
       ReportLine()

@@ -49,10 +49,10 @@ std::vector<std::string> page_header(const ReportBasics& b) {
   const char* labels[] = {"1700", "1750", "1800", "1850", "1900", "1950", "2000", "2050"};
   for (int i = 0; i < 8; ++i) years.text(54 + 10 * i, labels[i]);
   return {
-      ReportLine().text(1, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi})).str(),
+      ReportLine().codes(1, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi})).str(),
       ReportLine().text(16, b.title).str(),
       ReportLine().text(35, "TIME LINE").str(),
-      ReportLine().text(1, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi}), 30).str(),
+      ReportLine().codes(1, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi}), 30).str(),
       ReportLine().text(106, "Date:").text(112, b.date).str(),
       std::string(),
       years.str(),

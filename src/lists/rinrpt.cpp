@@ -65,12 +65,12 @@ std::vector<std::string> page_header(const ReportBasics& b, const Mode& m, Layou
   using P = PrinterCode;
   return {
       ReportLine()
-          .text(9, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi}), 80)
+          .codes(9, printer_codes(b.dr, {P::kInit, P::kBoldOn, P::k10Cpi, P::k8Lpi}), 80)
           .str(),
       ReportLine().text(15, b.title).str(),
       ReportLine().text(28, "INDIVIDUAL RECORD REPORT").str(),
       ReportLine().text(15, m.sorted_by).str(),
-      ReportLine().text(9, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi}), 80).str(),
+      ReportLine().codes(9, printer_codes(b.dr, {P::kBoldOff, P::k16Cpi}), 80).str(),
       ReportLine().text(113, "Date:").text(119, b.date).str(),
       ReportLine().repeat(9, 122, '=').str(),
       column_heading(b.dr, layout),

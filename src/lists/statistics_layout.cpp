@@ -53,7 +53,7 @@ class Block {
 void page_top(Block& out, const ReportBasics& b) {
   using P = PrinterCode;
   out.set(1,
-          ReportLine().text(1, printer_codes(b.dr, {P::kInit, P::kBoldOff, P::k10Cpi, P::k6Lpi})));
+          ReportLine().codes(1, printer_codes(b.dr, {P::kInit, P::kBoldOff, P::k10Cpi, P::k6Lpi})));
   out.set(2, ReportLine().text(16, b.title));
   out.set(3, ReportLine().text(31, "STATISTICS REPORT"));
   out.set(4, ReportLine().text(55, "Date:").text(61, b.date));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "store/text.h"
+
 namespace kledg {
 
 void ReportLine::put(int col, std::string_view s) {
@@ -31,15 +33,24 @@ bool ReportLine::room_at(int from, int col) const {
   return true;
 }
 
-ReportLine& ReportLine::text(int col, std::string_view s, int width) {
+void ReportLine::field(int col, std::string_view s, int width) {
   col = moved(col);
   if (width <= 0) {
     put(col, s);
-    return *this;
+    return;
   }
   std::string field(s.substr(0, static_cast<size_t>(width)));
   field.resize(static_cast<size_t>(width), ' ');
   put(col, field);
+}
+
+ReportLine& ReportLine::text(int col, std::string_view s, int width) {
+  field(col, without_control_bytes(s), width);
+  return *this;
+}
+
+ReportLine& ReportLine::codes(int col, std::string_view s, int width) {
+  field(col, s, width);
   return *this;
 }
 

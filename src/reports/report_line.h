@@ -26,8 +26,12 @@ class ReportLine {
   ReportLine() = default;
 
   // Puts text from column col. With a width the text is cut or blank-padded to it, so the
-  // field is always width columns; without one the text is written as it is.
+  // field is always width columns; without one the text is written as it is. A control byte of
+  // the text (data can hold one) is put as "?", so that no code of a data file reaches the
+  // terminal or printer that reads the report.
   ReportLine& text(int col, std::string_view s, int width = 0);
+  // The same for the printer's codes of the configuration, which are put as they are.
+  ReportLine& codes(int col, std::string_view s, int width = 0);
   // Puts value right-aligned in the width columns from col. A value with more digits than the
   // width grows to the left over blanks, keeping its last digit in place; where that would
   // touch the text before it (or pass column 1), the value moves right to keep one blank
@@ -41,6 +45,7 @@ class ReportLine {
 
  private:
   void put(int col, std::string_view s);
+  void field(int col, std::string_view s, int width);
   int moved(int col) const;
   bool room_at(int from, int col) const;
 

@@ -160,4 +160,12 @@ std::string death_text(const IND& ind) {
   return ind.DEATHDATE.blank() ? ind.BURDATE.clip() : ind.DEATHDATE.clip();
 }
 
+std::string without_control_bytes(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (is_control_byte(c)) c = kControlStandIn;
+  }
+  return out;
+}
+
 }  // namespace kledg

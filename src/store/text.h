@@ -77,4 +77,16 @@ std::string flag_value(std::string_view typed);
 std::string birth_text(const IND& ind);
 std::string death_text(const IND& ind);
 
+// What stands for a control byte of data text where it would otherwise be written raw: "?" is
+// the same byte in every code page and terminal, and no printer reads it as a code.
+inline constexpr char kControlStandIn = '?';
+
+inline bool is_control_byte(char c) {
+  const unsigned char b = static_cast<unsigned char>(c);
+  return b < 0x20 || b == 0x7F;
+}
+
+// The text with each control byte replaced by kControlStandIn.
+std::string without_control_bytes(std::string_view text);
+
 }  // namespace kledg

@@ -61,7 +61,8 @@ class ToPrintTest : public ::testing::Test {
 TEST_F(ToPrintTest, LinesGoOutAsStoredWithThe80And132ColumnRules) {
   DR dr;
   testing::set_printer_codes(&dr);
-  const std::string setup = ReportLine().text(9, printer_codes(dr, {PrinterCode::kInit}), 80).str();
+  const std::string setup =
+      ReportLine().codes(9, printer_codes(dr, {PrinterCode::kInit}), 80).str();
   write({setup, "short", std::string(80, 'a'), std::string(81, 'b'), std::string(140, 'c'), "",
          form_feed_line(dr)});
   testing::write_file(out(), "EARLIER\n");
