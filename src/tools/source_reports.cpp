@@ -43,7 +43,7 @@ PageLayout page_spec(const ReportBasics& b, const std::string& heading) {
     using P = PrinterCode;
     return std::vector<std::string>{
         ReportLine()
-            .text(3, printer_codes(b.dr, {P::kInit, P::kBoldOff, P::k10Cpi, P::k6Lpi}))
+            .codes(3, printer_codes(b.dr, {P::kInit, P::kBoldOff, P::k10Cpi, P::k6Lpi}))
             .str(),
         ReportLine().text(17, b.title).str(),
         ReportLine().text(40 - static_cast<int>(heading.size()) / 2, heading).str(),
