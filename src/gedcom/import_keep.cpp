@@ -282,6 +282,9 @@ class Keeper {
 
 KeepOutcome Keeper::run() {
   map_identifiers();
+  // Room for about a kept record a line of the file, so kept.dat is not copied as it grows
+  // (the pages not reached are never touched).
+  data_.kept.file().reserve(static_cast<int>(std::count(in_.utf8.begin(), in_.utf8.end(), '\n')));
   size_t indi = 0, fam = 0;
   int own = last_kept_record(data_.kept);
   bool submitter_seen = false;
@@ -735,7 +738,11 @@ void Keeper::keep_individual(const Node& o, int rin) {
   GedcomWriter& w = writer_;
   w.clear();
   families_.assign(static_cast<size_t>(data_.mar.count()) + 1, false);
-  write_individual(w, data_, rin, ind_, &families_);
+  // Without an ADDR or PHON line in the file, what the export writes of the address is
+  // compared with nothing (a kept line beside it is compared, so it is still written then).
+  bool address = false;
+  for (const Node& k : o.kids) address = address || k.tag == "ADDR" || k.tag == "PHON";
+  write_individual(w, data_, rin, ind_, &families_, address);
   Ctx c;
   c.kind = KeptOwner::kIndividual;
   c.owner = rin;
