@@ -439,6 +439,15 @@ int Keeper::place_for(std::string_view value) {
 void Keeper::add_text_lines(const Node& n, const Ctx& c, std::string_view value, int* count) {
   // A CONC joins the text of the line before it, so the export splits the whole line where it
   // may: split as the file had it, the blanks at the ends of its pieces would be lost.
+  if (!has_continuation(n)) {
+    std::string text(n.tag);
+    if (!value.empty()) {
+      text += ' ';
+      text += value;
+    }
+    add(c, 'L', n.level, std::move(text));
+    return;
+  }
   struct Text {
     int level;
     std::string tag;
