@@ -62,7 +62,8 @@ class RecordStream {
   bool next(Node* out) {
     while (have_ && line_.level != 0) advance();  // lines outside any record
     if (!have_ || line_.tag == "TRLR") return false;
-    *out = Node();
+    // The record's own list keeps its room from the record before.
+    out->kids.clear();
     rewritten_.clear();
     fill(out);
     std::vector<Node*>& stack = stack_;
@@ -271,6 +272,7 @@ class Keeper {
   std::unordered_map<std::string, std::string> ids_;  // file identifier -> written identifier
   std::unordered_map<std::string, std::string> note_texts_;  // by identifier
   GedcomWriter writer_;                                      // reused for the export of each record
+  Node export_;  // the export read back, reused likewise
   std::vector<bool> families_;
   std::vector<KEPT> pending_;  // the records to add, in order
   std::set<std::string> unwritten_;
@@ -323,6 +325,7 @@ void Keeper::map_identifiers() {
   std::string_view raw;
   int number = 0;
   std::string* note = nullptr;  // the text of the note record being read
+  ids_.reserve(in_.rins.size() + in_.mrins.size());
   while (lines.next(&raw, &number)) {
     GedcomLine line;
     if (!parse_gedcom_line(raw, &line)) continue;
@@ -733,13 +736,13 @@ void Keeper::keep_group(const std::vector<const Node*>& group, const Ctx& c, int
 }
 
 // The export of what the data set holds for a record, read back as lines (views into text).
-Node exported(std::string_view text) {
+const Node& exported(std::string_view text, Node* r) {
   RecordStream stream(text);
-  Node r;
-  while (stream.next(&r)) {
-    if (r.tag == "INDI" || r.tag == "FAM" || r.tag == "SUBM") return r;
+  while (stream.next(r)) {
+    if (r->tag == "INDI" || r->tag == "FAM" || r->tag == "SUBM") return *r;
   }
-  return Node();
+  *r = Node();
+  return *r;
 }
 
 void Keeper::keep_individual(const Node& o, int rin) {
@@ -756,7 +759,7 @@ void Keeper::keep_individual(const Node& o, int rin) {
   c.kind = KeptOwner::kIndividual;
   c.owner = rin;
   c.path = "INDI";
-  match_kids(exported(w.text()), o, c, true);
+  match_kids(exported(w.text(), &export_), o, c, true);
 }
 
 void Keeper::keep_family(const Node& o, int mrin) {
@@ -768,7 +771,7 @@ void Keeper::keep_family(const Node& o, int mrin) {
   c.kind = KeptOwner::kFamily;
   c.owner = mrin;
   c.path = "FAM";
-  match_kids(exported(w.text()), o, c, true);
+  match_kids(exported(w.text(), &export_), o, c, true);
 }
 
 void Keeper::keep_submitter(const Node& o) {
@@ -780,7 +783,7 @@ void Keeper::keep_submitter(const Node& o) {
   c.kind = KeptOwner::kSubmitter;
   c.owner = 1;
   c.path = "SUBM";
-  match_kids(exported(w.text()), o, c, true);
+  match_kids(exported(w.text(), &export_), o, c, true);
 }
 
 void Keeper::keep_record(const Node& o, int number) {
