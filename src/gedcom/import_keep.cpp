@@ -284,9 +284,6 @@ class Keeper {
 
 KeepOutcome Keeper::run() {
   map_identifiers();
-  // Room for about a kept record a line of the file, so kept.dat is not copied as it grows
-  // (the pages not reached are never touched).
-  data_.kept.file().reserve(static_cast<int>(std::count(in_.utf8.begin(), in_.utf8.end(), '\n')));
   size_t indi = 0, fam = 0;
   int own = last_kept_record(data_.kept);
   bool submitter_seen = false;
