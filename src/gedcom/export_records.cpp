@@ -207,16 +207,16 @@ bool find_address(DataSet& data, int rin, const IND& ind, ADD* out) {
   for (int ord = data.add.key_lower_bound_value(ANAMEKEY, key);
        ord <= data.add.key_size(ANAMEKEY) && data.add.key_value_at(ANAMEKEY, ord) == key; ++ord) {
     ADD entry = data.add.at(data.add.key_record(ANAMEKEY, ord));
+    int rank = 1 + (entry.NAME.view() == ind.NAME.view() ? 1 : 0) + (entry.RIN == rin ? 2 : 0);
+    // Only a better one counts, so the owner is looked up for that one alone.
+    if (rank <= best_rank) continue;
     IND owner;
     const bool someone_elses = entry.RIN != rin && entry.RIN > 0 &&
                                data.ind.get(entry.RIN, &owner) && !is_deleted(owner) &&
                                text_key(owner.NAME.view()) == key;
     if (someone_elses) continue;
-    int rank = 1 + (entry.NAME.view() == ind.NAME.view() ? 1 : 0) + (entry.RIN == rin ? 2 : 0);
-    if (rank > best_rank) {
-      best_rank = rank;
-      *out = entry;
-    }
+    best_rank = rank;
+    *out = entry;
   }
   return best_rank > 0;
 }
@@ -272,7 +272,7 @@ void write_submitter_kept(GedcomWriter& w, DataSet& data) {
 }
 
 void write_individual(GedcomWriter& w, DataSet& data, int rin, const IND& ind,
-                      std::vector<bool>* families) {
+                      std::vector<bool>* families, bool address) {
   w.line("0 " + gedcom_xref('I', rin) + " INDI");
   // Most records keep nothing beside them; they are written without looking further.
   KeptSet kept(data, KeptOwner::kIndividual, rin);
@@ -294,7 +294,7 @@ void write_individual(GedcomWriter& w, DataSet& data, int rin, const IND& ind,
     w.line("1 SEX", sex == "M" || sex == "F" ? sex : "U");
   }
   if (k != nullptr) k->write(w, kSlotSex);
-  write_address(w, data, rin, ind, k);
+  if (address || k != nullptr) write_address(w, data, rin, ind, k);
   if (!ind.OCCUP.blank()) write_field(w, "1 OCCU", ind.OCCUP.clip(), k, kSlotOccu, "OCCU");
   if (k != nullptr) k->write(w, kSlotOccu);
   write_event(w, data, "1 BIRT", ind.BIRTHDATE, ind.BIRTHPLACE, k, kSlotBirt);

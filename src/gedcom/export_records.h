@@ -29,9 +29,10 @@ void write_submitter_kept(GedcomWriter& w, DataSet& data);
 
 // The record of individual rin. The MRIN of every family it names is marked in *families
 // (indexed by MRIN); a family that will not be written (none, or without husband and wife) is
-// not named.
+// not named. address false leaves the address out when nothing is kept beside the record (for
+// a comparison with a record of a file that has none).
 void write_individual(GedcomWriter& w, DataSet& data, int rin, const IND& ind,
-                      std::vector<bool>* families);
+                      std::vector<bool>* families, bool address = true);
 
 // True when the individual has a sealing to parents but no parents' family that is written:
 // the sealing goes out as the extension _SLGC.

@@ -198,6 +198,9 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   }
   SecondHalf second(progress);
   ApplyOutcome outcome = apply_records(model, data, log, second);
+  result.trailer = model.trailer;
+  // The records are written: their model is let go before kept.dat grows.
+  model = ImportModel();
   // What the records cannot hold is kept beside them, from the text itself.
   KeepInput keep;
   keep.utf8 = utf8;
@@ -211,7 +214,6 @@ ImportResult import_gedcom(FileSystem& fs, std::string_view bytes, const std::st
   result.counts = outcome.counts;
   result.full_files = outcome.full_files;
   result.not_held = outcome.not_held;
-  result.trailer = model.trailer;
   result.cut = log.cut_count();
   result.replaced = log.replaced_count();
   result.ignored = log.ignored_count();

@@ -1,6 +1,7 @@
 #include "gedcom/import_keep.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -16,12 +17,13 @@ namespace kledg {
 
 namespace {
 
-// One line of a file with the lines under it.
+// One line of a file with the lines under it. The texts are views into the text read (or into
+// the stream's own copies of values it rewrote), which outlives the node.
 struct Node {
   int level = 0;
-  std::string xref;
-  std::string tag;
-  std::string value;
+  std::string_view xref;
+  std::string_view tag;
+  std::string_view value;
   std::vector<Node> kids;
 };
 
@@ -29,14 +31,21 @@ bool continues(const Node& n) {
   return n.tag == "CONC" || n.tag == "CONT";
 }
 
+bool same_facts(std::vector<std::string>* a, std::vector<std::string>* b) {
+  if (a->size() != b->size()) return false;
+  std::sort(a->begin(), a->end());
+  std::sort(b->begin(), b->end());
+  return *a == *b;
+}
+
 // The export writes a sealing to parents without a parents' family as _SLGC: it stands for the
 // file's SLGC.
-bool same_tag(const std::string& exported, const std::string& original) {
+bool same_tag(std::string_view exported, std::string_view original) {
   return exported == original || (exported == "_SLGC" && original == "SLGC");
 }
 
 // A GEDCOM 7 sealing's FAMC @VOID@ says only that there is no family: nothing to keep.
-bool says_nothing(const Node& n, const std::string& path) {
+bool says_nothing(const Node& n, std::string_view path) {
   return n.tag == "FAMC" && n.value == "@VOID@" && path.size() >= 5 &&
          path.compare(path.size() - 5, 5, ".SLGC") == 0;
 }
@@ -48,13 +57,17 @@ class RecordStream {
   explicit RecordStream(std::string_view text, bool seven = false) : lines_(text), seven_(seven) {
     advance();
   }
-  // The next record; false after the last.
+  // The next record; false after the last. The values the stream rewrote for the record before
+  // are gone.
   bool next(Node* out) {
     while (have_ && line_.level != 0) advance();  // lines outside any record
     if (!have_ || line_.tag == "TRLR") return false;
-    *out = Node();
+    // The record's own list keeps its room from the record before.
+    out->kids.clear();
+    rewritten_.clear();
     fill(out);
-    std::vector<Node*> stack = {out};
+    std::vector<Node*>& stack = stack_;
+    stack.assign(1, out);
     for (advance(); have_ && line_.level > 0; advance()) {
       while (stack.size() > 1 && stack.back()->level >= line_.level) stack.pop_back();
       stack.back()->kids.emplace_back();
@@ -76,33 +89,41 @@ class RecordStream {
       }
     }
   }
-  void fill(Node* n) const {
+  void fill(Node* n) {
     n->level = line_.level;
-    n->xref = std::string(line_.xref);
-    n->tag = std::string(line_.tag);
-    n->value = seven_ ? seven_value_as_55(line_.value) : std::string(line_.value);
+    n->xref = line_.xref;
+    n->tag = line_.tag;
+    n->value = line_.value;
+    // Only a value with "@@" in it reads otherwise in the 5.5 form.
+    if (seven_ && line_.value.find("@@") != std::string_view::npos) {
+      rewritten_.push_back(seven_value_as_55(line_.value));
+      n->value = rewritten_.back();
+    }
   }
 
   LineSplitter lines_;
   GedcomLine line_;
   bool have_ = false;
   bool seven_ = false;
+  std::deque<std::string> rewritten_;  // a deque: its strings stay where they are
+  std::vector<Node*> stack_;
 };
 
-// The records of a short text (an export of one record), up to its TRLR.
-std::vector<Node> parse_records(std::string_view text) {
-  std::vector<Node> records;
-  RecordStream stream(text);
-  Node r;
-  while (stream.next(&r)) records.push_back(std::move(r));
-  return records;
+bool has_continuation(const Node& n) {
+  for (const Node& k : n.kids) {
+    if (continues(k)) return true;
+  }
+  return false;
 }
 
 // The value with its CONC and CONT lines, CONT as a line break.
 std::string joined(const Node& n) {
-  std::string v = n.value;
+  std::string v(n.value);
   for (const Node& k : n.kids) {
-    if (k.tag == "CONT") v += "\n" + k.value;
+    if (k.tag == "CONT") {
+      v += '\n';
+      v += k.value;
+    }
     if (k.tag == "CONC") v += k.value;
   }
   return v;
@@ -112,6 +133,7 @@ std::string joined(const Node& n) {
 // letters in capitals.
 std::string norm(std::string_view v) {
   std::string out;
+  out.reserve(v.size());
   bool blank = false;
   for (size_t i = 0; i < v.size(); ++i) {
     char c = v[i];
@@ -125,6 +147,18 @@ std::string norm(std::string_view v) {
     out.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
   }
   return out;
+}
+
+// norm(joined(n)) without the copy when there is nothing to join.
+std::string normed(const Node& n) {
+  return has_continuation(n) ? norm(joined(n)) : norm(n.value);
+}
+
+std::string dotted(std::string_view path, std::string_view tag) {
+  std::string p(path);
+  p += '.';
+  p += tag;
+  return p;
 }
 
 int event_slot(std::string_view tag) {
@@ -153,7 +187,7 @@ int pointer_number(std::string_view value) {
 // Where under its record a level-1 line of the export stands.
 void slot_of(KeptOwner owner, const Node& e, int* slot, int* index) {
   *index = 0;
-  const std::string& t = e.tag;
+  const std::string_view t = e.tag;
   int event = event_slot(t);
   if (event >= 0) {
     *slot = event;
@@ -200,26 +234,33 @@ class Keeper {
   };
 
   void map_identifiers();
-  std::string mapped(std::string_view value) const;
+  // A pointer as the export writes it; any other value as it is.
+  std::string_view mapped_view(std::string_view value) const;
+  std::string mapped(std::string_view value) const { return std::string(mapped_view(value)); }
+  // norm(mapped(joined(o))): a line of the file as it is compared with the export's.
+  std::string compared(const Node& o) const;
   void keep_individual(const Node& o, int rin);
   void keep_family(const Node& o, int mrin);
   void keep_submitter(const Node& o);
   void keep_record(const Node& o, int number);
   void match_kids(const Node& e, const Node& o, const Ctx& c, bool top);
-  void match_node(const Node& e, const Node& o, const Ctx& c);
+  // want and got: normed(e) and compared(o).
+  void match_node(const Node& e, const Node& o, const Ctx& c, const std::string& want,
+                  const std::string& got);
   void value_differs(const Node& e, const Node& o, const Ctx& c);
   bool stored_of(const Ctx& c, std::string_view tag, std::string* out);
   // Keeps a line and everything under it; counted in the log under its path.
   void keep_subtree(const Node& n, const Ctx& c);
   void keep_lines(const Node& n, const Ctx& c, int* count);
   // Adds a line (its value given) with its CONT lines, each with the CONC lines that join it.
-  void add_text_lines(const Node& n, const Ctx& c, const std::string& first, int* count);
+  void add_text_lines(const Node& n, const Ctx& c, std::string_view first, int* count);
   // Keeps the line alone, with its CONC and CONT lines.
   void keep_line_only(const Node& n, const Ctx& c);
   void add(const Ctx& c, char kind, int level, std::string text, int place = 0);
   int place_for(std::string_view value);
   // The facts of some lines, as a comparison of what two files hold sees them.
-  void facts(const Node& n, const std::string& path, std::multiset<std::string>* out) const;
+  // Sorted, they compare as two multisets would.
+  void facts(const Node& n, const std::string& path, std::vector<std::string>* out) const;
   std::string resolved(const Node& n) const;
   void keep_group(const std::vector<const Node*>& group, const Ctx& c, int slot,
                   const std::string& stored, const char* tag);
@@ -231,6 +272,7 @@ class Keeper {
   std::unordered_map<std::string, std::string> ids_;  // file identifier -> written identifier
   std::unordered_map<std::string, std::string> note_texts_;  // by identifier
   GedcomWriter writer_;                                      // reused for the export of each record
+  Node export_;  // the export read back, reused likewise
   std::vector<bool> families_;
   std::vector<KEPT> pending_;  // the records to add, in order
   std::set<std::string> unwritten_;
@@ -280,6 +322,7 @@ void Keeper::map_identifiers() {
   std::string_view raw;
   int number = 0;
   std::string* note = nullptr;  // the text of the note record being read
+  ids_.reserve(in_.rins.size() + in_.mrins.size());
   while (lines.next(&raw, &number)) {
     GedcomLine line;
     if (!parse_gedcom_line(raw, &line)) continue;
@@ -323,11 +366,17 @@ void Keeper::map_identifiers() {
   }
 }
 
-std::string Keeper::mapped(std::string_view value) const {
+std::string_view Keeper::mapped_view(std::string_view value) const {
   std::string_view xref = pointer_of(value);
-  if (xref.empty()) return std::string(value);
+  if (xref.empty()) return value;
   auto it = ids_.find(std::string(xref));
-  return it == ids_.end() ? std::string(value) : it->second;
+  return it == ids_.end() ? value : std::string_view(it->second);
+}
+
+std::string Keeper::compared(const Node& o) const {
+  if (!has_continuation(o)) return norm(mapped_view(o.value));
+  const std::string whole = joined(o);
+  return norm(mapped_view(whole));
 }
 
 std::string Keeper::resolved(const Node& n) const {
@@ -340,9 +389,9 @@ std::string Keeper::resolved(const Node& n) const {
   return norm(joined(n));
 }
 
-void Keeper::facts(const Node& n, const std::string& path, std::multiset<std::string>* out) const {
-  const std::string p = path + "." + n.tag;
-  out->insert(p + "=" + resolved(n));
+void Keeper::facts(const Node& n, const std::string& path, std::vector<std::string>* out) const {
+  const std::string p = dotted(path, n.tag);
+  out->push_back(p + "=" + resolved(n));
   for (const Node& k : n.kids) {
     if (!continues(k)) facts(k, p, out);
   }
@@ -387,21 +436,30 @@ int Keeper::place_for(std::string_view value) {
   return added;
 }
 
-void Keeper::add_text_lines(const Node& n, const Ctx& c, const std::string& value, int* count) {
+void Keeper::add_text_lines(const Node& n, const Ctx& c, std::string_view value, int* count) {
   // A CONC joins the text of the line before it, so the export splits the whole line where it
   // may: split as the file had it, the blanks at the ends of its pieces would be lost.
+  if (!has_continuation(n)) {
+    std::string text(n.tag);
+    if (!value.empty()) {
+      text += ' ';
+      text += value;
+    }
+    add(c, 'L', n.level, std::move(text));
+    return;
+  }
   struct Text {
     int level;
     std::string tag;
     std::string value;
   };
-  std::vector<Text> lines = {{n.level, n.tag, value}};
+  std::vector<Text> lines = {{n.level, std::string(n.tag), std::string(value)}};
   for (const Node& k : n.kids) {
     if (k.tag == "CONC") {
       lines.back().value += k.value;
       ++*count;
     } else if (k.tag == "CONT") {
-      lines.push_back({k.level, "CONT", k.value});
+      lines.push_back({k.level, "CONT", std::string(k.value)});
       ++*count;
     }
   }
@@ -414,7 +472,7 @@ void Keeper::keep_lines(const Node& n, const Ctx& c, int* count) {
   int place = 0;
   if (owned_event && n.tag == "PLAC") place = place_for(n.value);
   if (place > 0) {
-    std::string whole = n.value;
+    std::string whole(n.value);
     // A place's CONC lines belong to its name.
     for (const Node& k : n.kids) {
       if (k.tag == "CONC") whole += k.value;
@@ -441,14 +499,14 @@ void Keeper::keep_subtree(const Node& n, const Ctx& c) {
   int count = 0;
   keep_lines(n, c, &count);
   out_.lines += count;
-  log_->kept(c.path + (c.path.empty() ? "" : ".") + n.tag, count);
+  log_->kept(c.path.empty() ? std::string(n.tag) : dotted(c.path, n.tag), count);
 }
 
 void Keeper::keep_line_only(const Node& n, const Ctx& c) {
   int count = 1;
   add_text_lines(n, c, mapped(n.value), &count);
   out_.lines += count;
-  log_->kept(c.path + "." + n.tag, count);
+  log_->kept(dotted(c.path, n.tag), count);
 }
 
 bool Keeper::stored_of(const Ctx& c, std::string_view tag, std::string* out) {
@@ -535,7 +593,7 @@ bool Keeper::stored_of(const Ctx& c, std::string_view tag, std::string* out) {
 
 void Keeper::value_differs(const Node& e, const Node& o, const Ctx& c) {
   (void)e;
-  std::string whole = o.value;
+  std::string whole(o.value);
   bool line_breaks = false;
   for (const Node& k : o.kids) {
     if (k.tag == "CONC") whole += k.value;
@@ -545,21 +603,25 @@ void Keeper::value_differs(const Node& e, const Node& o, const Ctx& c) {
   if (!line_breaks && stored_of(c, o.tag, &stored)) {
     add(c, 'W', o.level, whole_text(o.tag, stored, mapped(whole)));
     ++out_.wholes;
-    log_->kept(c.path + "." + o.tag + " (whole text)", 1);
+    log_->kept(dotted(c.path, o.tag) + " (whole text)", 1);
     return;
   }
   keep_line_only(o, c);
 }
 
-void Keeper::match_node(const Node& e, const Node& o, const Ctx& c) {
-  if (norm(joined(e)) != norm(mapped(joined(o)))) value_differs(e, o, c);
+void Keeper::match_node(const Node& e, const Node& o, const Ctx& c, const std::string& want,
+                        const std::string& got) {
+  if (want != got) value_differs(e, o, c);
   Ctx below = c;
-  below.path = c.path + "." + o.tag;
+  below.path = dotted(c.path, o.tag);
   match_kids(e, o, below, false);
 }
 
 void Keeper::match_kids(const Node& e, const Node& o, const Ctx& c, bool top) {
   std::vector<bool> used(o.kids.size(), false);
+  // compared() of the file's lines, each worked out once.
+  std::vector<std::string> keys(o.kids.size());
+  std::vector<bool> keyed(o.kids.size(), false);
   const bool person = top && c.kind == KeptOwner::kIndividual;
   const bool submitter = top && c.kind == KeptOwner::kSubmitter;
   for (size_t j = 0; j < o.kids.size(); ++j) {
@@ -583,10 +645,10 @@ void Keeper::match_kids(const Node& e, const Node& o, const Ctx& c, bool top) {
         used[j] = true;
       }
     }
-    std::multiset<std::string> ef, of;
+    std::vector<std::string> ef, of;
     for (const Node* n : e_notes) facts(*n, "", &ef);
     for (const Node* n : o_notes) facts(*n, "", &of);
-    if (ef != of) {
+    if (!same_facts(&ef, &of)) {
       std::vector<std::string> lines = exported_note_lines(data_, c.owner, ind_);
       std::string stored;
       for (size_t i = 0; i < lines.size(); ++i) stored += (i > 0 ? "\n" : "") + lines[i];
@@ -598,7 +660,7 @@ void Keeper::match_kids(const Node& e, const Node& o, const Ctx& c, bool top) {
       facts(*e_addr, "", &ef);
       facts(*o_addr, "", &of);
       ADD address;
-      if (ef != of && find_address(data_, c.owner, ind_, &address)) {
+      if (!same_facts(&ef, &of) && find_address(data_, c.owner, ind_, &address)) {
         const std::string stored = address.ADD1.clip() + "|" + address.ADD2.clip() + "|" +
                                    address.ADD3.clip() + "|" + address.PHONE.clip();
         keep_group({o_addr}, c, kSlotAddr, stored, "ADDR");
@@ -614,10 +676,10 @@ void Keeper::match_kids(const Node& e, const Node& o, const Ctx& c, bool top) {
     for (size_t j = 0; j < o.kids.size() && e_addr != nullptr; ++j) {
       if (o.kids[j].tag != "ADDR") continue;
       used[j] = true;
-      std::multiset<std::string> ef, of;
+      std::vector<std::string> ef, of;
       facts(*e_addr, "", &ef);
       facts(o.kids[j], "", &of);
-      if (ef != of) {
+      if (!same_facts(&ef, &of)) {
         keep_group({&o.kids[j]}, c, kSlotSubmAddr, usr_.UADD1.clip() + "|" + usr_.UADD2.clip(),
                    "ADDR");
       }
@@ -628,11 +690,15 @@ void Keeper::match_kids(const Node& e, const Node& o, const Ctx& c, bool top) {
     if (continues(ek)) continue;
     if (person && (ek.tag == "NOTE" || ek.tag == "ADDR")) continue;
     if (submitter && ek.tag == "ADDR") continue;
-    const std::string want = norm(joined(ek));
+    const std::string want = normed(ek);
     int best = -1, first = -1;
     for (size_t j = 0; j < o.kids.size(); ++j) {
       if (used[j] || !same_tag(ek.tag, o.kids[j].tag)) continue;
-      if (norm(mapped(joined(o.kids[j]))) == want) {
+      if (!keyed[j]) {
+        keys[j] = compared(o.kids[j]);
+        keyed[j] = true;
+      }
+      if (keys[j] == want) {
         best = static_cast<int>(j);
         break;
       }
@@ -643,7 +709,7 @@ void Keeper::match_kids(const Node& e, const Node& o, const Ctx& c, bool top) {
     used[best] = true;
     Ctx below = c;
     if (top) slot_of(c.kind, ek, &below.slot, &below.index);
-    match_node(ek, o.kids[best], below);
+    match_node(ek, o.kids[best], below, want, keys[best]);
   }
   for (size_t j = 0; j < o.kids.size(); ++j) {
     if (used[j] || says_nothing(o.kids[j], c.path)) continue;
@@ -666,13 +732,14 @@ void Keeper::keep_group(const std::vector<const Node*>& group, const Ctx& c, int
   for (const Node* n : group) keep_subtree(*n, here);
 }
 
-// The export of what the data set holds for a record, read back as lines.
-Node exported(const std::string& text) {
-  std::vector<Node> records = parse_records(text);
-  for (Node& r : records) {
-    if (r.tag == "INDI" || r.tag == "FAM" || r.tag == "SUBM") return std::move(r);
+// The export of what the data set holds for a record, read back as lines (views into text).
+const Node& exported(std::string_view text, Node* r) {
+  RecordStream stream(text);
+  while (stream.next(r)) {
+    if (r->tag == "INDI" || r->tag == "FAM" || r->tag == "SUBM") return *r;
   }
-  return Node();
+  *r = Node();
+  return *r;
 }
 
 void Keeper::keep_individual(const Node& o, int rin) {
@@ -680,12 +747,16 @@ void Keeper::keep_individual(const Node& o, int rin) {
   GedcomWriter& w = writer_;
   w.clear();
   families_.assign(static_cast<size_t>(data_.mar.count()) + 1, false);
-  write_individual(w, data_, rin, ind_, &families_);
+  // Without an ADDR or PHON line in the file, what the export writes of the address is
+  // compared with nothing (a kept line beside it is compared, so it is still written then).
+  bool address = false;
+  for (const Node& k : o.kids) address = address || k.tag == "ADDR" || k.tag == "PHON";
+  write_individual(w, data_, rin, ind_, &families_, address);
   Ctx c;
   c.kind = KeptOwner::kIndividual;
   c.owner = rin;
   c.path = "INDI";
-  match_kids(exported(w.text()), o, c, true);
+  match_kids(exported(w.text(), &export_), o, c, true);
 }
 
 void Keeper::keep_family(const Node& o, int mrin) {
@@ -697,7 +768,7 @@ void Keeper::keep_family(const Node& o, int mrin) {
   c.kind = KeptOwner::kFamily;
   c.owner = mrin;
   c.path = "FAM";
-  match_kids(exported(w.text()), o, c, true);
+  match_kids(exported(w.text(), &export_), o, c, true);
 }
 
 void Keeper::keep_submitter(const Node& o) {
@@ -709,14 +780,14 @@ void Keeper::keep_submitter(const Node& o) {
   c.kind = KeptOwner::kSubmitter;
   c.owner = 1;
   c.path = "SUBM";
-  match_kids(exported(w.text()), o, c, true);
+  match_kids(exported(w.text(), &export_), o, c, true);
 }
 
 void Keeper::keep_record(const Node& o, int number) {
   Ctx c;
   c.kind = KeptOwner::kRecord;
   c.owner = number;
-  c.path = o.tag + " records";
+  c.path = std::string(o.tag) + " records";
   int count = 1;
   add_text_lines(o, c, o.value, &count);
   for (const Node& k : o.kids) {
