@@ -217,6 +217,13 @@ const char* const kWindowOpeners[] = {
     "N",                                          // the name search
     "T",                                          // the family tree chooser
     "{F1}",                                       // help
+    "{Ctrl-E}",                                   // FACTS AND SOURCES of the key individual
+    "{Alt-V}{Ins}",                               // a new event's type list
+    "{Alt-V}{F4}",                                // the citations of a fact
+    "{Alt-V}{F4}{Ins}",                           // the source list to cite from
+    "{F8}{End}{Up}{Up}{Up}{Up}{Up}{Enter}",       // the Sources list
+    "{F8}{End}{Up}{Up}{Up}{Up}{Up}{Enter}{Ins}",  // a new source's editor
+    "{F8}{End}{Enter}",                           // Find in Sources and Events
 };
 
 // Sessions that end where the keys run out: a random run of keys, then keys that open one
