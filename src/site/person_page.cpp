@@ -18,23 +18,24 @@ namespace {
 constexpr PageDepth kDepth = PageDepth::kPeople;
 constexpr int kMostNoteLines = 10;
 
-std::string place_link(const DataSet& d, int place) {
-  const std::string name = place_text(d, place);
+std::string place_link(const DataSet& d, const SiteModel& m, int place) {
+  const std::string name = site_place_name(d, m, place);
   if (name.empty()) return "";
   return "<a href=\"../" + place_file(place) + "\">" + html(name) + "</a>";
 }
 
-std::string facts_table(const DataSet& d, const std::vector<Fact>& facts,
+std::string facts_table(const DataSet& d, const SiteModel& m, const std::vector<Fact>& facts,
                         const std::string& caption) {
   if (facts.empty()) return "";
   std::string out = "<table class=\"facts\">\n<caption>" + html(caption) +
                     "</caption>\n<thead><tr><th scope=\"col\">Fact</th><th scope=\"col\">Date</th>"
                     "<th scope=\"col\">Place</th></tr></thead>\n<tbody>\n";
   for (const Fact& f : facts) {
-    std::string where = place_link(d, f.place);
+    std::string where = place_link(d, m, f.place);
     if (!f.text.empty()) where += (where.empty() ? "" : ", ") + html(f.text);
-    out += "<tr><th scope=\"row\">" + html(f.label) + "</th><td>" + html(readable_date(f.date)) +
-           "</td><td>" + where + "</td></tr>\n";
+    out += "<tr><th scope=\"row\">" + html(f.label) + "</th><td>" +
+           html(f.whole_date.empty() ? readable_date(f.date) : f.whole_date) + "</td><td>" + where +
+           "</td></tr>\n";
   }
   out += "</tbody>\n</table>\n";
   return out;
@@ -97,7 +98,9 @@ std::string families_section(const DataSet& d, const SiteModel& m, int rin) {
     out += "</h3>\n";
     // The marriage's facts are the couple's: private when either is.
     if (open_person(m, rin) && (spouse == 0 || open_person(m, spouse))) {
-      out += facts_table(d, marriage_facts(d.mar.at(mrin)), "The marriage");
+      out += facts_table(
+          d, m, marriage_facts(d.mar.at(mrin), WholeTexts(d.kept, KeptOwner::kFamily, mrin)),
+          "The marriage");
     }
     const std::vector<int> children = children_of(d, mrin);
     if (!children.empty()) out += "<h4>Children</h4>\n" + people_list(m, children);
@@ -125,10 +128,11 @@ std::string person_page(const DataSet& d, const SiteModel& m, int rin) {
     const std::string sex = sex_text(ind);
     if (!sex.empty()) life += (life.empty() ? "" : " \u00b7 ") + sex;
     if (!life.empty()) main += "<p class=\"life\">" + html(life) + "</p>\n";
-    const std::vector<Fact> facts = person_facts(ind);
+    const std::vector<Fact> facts =
+        person_facts(ind, WholeTexts(d.kept, KeptOwner::kIndividual, rin));
     if (!facts.empty()) {
       main += "<section aria-labelledby=\"facts\">\n<h2 id=\"facts\">Facts</h2>\n" +
-              facts_table(d, facts, "Facts of " + p.name) + "</section>\n";
+              facts_table(d, m, facts, "Facts of " + p.name) + "</section>\n";
     }
     const std::vector<std::string> notes = note_paragraphs(d, rin, ind);
     if (!notes.empty()) {
