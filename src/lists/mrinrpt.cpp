@@ -24,7 +24,7 @@ ReportDialogLayout dialog_spec() {
   ReportDialogLayout layout;
   layout.heading = "PRINT MARRIAGE LIST";
   layout.legend = {"F1-Help           Esc-Quit", "F3-Create Report",
-                 "F7-View on Screen F8-Print Report"};
+                   "F7-View on Screen F8-Print Report"};
   layout.title = kMrinReportTitle;
   layout.help_topic = kHelpTopic;
   return layout;
