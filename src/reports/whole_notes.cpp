@@ -1,5 +1,6 @@
 #include "reports/whole_notes.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "reports/report_text.h"
@@ -12,12 +13,24 @@ namespace kledg {
 namespace {
 
 // The notes of the records read last: a report prints a record soon after it reads it.
-constexpr size_t kMostPending = 64;
+constexpr size_t kMostPending = 128;
 // A printed text cut by its column still matches from this many characters on.
 constexpr size_t kShortestCut = 8;
 
-std::deque<std::pair<std::string, std::string>>& pending() {
-  static std::deque<std::pair<std::string, std::string>> notes;
+// What one record's field prints as and what it stands for. A field printed alike by another
+// record read near it gets a note too, whose whole text is empty (the field is itself), so a
+// line takes the note of the record read first among those not yet printed: reports print
+// records in about the order they read them.
+struct Note {
+  KeptOwner kind = KeptOwner::kNone;
+  int owner = 0;
+  std::string printed;
+  std::string whole;  // "" for the field itself
+  bool used = false;  // a line printed it already
+};
+
+std::deque<Note>& pending() {
+  static std::deque<Note> notes;
   return notes;
 }
 
@@ -30,32 +43,46 @@ std::string one_line(std::string_view text) {
   return out;
 }
 
-// The field printed as `printed` stands for `whole` ("" for itself) from now on: a note of an
-// earlier record printed alike no longer holds, since the lines to come may be this record's.
-void note(std::string_view printed, std::string_view whole) {
+// The record's field printed as `printed` stands for `whole` ("" for itself). A record read
+// again keeps its place among the notes and is to be printed again.
+void note(KeptOwner kind, int owner, std::string_view printed, std::string_view whole) {
   if (printed.empty()) return;
   auto& notes = pending();
-  for (auto it = notes.begin(); it != notes.end();) {
-    it = it->first == printed ? notes.erase(it) : std::next(it);
+  bool alike = false;
+  for (Note& n : notes) {
+    if (n.printed != printed) continue;
+    if (n.kind == kind && n.owner == owner) {
+      n.whole = one_line(whole);
+      n.used = false;
+      return;
+    }
+    alike = true;
   }
-  if (whole.empty()) return;
-  notes.emplace_back(std::string(printed), one_line(whole));
+  // A field printed as itself needs no note unless another record prints alike.
+  if (whole.empty() && !alike) return;
+  notes.push_back(Note{kind, owner, std::string(printed), one_line(whole), false});
   if (notes.size() > kMostPending) notes.pop_front();
 }
 
-void note_date(const WholeTexts& w, int slot, const Str<11>& date) {
-  note(date.clip(), w.date(slot, date));
-}
+// One record's fields.
+struct Noter {
+  KeptOwner kind;
+  int owner;
+  const WholeTexts& w;
 
-void note_place(const DataSet& d, const WholeTexts& w, int slot, int place) {
-  if (place < 1 || !d.pla.live(place) || is_freed_place(d.pla.at(place))) return;
-  const std::string name = d.pla.at(place).NAME.clip();
-  note(name, w.place(slot, name));
-}
-
-void note_temple(const WholeTexts& w, int slot, const Str<3>& temple) {
-  note(temple.clip(), w.of(slot, "TEMP", temple.clip()));
-}
+  void field(std::string_view printed, std::string_view whole) const {
+    note(kind, owner, printed, whole);
+  }
+  void date(int slot, const Str<11>& date) const { field(date.clip(), w.date(slot, date)); }
+  void place(const DataSet& d, int slot, int place) const {
+    if (place < 1 || !d.pla.live(place) || is_freed_place(d.pla.at(place))) return;
+    const std::string name = d.pla.at(place).NAME.clip();
+    field(name, w.place(slot, name));
+  }
+  void temple(int slot, const Str<3>& temple) const {
+    field(temple.clip(), w.of(slot, "TEMP", temple.clip()));
+  }
+};
 
 // Where the printed text (or, cut by a column, its first part up to a blank) stands in the line;
 // the length found is set in *length.
@@ -95,27 +122,28 @@ void note_individual_wholes(const DataSet& d, int rin) {
   const WholeTexts w(d.kept, KeptOwner::kIndividual, rin);
   if (w.empty() && pending().empty()) return;
   const IND ind = d.ind.at(rin);
+  const Noter n{KeptOwner::kIndividual, rin, w};
   WholeName name;
   std::string whole;
   if (whole_name(w, ind.NAME, &name)) {
     whole = name.given + (name.given.empty() || name.surname.empty() ? "" : " ") + name.surname;
   }
-  note(report_name(ind.NAME), whole);
-  note(ind.OCCUP.clip(), w.of(kSlotOccu, "OCCU", ind.OCCUP.clip()));
-  note_date(w, kSlotBirt, ind.BIRTHDATE);
-  note_date(w, kSlotChr, ind.CHRDATE);
-  note_date(w, kSlotDeat, ind.DEATHDATE);
-  note_date(w, kSlotBuri, ind.BURDATE);
-  note_date(w, kSlotBapl, ind.BAPDATE);
-  note_date(w, kSlotEndl, ind.ENDDATE);
-  note_date(w, kSlotSlgc, ind.SEALDATE);
-  note_place(d, w, kSlotBirt, ind.BIRTHPLACE);
-  note_place(d, w, kSlotChr, ind.CHRPLACE);
-  note_place(d, w, kSlotDeat, ind.DEATHPLACE);
-  note_place(d, w, kSlotBuri, ind.BURPLACE);
-  note_temple(w, kSlotBapl, ind.BAPTEMP);
-  note_temple(w, kSlotEndl, ind.ENDTEMP);
-  note_temple(w, kSlotSlgc, ind.SEALTEMP);
+  n.field(report_name(ind.NAME), whole);
+  n.field(ind.OCCUP.clip(), w.of(kSlotOccu, "OCCU", ind.OCCUP.clip()));
+  n.date(kSlotBirt, ind.BIRTHDATE);
+  n.date(kSlotChr, ind.CHRDATE);
+  n.date(kSlotDeat, ind.DEATHDATE);
+  n.date(kSlotBuri, ind.BURDATE);
+  n.date(kSlotBapl, ind.BAPDATE);
+  n.date(kSlotEndl, ind.ENDDATE);
+  n.date(kSlotSlgc, ind.SEALDATE);
+  n.place(d, kSlotBirt, ind.BIRTHPLACE);
+  n.place(d, kSlotChr, ind.CHRPLACE);
+  n.place(d, kSlotDeat, ind.DEATHPLACE);
+  n.place(d, kSlotBuri, ind.BURPLACE);
+  n.temple(kSlotBapl, ind.BAPTEMP);
+  n.temple(kSlotEndl, ind.ENDTEMP);
+  n.temple(kSlotSlgc, ind.SEALTEMP);
 }
 
 void note_marriage_wholes(const DataSet& d, int mrin) {
@@ -123,10 +151,11 @@ void note_marriage_wholes(const DataSet& d, int mrin) {
   const WholeTexts w(d.kept, KeptOwner::kFamily, mrin);
   if (w.empty() && pending().empty()) return;
   const MAR mar = d.mar.at(mrin);
-  note_date(w, kSlotMarr, mar.MARDATE);
-  note_place(d, w, kSlotMarr, mar.MARPLACE);
-  note_date(w, kSlotSlgs, mar.SEALDATE);
-  note_temple(w, kSlotSlgs, mar.SEALPLACE);
+  const Noter n{KeptOwner::kFamily, mrin, w};
+  n.date(kSlotMarr, mar.MARDATE);
+  n.place(d, kSlotMarr, mar.MARPLACE);
+  n.date(kSlotSlgs, mar.SEALDATE);
+  n.temple(kSlotSlgs, mar.SEALPLACE);
 }
 
 void clear_whole_notes() {
@@ -136,16 +165,26 @@ void clear_whole_notes() {
 std::vector<std::pair<std::string, std::string>> take_whole_notes(std::string_view line) {
   std::vector<std::pair<std::string, std::string>> taken;
   auto& notes = pending();
-  for (auto it = notes.begin(); it != notes.end();) {
+  std::vector<std::string_view> seen;  // printed texts this line has had its note for
+  for (Note& first : notes) {
+    if (std::find(seen.begin(), seen.end(), first.printed) != seen.end()) continue;
     size_t length = 0;
-    size_t at = find_printed(line, it->first, &length);
-    if (at == std::string_view::npos) {
-      ++it;
-      continue;
+    size_t at = find_printed(line, first.printed, &length);
+    if (at == std::string_view::npos) continue;
+    seen.push_back(first.printed);
+    // The first record printed alike that is still to be printed; else the one printed last,
+    // printed again (a page header, a spouse's second line).
+    Note* pick = nullptr;
+    for (Note& n : notes) {
+      if (n.printed != first.printed) continue;
+      if (!n.used) {
+        pick = &n;
+        break;
+      }
+      pick = &n;
     }
-    // The note stays: the record may print on more lines (a page header, a spouse's line).
-    taken.emplace_back(std::string(line.substr(at, length)), it->second);
-    ++it;
+    pick->used = true;
+    if (!pick->whole.empty()) taken.emplace_back(std::string(line.substr(at, length)), pick->whole);
   }
   return taken;
 }

@@ -37,9 +37,7 @@ std::string names_script(const DataSet& d, const SiteModel& m) {
     const std::string cp437 =
         p.hidden ? "Living " + surname_of(d.ind.at(rin).NAME) : display_name(d.ind.at(rin).NAME);
     const std::string key = search_key(cp437);
-    // A name kept whole is searched as written: the stored one lacks its letters.
-    const bool whole = !p.hidden && p.name != site_text(display_name(d.ind.at(rin).NAME));
-    if (!whole && key != ascii_lower(p.name)) entry += "\t" + key;
+    if (key != ascii_lower(p.name)) entry += "\t" + key;
     out += '"';
     add_js_string(entry, &out);
     out += "\",\n";
