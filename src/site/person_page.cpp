@@ -9,6 +9,7 @@
 #include "site/pedigree_svg.h"
 #include "site/site_facts.h"
 #include "site/site_pages.h"
+#include "site/site_sources.h"
 #include "site/site_text.h"
 
 namespace kledg {
@@ -25,7 +26,8 @@ std::string place_link(const DataSet& d, const SiteModel& m, int place) {
 }
 
 std::string facts_table(const DataSet& d, const SiteModel& m, const std::vector<Fact>& facts,
-                        const std::string& caption) {
+                        const std::string& caption, const std::vector<KeptNode>& tree,
+                        PageCitations* cites) {
   if (facts.empty()) return "";
   std::string out = "<table class=\"facts\">\n<caption>" + html(caption) +
                     "</caption>\n<thead><tr><th scope=\"col\">Fact</th><th scope=\"col\">Date</th>"
@@ -35,7 +37,7 @@ std::string facts_table(const DataSet& d, const SiteModel& m, const std::vector<
     if (!f.text.empty()) where += (where.empty() ? "" : ", ") + html(f.text);
     out += "<tr><th scope=\"row\">" + html(f.label) + "</th><td>" +
            html(f.whole_date.empty() ? readable_date(f.date) : f.whole_date) + "</td><td>" + where +
-           "</td></tr>\n";
+           cites->marks_at(tree, f.slot) + "</td></tr>\n";
   }
   out += "</tbody>\n</table>\n";
   return out;
@@ -86,7 +88,7 @@ std::string parents_section(const DataSet& d, const SiteModel& m, int rin) {
   return out + "</section>\n";
 }
 
-std::string families_section(const DataSet& d, const SiteModel& m, int rin) {
+std::string families_section(const DataSet& d, const SiteModel& m, int rin, PageCitations* cites) {
   const std::vector<int> marriages = marriages_of(d, rin);
   if (marriages.empty()) return "";
   std::string out =
@@ -98,9 +100,11 @@ std::string families_section(const DataSet& d, const SiteModel& m, int rin) {
     out += "</h3>\n";
     // The marriage's facts are the couple's: private when either is.
     if (open_person(m, rin) && (spouse == 0 || open_person(m, spouse))) {
+      const std::vector<KeptNode> tree = kept_tree(d, KeptOwner::kFamily, mrin);
       out += facts_table(
           d, m, marriage_facts(d.mar.at(mrin), WholeTexts(d.kept, KeptOwner::kFamily, mrin)),
-          "The marriage");
+          "The marriage", tree, cites);
+      out += added_events_table(tree, "More of the marriage", cites);
     }
     const std::vector<int> children = children_of(d, mrin);
     if (!children.empty()) out += "<h4>Children</h4>\n" + people_list(m, children);
@@ -121,6 +125,7 @@ std::string person_page(const DataSet& d, const SiteModel& m, int rin) {
   const SitePerson& p = m.people[rin];
   const IND ind = d.ind.at(rin);
   std::string main = "<h1>" + html(p.name) + "</h1>\n";
+  PageCitations cites;
   if (p.hidden) {
     main += "<p class=\"private\">This person may be living: their details are not shown.</p>\n";
   } else {
@@ -130,9 +135,18 @@ std::string person_page(const DataSet& d, const SiteModel& m, int rin) {
     if (!life.empty()) main += "<p class=\"life\">" + html(life) + "</p>\n";
     const std::vector<Fact> facts =
         person_facts(ind, WholeTexts(d.kept, KeptOwner::kIndividual, rin));
-    if (!facts.empty()) {
-      main += "<section aria-labelledby=\"facts\">\n<h2 id=\"facts\">Facts</h2>\n" +
-              facts_table(d, m, facts, "Facts of " + p.name) + "</section>\n";
+    const std::vector<KeptNode> tree = kept_tree(d, KeptOwner::kIndividual, rin);
+    // Numbered in the order the page shows them.
+    const std::string person_marks =
+        cites.marks_at(tree, kSlotName) + cites.marks_at(tree, kSlotRecord);
+    if (!person_marks.empty()) {
+      main += "<p class=\"cited\">Sources for the person" + person_marks + "</p>\n";
+    }
+    const std::string fixed = facts_table(d, m, facts, "Facts of " + p.name, tree, &cites);
+    const std::string added = added_events_table(tree, "More facts of " + p.name, &cites);
+    if (!fixed.empty() || !added.empty()) {
+      main += "<section aria-labelledby=\"facts\">\n<h2 id=\"facts\">Facts</h2>\n" + fixed + added +
+              "</section>\n";
     }
     const std::vector<std::string> notes = note_paragraphs(d, rin, ind);
     if (!notes.empty()) {
@@ -142,7 +156,8 @@ std::string person_page(const DataSet& d, const SiteModel& m, int rin) {
     }
   }
   main += parents_section(d, m, rin);
-  main += families_section(d, m, rin);
+  main += families_section(d, m, rin, &cites);
+  main += cites.endnotes(m);
   const std::string svg = pedigree_svg(d, m, rin);
   if (!svg.empty()) {
     main +=

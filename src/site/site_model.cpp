@@ -160,6 +160,7 @@ SiteModel make_site_model(const DataSet& d, const SiteOptions& options) {
   }
   group_surnames(d, &m);
   collect_places(d, &m);
+  m.sources = kept_sources(d);
   m.home = options.home;
   if (m.home <= 0 || m.home >= static_cast<int>(m.people.size()) || !m.people[m.home].shown) {
     m.home = 0;

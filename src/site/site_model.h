@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/data_set.h"
+#include "tools/kept_view.h"
 
 namespace kledg {
 
@@ -48,8 +49,10 @@ struct SiteModel {
   std::vector<SitePerson> people;                 // by RIN, [0] unused
   std::vector<SiteSurname> surnames;              // A-Z
   std::map<int, std::vector<PlaceEvent>> places;  // by PLA record, only places something shows
-  std::map<int, std::string> whole_places;  // a place's whole name kept beside an event, UTF-8
-  std::vector<bool> living;                 // the rule's answer by RIN, whether or not it is shown
+  std::map<int, std::string> whole_places;
+  std::vector<KeptSource> sources;  // the source records kept beside the records  // a place's
+                                    // whole name kept beside an event, UTF-8
+  std::vector<bool> living;         // the rule's answer by RIN, whether or not it is shown
   int home = 0;
   int families = 0;
 };

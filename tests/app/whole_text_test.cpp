@@ -1,7 +1,7 @@
 // The whole texts kept beside the fields (a name in another script, a qualified date, a range,
 // a long place, a five-letter temple code) in every output made as UTF-8: reports through
 // kledg report, the drawn charts and the web site; an edit of a field in the editor shows the
-// edit instead.
+// edit instead. The site also shows the sources and added events kept beside the records.
 
 #include <gtest/gtest.h>
 
@@ -149,6 +149,44 @@ TEST_F(WholeTextTest, AnEditedFieldShowsTheEditNotTheOldWholeText) {
   const std::string person = testing::read_file(dir.path() + "site/people/I1.html");
   EXPECT_TRUE(has(person, "IVAN ??????"));
   EXPECT_FALSE(has(person, kName));
+}
+
+// The site shows what is kept beside the records: citations as numbered endnotes linked to a
+// page per source, and the events beside the fixed ones.
+TEST(SiteSourcesTest, CitationsAreEndnotesAndEachSourceHasItsPage) {
+  TempDir dir;
+  testing::write_file(
+      dir.path() + "cited.ged",
+      "0 HEAD\n1 CHAR UTF-8\n1 GEDC\n2 VERS 5.5.1\n"
+      "0 @I1@ INDI\n1 NAME John /Carter/\n1 BIRT\n2 DATE 3 MAR 1850\n2 SOUR @S1@\n3 PAGE folio 12\n"
+      "1 RESI\n2 DATE 1881\n2 PLAC Crewe\n2 SOUR @S1@\n3 PAGE folio 40\n"
+      "1 SOUR Family Bible\n"
+      "0 @S1@ SOUR\n1 TITL Parish register of Crewe\n1 AUTH Church of St Michael\n0 TRLR\n");
+  std::string out, err;
+  ASSERT_EQ(run_kledg_args({"-C", dir.path(), "import", dir.path() + "cited.ged"}, &out, &err), 0)
+      << err;
+  ASSERT_EQ(run_kledg_args({"-C", dir.path(), "site", dir.path() + "site", "--include-living"},
+                           &out, &err),
+            0)
+      << err;
+  const std::string person = testing::read_file(dir.path() + "site/people/I1.html");
+  for (const char* want : {
+           // The person's own citation first, then the birth's, then the residence's.
+           "Sources for the person<sup class=\"cite\"><a href=\"#c1\">1</a></sup>",
+           "<td>3 Mar 1850</td><td><sup class=\"cite\"><a href=\"#c2\">2</a></sup>",
+           "<th scope=\"row\">Residence</th><td>1881</td><td>Crewe<sup class=\"cite\"><a "
+           "href=\"#c3\">3</a></sup>",
+           "<li id=\"c1\">Family Bible</li>",
+           "<li id=\"c2\"><a href=\"../sources/S1.html\">Parish register of Crewe</a>, folio "
+           "12</li>",
+           "<li id=\"c3\"><a href=\"../sources/S1.html\">Parish register of Crewe</a>, folio "
+           "40</li>",
+       }) {
+    EXPECT_NE(person.find(want), std::string::npos) << want << "\n" << person;
+  }
+  const std::string source = testing::read_file(dir.path() + "site/sources/S1.html");
+  EXPECT_NE(source.find("<h1>Parish register of Crewe</h1>"), std::string::npos) << source;
+  EXPECT_NE(source.find("<dt>Author</dt><dd>Church of St Michael</dd>"), std::string::npos);
 }
 
 }  // namespace
