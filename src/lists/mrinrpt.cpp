@@ -11,6 +11,7 @@
 #include "reports/report_line.h"
 #include "reports/report_run.h"
 #include "reports/report_text.h"
+#include "reports/whole_notes.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -62,6 +63,7 @@ std::vector<std::string> page_footer(const ReportBasics& b, int page) {
 std::string spouse_name(App& app, int rin) {
   IND ind;
   if (rin == 0 || !app.data->ind.get(rin, &ind) || is_deleted(ind)) return std::string();
+  note_individual_wholes(*app.data, rin);
   return report_name(ind.NAME);
 }
 
@@ -90,6 +92,7 @@ void create_report(App& app) {
     run.progress("Reading Records.. " + std::to_string(i));
     MAR mar;
     if (!app.data->mar.get(i, &mar) || is_empty_marriage(mar)) continue;
+    note_marriage_wholes(*app.data, i);
     pages.detail(marriage_line(app, mar, i));
   }
   pages.finish();

@@ -32,6 +32,13 @@ constexpr const char* kFile =
 constexpr const char* kName = "Иван Петров";
 constexpr const char* kPlace = "Santa Barbara, Santa Barbara, California, USA";
 
+// A report made through its dialog and what its UTF-8 output holds.
+struct ReportCase {
+  const char* keys;
+  const char* name;
+  std::vector<std::string> wants;
+};
+
 class WholeTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -58,21 +65,33 @@ class WholeTextTest : public ::testing::Test {
     return text.find(piece) != std::string::npos;
   }
 
+  void check_reports(const std::vector<ReportCase>& cases);
+
   TempDir dir;
   testing::ScopedEnv now{"KLEDG_NOW", testing::kTestNow};
 };
 
-TEST_F(WholeTextTest, ReportsPrintNamesDatesAndPlacesWhole) {
-  const struct {
-    const char* keys;
-    const char* name;
-    std::vector<std::string> wants;
-  } cases[] = {
-      {"{F6}{Enter}{F3}{Esc}",
-       "rinrpt1",
-       {std::string(kName) + "                    1   ABT 15 JAN 1896 " + kPlace +
-        " BET 1946 AND 1955"}},
-      {"{F6}{Down}{Enter}{F3}{Esc}", "rinrpt2", {kName, "ABT 15 JAN 1896", kPlace}},
+// Makes each report through its dialog and finds the whole texts in its UTF-8 output, none of
+// the stand-ins, and the report file itself as it was.
+void WholeTextTest::check_reports(const std::vector<ReportCase>& cases) {
+  for (const ReportCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = report(c.keys, c.name);
+    for (const std::string& want : c.wants) EXPECT_TRUE(has(text, want)) << want << "\n" << text;
+    EXPECT_FALSE(has(text, "????")) << text;
+    // Anna's birth is an exact 15 JAN 1896 at the same place: hers prints as stored.
+    if (has(text, "Anna Smith") && std::string(c.name) == "rinrpt1") {
+      EXPECT_TRUE(has(text, "Anna Smith                     1   15 Jan 1896")) << text;
+    }
+    // The report file itself keeps its code page 437 lines.
+    std::string out, err;
+    ASSERT_EQ(run_kledg_args({"-C", dir.path(), "report", c.name}, &out, &err), 0) << err;
+    EXPECT_TRUE(has(testing::read_file(dir.path() + c.name + ".rpt"), "???? ??????"));
+  }
+}
+
+TEST_F(WholeTextTest, ChartReportsPrintNamesDatesAndPlacesWhole) {
+  check_reports({
       {"{F5}{Enter}{F3}{Esc}",
        "pedigree",
        {std::string("1 ") + kName + "-0001", "Born: ABT 15 JAN 1896", kPlace,
@@ -88,22 +107,22 @@ TEST_F(WholeTextTest, ReportsPrintNamesDatesAndPlacesWhole) {
        "tempsub",
        {std::string(kName) + "-    1", "Birth: ABT 15 JAN 1896 " + std::string(kPlace),
         "Baptism: 01 Jan 1900       SLAKE", "Marr: ABT 15 JUN 1920"}},
+      {"{F5}{Down}{Enter}{F3}{Esc}",
+       "ahnentaf",
+       {std::string(kName) + "                       M  ABT 15 JAN 1896"}},
+  });
+}
+
+TEST_F(WholeTextTest, ListsPrintNamesDatesAndPlacesWhole) {
+  check_reports({
+      {"{F6}{Enter}{F3}{Esc}",
+       "rinrpt1",
+       {std::string(kName) + "                    1   ABT 15 JAN 1896 " + kPlace +
+        " BET 1946 AND 1955"}},
+      {"{F6}{Down}{Enter}{F3}{Esc}", "rinrpt2", {kName, "ABT 15 JAN 1896", kPlace}},
       {"{F6}{Down}{Down}{Enter}{Down}y{F3}{Enter}{Esc}", "birthday", {kName}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string text = report(c.keys, c.name);
-    for (const std::string& want : c.wants) EXPECT_TRUE(has(text, want)) << want << "\n" << text;
-    EXPECT_FALSE(has(text, "????")) << text;
-    // Anna's birth is an exact 15 JAN 1896 at the same place: hers prints as stored.
-    if (has(text, "Anna Smith") && std::string(c.name) == "rinrpt1") {
-      EXPECT_TRUE(has(text, "Anna Smith                     1   15 Jan 1896")) << text;
-    }
-    // The report file itself keeps its code page 437 lines.
-    std::string out, err;
-    ASSERT_EQ(run_kledg_args({"-C", dir.path(), "report", c.name}, &out, &err), 0) << err;
-    EXPECT_TRUE(has(testing::read_file(dir.path() + c.name + ".rpt"), "???? ??????"));
-  }
+      {"{F6}{Down}{Down}{Down}{Enter}{F3}{Esc}", "mrinrpt", {kName, "ABT 15 JUN 1920"}},
+  });
 }
 
 TEST_F(WholeTextTest, ChartsAndTheSiteWriteTheWholeTexts) {
