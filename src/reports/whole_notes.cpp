@@ -86,20 +86,25 @@ struct Noter {
 
 // Where the printed text (or, cut by a column, its first part up to a blank) stands in the line;
 // the length found is set in *length.
+// True when the text at..at+n stands as words of its own: "SLA" in "SLATER" is not a temple.
+bool stands_alone(std::string_view line, size_t at, size_t n) {
+  auto letter = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  };
+  return (at == 0 || !letter(line[at - 1])) && (at + n >= line.size() || !letter(line[at + n]));
+}
+
 size_t find_printed(std::string_view line, std::string_view printed, size_t* length) {
-  size_t at = line.find(printed);
-  if (at != std::string_view::npos) {
-    *length = printed.size();
-    return at;
-  }
-  for (size_t n = printed.size() - 1; n >= kShortestCut && n + 1 > kShortestCut; --n) {
-    std::string_view part = printed.substr(0, n);
-    for (at = line.find(part); at != std::string_view::npos; at = line.find(part, at + 1)) {
-      size_t end = at + n;
-      if (end == line.size() || line[end] == ' ') {
-        *length = n;
-        return at;
-      }
+  // One search for the text's start; a line without it costs no more.
+  const std::string_view head = printed.substr(0, std::min(printed.size(), kShortestCut));
+  for (size_t at = line.find(head); at != std::string_view::npos; at = line.find(head, at + 1)) {
+    size_t n = 0;
+    while (n < printed.size() && at + n < line.size() && line[at + n] == printed[n]) ++n;
+    const size_t end = at + n;
+    const bool whole = n == printed.size() && stands_alone(line, at, n);
+    if (whole || (n >= kShortestCut && (end == line.size() || line[end] == ' '))) {
+      *length = n;
+      return at;
     }
   }
   return std::string_view::npos;
@@ -184,7 +189,10 @@ std::vector<std::pair<std::string, std::string>> take_whole_notes(std::string_vi
       pick = &n;
     }
     pick->used = true;
-    if (!pick->whole.empty()) taken.emplace_back(std::string(line.substr(at, length)), pick->whole);
+    // Output lines drop their trailing blanks: a text cut at a blank is found without it.
+    std::string_view got = line.substr(at, length);
+    while (!got.empty() && got.back() == ' ') got.remove_suffix(1);
+    if (!pick->whole.empty()) taken.emplace_back(std::string(got), pick->whole);
   }
   return taken;
 }
@@ -201,7 +209,10 @@ std::string put_wholes(std::string line, const std::vector<WholeNote>& notes) {
   for (const WholeNote& n : notes) {
     const std::string printed = cp437_to_utf8(n.printed);
     size_t at = line.find(printed);
-    while (at != std::string::npos && inside(at, printed.size())) at = line.find(printed, at + 1);
+    while (at != std::string::npos &&
+           (inside(at, printed.size()) || !stands_alone(line, at, printed.size()))) {
+      at = line.find(printed, at + 1);
+    }
     if (at == std::string::npos) continue;
     line.replace(at, printed.size(), n.whole);
     const size_t end = at + n.whole.size();

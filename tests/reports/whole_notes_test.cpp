@@ -27,6 +27,8 @@ TEST(WholeNotesTest, WholeTextsTakeTheBlanksAfterThemAndKeepTheColumnsAfter) {
        {{"Santa Barbara, Ca", "Santa Barbara, California"},
         {"Santa Barbara, Ca", "Santa Barbara, Cape Verde"}},
        "Santa Barbara, California Santa Barbara, Cape Verde\n"},
+      // A text stands as words of its own: a temple code is not a name's first letters.
+      {"SLATER SLA\n", {{"SLA", "SLAKE"}}, "SLATER SLAKE\n"},
       // A note whose text the line does not hold changes nothing.
       {"Anna Smith\n", {{"???? ??????", "Иван Петров"}}, "Anna Smith\n"},
   };
