@@ -57,7 +57,8 @@ int run_report(FileSystem& fs, const std::string& cwd, const std::vector<std::st
   Config config(fs, cwd);
   if (!config.load().ok()) config.dr = DR();
   for (int n = 1; n <= report.lines(); ++n) {
-    out << plain_text_line(report.line(n), config.dr, utf8);
+    const std::string text = plain_text_line(report.line(n), config.dr, utf8);
+    out << (utf8 ? report.with_wholes(n, text) : text);
   }
   out.flush();
   return out ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "charts/chart_text.h"
 
 #include "reports/report_text.h"
+#include "reports/whole_notes.h"
 #include "store/numbering.h"
 #include "store/text.h"
 
@@ -20,6 +21,7 @@ bool read_live(App& app, int rin, IND* ind) {
   IND read;
   if (rin < 1 || !app.data->ind.get(rin, &read) || is_deleted(read)) return false;
   *ind = read;
+  note_individual_wholes(*app.data, rin);
   return true;
 }
 

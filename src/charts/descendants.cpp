@@ -13,6 +13,7 @@
 #include "reports/report_line.h"
 #include "reports/report_run.h"
 #include "reports/report_text.h"
+#include "reports/whole_notes.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -158,11 +159,14 @@ class DescendantsChart {
   // from column 9, the part from the indentation on cut to the line's width.
   void write(const Person& person, int k, const MAR* mar) {
     line_.assign(static_cast<size_t>(8 + 4 * (k - 1)), ' ');
+    // Read once for the whole chart; the whole texts are noted for each line that prints them.
+    note_individual_wholes(*app_.data, person.rin);
     line_ += person.line_start;
     if (mar == nullptr) {
       line_ += ')';
     } else {
       const Person* spouse = person_at(other_spouse(*mar, person.rin));
+      if (spouse != nullptr) note_individual_wholes(*app_.data, spouse->rin);
       line_ += ") m. ";
       line_ += spouse != nullptr ? spouse->as_spouse : nobody_;
     }

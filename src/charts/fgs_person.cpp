@@ -3,6 +3,7 @@
 #include "charts/chart_text.h"
 #include "charts/fgs_sheet.h"
 #include "individual/place_name.h"
+#include "reports/whole_notes.h"
 
 namespace kledg {
 
@@ -70,6 +71,7 @@ ChildMarriage first_marriage(App& app, const IND& ind, int rin) {
   MAR mar;
   if (ind.MRIN[0] == 0 || !app.data->mar.get(ind.MRIN[0], &mar)) return ChildMarriage();
   ChildMarriage m;
+  note_marriage_wholes(*app.data, ind.MRIN[0]);
   m.marriage = event(app, mar.MARDATE, mar.MARPLACE);
   const int spouse_rin = other_spouse(mar, rin);
   IND spouse;

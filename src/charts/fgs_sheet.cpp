@@ -5,6 +5,7 @@
 #include "individual/place_name.h"
 #include "reports/catalogue.h"
 #include "reports/report_run.h"
+#include "reports/whole_notes.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -29,6 +30,7 @@ Sheet read_sheet(App& app, int mrin, const MAR& mar) {
   Sheet sheet;
   sheet.mrin = mrin;
   sheet.mar = mar;
+  note_marriage_wholes(*app.data, mrin);
   sheet.marriage = {mar.MARDATE.str(), place_text(app, mar.MARPLACE)};
   sheet.husband = sheet_person(app, mar.HUSBAND);
   sheet.wife = sheet_person(app, mar.WIFE);

@@ -14,6 +14,7 @@
 #include "reports/report_line.h"
 #include "reports/report_run.h"
 #include "reports/report_text.h"
+#include "reports/whole_notes.h"
 
 namespace kledg {
 
@@ -159,6 +160,7 @@ std::vector<std::string> marriage_lines(App& app, const IND& ind, int rin) {
     IND partner;
     if (read && read_live(app, other, &partner)) {
       spouse = form_name(partner);
+      note_marriage_wholes(*app.data, mrins[j]);
       date = mar.MARDATE.str();
     }
     lines.push_back(marriage_line(std::to_string(j + 1), spouse, date));

@@ -3,6 +3,7 @@
 #include "charts/chart_text.h"
 #include "charts/pedigree.h"
 #include "individual/place_name.h"
+#include "reports/whole_notes.h"
 
 namespace kledg {
 
@@ -36,6 +37,7 @@ void set_marriage_lines(App& app, int mrin, std::array<std::string, kBlockLines>
     (*lines)[4] = "Place: ";
     return;
   }
+  note_marriage_wholes(*app.data, mrin);
   (*lines)[3] = " Marr: " + mar.MARDATE.str() + "   -" + four_digits(mrin);
   (*lines)[4] = place_line(app, mar.MARPLACE);
 }

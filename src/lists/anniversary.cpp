@@ -13,6 +13,7 @@
 #include "reports/report_line.h"
 #include "reports/report_run.h"
 #include "reports/report_text.h"
+#include "reports/whole_notes.h"
 #include "store/clock.h"
 #include "store/key_index.h"
 #include "store/text.h"
@@ -111,6 +112,9 @@ std::optional<std::string> marriage_line(App& app, int mrin, bool include_deceas
   MAR mar;
   if (!app.data->mar.get(mrin, &mar)) return std::nullopt;
   if (mar.HUSBAND == 0 || mar.WIFE == 0 || mar.ANNIV == 0) return std::nullopt;
+  note_individual_wholes(*app.data, mar.HUSBAND);
+  note_individual_wholes(*app.data, mar.WIFE);
+  note_marriage_wholes(*app.data, mrin);
   const Spouse husband = spouse_of(app.data->ind, mar.HUSBAND);
   const Spouse wife = spouse_of(app.data->ind, mar.WIFE);
   if ((husband.deceased || wife.deceased) && !include_deceased) return std::nullopt;

@@ -12,6 +12,7 @@
 #include "reports/report_line.h"
 #include "reports/report_run.h"
 #include "reports/report_text.h"
+#include "reports/whole_notes.h"
 #include "store/clock.h"
 #include "store/key_index.h"
 #include "store/text.h"
@@ -104,6 +105,7 @@ void create_report(App& app, const Choice& choice) {
     if (!table.get(rin, &ind) || is_deleted(ind) || ind.BIRTHDAY == 0) continue;
     const bool deceased = is_deceased(ind);
     if (deceased && !choice.include_deceased) continue;
+    note_individual_wholes(*app.data, rin);
     pages.detail(birthday_line(ind, rin, deceased, current_year));
   }
   pages.finish();

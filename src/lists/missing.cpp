@@ -11,6 +11,7 @@
 #include "reports/report_line.h"
 #include "reports/report_run.h"
 #include "reports/report_text.h"
+#include "reports/whole_notes.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -117,7 +118,10 @@ void create_report(App& app) {
     IND ind;
     if (!app.data->ind.get(rin, &ind) || is_deleted(ind)) continue;
     MissingMarks m = missing_marks(app, ind);
-    if (m.any()) pages.detail(missing_line(ind, rin, m));
+    if (m.any()) {
+      note_individual_wholes(*app.data, rin);
+      pages.detail(missing_line(ind, rin, m));
+    }
   }
   pages.finish();
   run.complete();

@@ -11,6 +11,7 @@
 #include "reports/report_line.h"
 #include "reports/report_run.h"
 #include "reports/report_text.h"
+#include "reports/whole_notes.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -24,7 +25,7 @@ ReportDialogLayout dialog_spec() {
   ReportDialogLayout layout;
   layout.heading = "PRINT MARRIAGE LIST";
   layout.legend = {"F1-Help           Esc-Quit", "F3-Create Report",
-                 "F7-View on Screen F8-Print Report"};
+                   "F7-View on Screen F8-Print Report"};
   layout.title = kMrinReportTitle;
   layout.help_topic = kHelpTopic;
   return layout;
@@ -62,6 +63,7 @@ std::vector<std::string> page_footer(const ReportBasics& b, int page) {
 std::string spouse_name(App& app, int rin) {
   IND ind;
   if (rin == 0 || !app.data->ind.get(rin, &ind) || is_deleted(ind)) return std::string();
+  note_individual_wholes(*app.data, rin);
   return report_name(ind.NAME);
 }
 
@@ -90,6 +92,7 @@ void create_report(App& app) {
     run.progress("Reading Records.. " + std::to_string(i));
     MAR mar;
     if (!app.data->mar.get(i, &mar) || is_empty_marriage(mar)) continue;
+    note_marriage_wholes(*app.data, i);
     pages.detail(marriage_line(app, mar, i));
   }
   pages.finish();

@@ -11,6 +11,7 @@
 #include "reports/report_line.h"
 #include "reports/report_run.h"
 #include "reports/report_text.h"
+#include "reports/whole_notes.h"
 #include "store/text.h"
 
 namespace kledg {
@@ -40,7 +41,7 @@ ReportDialogLayout dialog_spec(const Mode& m) {
   ReportDialogLayout layout;
   layout.heading = std::string("PRINT ") + m.name;
   layout.legend = {"F1-Help                   Esc-Quit", "F3-Create-Report:Birth/Death/Place",
-                 "F4-Create-Report:Birth/Death/Flags", "F7-View on Screen F8-Print Report"};
+                   "F4-Create-Report:Birth/Death/Flags", "F7-View on Screen F8-Print Report"};
   layout.title = m.title;
   layout.help_topic = kHelpTopic;
   layout.report_keys = {Key::fn(3), Key::fn(4)};
@@ -119,6 +120,7 @@ struct ListValues {
 
 ListValues list_values(App& app, const IND& ind, int rin) {
   ListValues v;
+  note_individual_wholes(*app.data, rin);
   v.rin = rin;
   v.sex = ind.SEX.str();
   v.name = report_name(ind.NAME);

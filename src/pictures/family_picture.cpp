@@ -71,8 +71,9 @@ std::vector<std::string> child_lines(const DataSet& d, int rin) {
 std::string marriage_text(const DataSet& d, int mrin) {
   if (mrin == 0) return "";
   MAR mar = d.mar.at(mrin);
-  const std::string date = date_text(mar.MARDATE);
-  std::string place = place_text(d, mar.MARPLACE);
+  const WholeTexts w(d.kept, KeptOwner::kFamily, mrin);
+  const std::string date = whole_date_text(w, kSlotMarr, mar.MARDATE);
+  std::string place = whole_place_text(d, w, kSlotMarr, mar.MARPLACE);
   if (date.empty() && place.empty()) return "";
   return "m. " + date + (date.empty() || place.empty() ? "" : ", ") + place;
 }

@@ -5,6 +5,7 @@
 #include "pictures/picture.h"
 #include "screen/cp437.h"
 #include "store/text.h"
+#include "store/whole_text.h"
 
 namespace kledg {
 
@@ -25,16 +26,21 @@ struct Event {
   bool empty() const { return date.empty() && place.empty(); }
 };
 
-Event birth(const DataSet& d, const IND& ind) {
-  bool chr = ind.BIRTHDATE.blank() && !ind.CHRDATE.blank();
-  return chr ? Event{"c.", date_text(ind.CHRDATE), place_text(d, ind.CHRPLACE)}
-             : Event{"b.", date_text(ind.BIRTHDATE), place_text(d, ind.BIRTHPLACE)};
+Event event(const DataSet& d, const WholeTexts& w, const char* label, int slot, const Str<11>& date,
+            int place) {
+  return Event{label, whole_date_text(w, slot, date), whole_place_text(d, w, slot, place)};
 }
 
-Event death(const DataSet& d, const IND& ind) {
+Event birth(const DataSet& d, const WholeTexts& w, const IND& ind) {
+  bool chr = ind.BIRTHDATE.blank() && !ind.CHRDATE.blank();
+  return chr ? event(d, w, "c.", kSlotChr, ind.CHRDATE, ind.CHRPLACE)
+             : event(d, w, "b.", kSlotBirt, ind.BIRTHDATE, ind.BIRTHPLACE);
+}
+
+Event death(const DataSet& d, const WholeTexts& w, const IND& ind) {
   bool bur = ind.DEATHDATE.blank() && !ind.BURDATE.blank();
-  return bur ? Event{"bur.", date_text(ind.BURDATE), place_text(d, ind.BURPLACE)}
-             : Event{"d.", date_text(ind.DEATHDATE), place_text(d, ind.DEATHPLACE)};
+  return bur ? event(d, w, "bur.", kSlotBuri, ind.BURDATE, ind.BURPLACE)
+             : event(d, w, "d.", kSlotDeat, ind.DEATHDATE, ind.DEATHPLACE);
 }
 
 // The year of a date when it has one, else the date as written.
@@ -89,13 +95,33 @@ std::string date_text(const Str<11>& date) {
   return out;
 }
 
+std::string whole_date_text(const WholeTexts& w, int slot, const Str<11>& date) {
+  std::string whole = w.date(slot, date);
+  return whole.empty() ? date_text(date) : whole;
+}
+
+std::string whole_place_text(const DataSet& d, const WholeTexts& w, int slot, int place) {
+  std::string text = place_text(d, place);
+  if (text.empty()) return text;
+  std::string whole = w.place(slot, d.pla.at(place).NAME.clip());
+  return whole.empty() ? text : whole;
+}
+
 bool is_live_person(const DataSet& d, int rin) {
   return rin >= 1 && d.ind.live(rin) && !is_deleted(d.ind.at(rin));
 }
 
 std::string person_name(const DataSet& d, int rin) {
   if (rin == 0) return "";
-  return cp437_to_utf8(display_name(d.ind.at(rin).NAME));
+  return whole_display_name(d, rin, d.ind.at(rin).NAME);
+}
+
+std::string whole_display_name(const DataSet& d, int rin, const Str<32>& name) {
+  WholeName parts;
+  if (!whole_name(WholeTexts(d.kept, KeptOwner::kIndividual, rin), name, &parts))
+    return cp437_to_utf8(display_name(name));
+  if (parts.given.empty()) return parts.surname;
+  return parts.surname.empty() ? parts.given : parts.given + " " + parts.surname;
 }
 
 std::string place_text(const DataSet& d, int place) {
@@ -163,15 +189,16 @@ std::string user_title(const DataSet& d) {
 
 std::vector<std::string> person_lines(const DataSet& d, int rin, Detail detail) {
   IND ind = d.ind.at(rin);
-  std::vector<std::string> lines{cp437_to_utf8(display_name(ind.NAME))};
+  const WholeTexts w(d.kept, KeptOwner::kIndividual, rin);
+  std::vector<std::string> lines{person_name(d, rin)};
   switch (detail) {
     case Detail::kFull:
-      add_full(birth(d, ind), &lines);
-      add_full(death(d, ind), &lines);
+      add_full(birth(d, w, ind), &lines);
+      add_full(death(d, w, ind), &lines);
       break;
     case Detail::kShort:
-      add_short(birth(d, ind), &lines);
-      add_short(death(d, ind), &lines);
+      add_short(birth(d, w, ind), &lines);
+      add_short(death(d, w, ind), &lines);
       break;
     case Detail::kYears: {
       bool chr = ind.BIRTHDATE.blank() && !ind.CHRDATE.blank();

@@ -6,6 +6,7 @@
 
 #include "pictures/picture.h"
 #include "store/data_set.h"
+#include "store/whole_text.h"
 
 namespace kledg {
 
@@ -27,6 +28,9 @@ bool is_live_person(const DataSet& d, int rin);
 
 // The display name (given names, surname) as UTF-8; "" for RIN 0.
 std::string person_name(const DataSet& d, int rin);
+// A name field of the individual as UTF-8 given names, blank, surname: the whole name kept
+// beside the field while the field holds what was stored.
+std::string whole_display_name(const DataSet& d, int rin, const Str<32>& name);
 
 // The lines of the box of a live individual; lines with nothing to show are left out, so there
 // may be fewer than detail_lines. The christening stands in for a blank birth and the burial
@@ -36,6 +40,10 @@ std::vector<std::string> person_lines(const DataSet& d, int rin, Detail detail);
 // A stored date as UTF-8 without the field's padding: no blanks at either end, single blanks
 // between its words ("ABT 1850").
 std::string date_text(const Str<11>& date);
+// A date and a place as drawn: the whole text kept at the owner's slot while the field holds
+// what was stored beside it, else the field.
+std::string whole_date_text(const WholeTexts& w, int slot, const Str<11>& date);
+std::string whole_place_text(const DataSet& d, const WholeTexts& w, int slot, int place);
 
 // The largest text size, down to kMinBoxTextSize, in which the individual's name fits on one
 // line of a box this wide; kMinBoxTextSize when it fits in none.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "reports/report_text.h"
 
@@ -64,7 +65,36 @@ Status ReportReader::open(const std::string& path) {
   int real_lines = held > 0 ? static_cast<int>(std::min<uint64_t>(held - 1, INT32_MAX)) : 0;
   lines_ = std::clamp(lines_, 0, real_lines);
   pages_ = std::clamp(pages_, 0, std::max(lines_, 0));
+  read_wholes(path);
   return s;
+}
+
+void ReportReader::read_wholes(const std::string& path) {
+  wholes_.clear();
+  InFile in;
+  std::string text;
+  if (!in.open(whole_notes_path(path)).ok() || !in.read_all(&text).ok()) return;
+  // Notes written for another report (one made since by a program without them) are not used.
+  const std::string head = "whole " + std::to_string(lines_) + " " + std::to_string(pages_) + "\n";
+  if (text.compare(0, head.size(), head) != 0) return;
+  size_t at = head.size();
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string_view row(text.data() + at, end - at);
+    at = end + 1;
+    size_t tab1 = row.find('\t');
+    size_t tab2 = tab1 == std::string_view::npos ? tab1 : row.find('\t', tab1 + 1);
+    if (tab2 == std::string_view::npos) continue;
+    int n = std::atoi(std::string(row.substr(0, tab1)).c_str());
+    wholes_[n].push_back(WholeNote{std::string(row.substr(tab1 + 1, tab2 - tab1 - 1)),
+                                   std::string(row.substr(tab2 + 1))});
+  }
+}
+
+std::string ReportReader::with_wholes(int n, std::string utf8_line) const {
+  auto it = wholes_.find(n);
+  return it == wholes_.end() ? utf8_line : put_wholes(std::move(utf8_line), it->second);
 }
 
 std::string ReportReader::line(int n) const {
@@ -88,6 +118,8 @@ std::string ReportWriter::new_path() const {
 Status ReportWriter::create(const std::string& report_path) {
   report_path_ = report_path;
   lines_ = pages_ = 0;
+  wholes_.clear();
+  clear_whole_notes();
   open_ = true;
   Status s = file_.create(new_path(), report_path);
   // finish() syncs the whole file: let the disk work while the report is produced.
@@ -101,6 +133,9 @@ void ReportWriter::line(std::string_view text) {
   text = text.substr(0, kReportLineWidth);
   ++lines_;
   if (has_form_feed(text)) ++pages_;
+  for (const auto& [printed, whole] : take_whole_notes(text)) {
+    wholes_ += std::to_string(lines_) + "\t" + printed + "\t" + whole + "\n";
+  }
   // Straight into the file's buffer: no string of its own for every line.
   // A failed write stays in the file's status: the next line stops above, finish() reports it.
   (void)file_.write_padded(text, kReportLineWidth, '\n');
@@ -111,6 +146,7 @@ Status ReportWriter::finish() {
   if (s.ok()) s = file_.sync();
   Status closed = file_.close();
   if (s.ok()) s = closed;
+  if (s.ok()) s = write_wholes();
   if (s.ok()) s = replace_file(new_path(), report_path_);
   if (!s.ok()) {
     discard();
@@ -135,6 +171,22 @@ Status ReportWriter::keep_lines(const std::string& path) {
   Status closed = out.close();
   if (s.ok()) s = closed;
   discard();
+  return s;
+}
+
+Status ReportWriter::write_wholes() {
+  const std::string path = whole_notes_path(report_path_);
+  if (wholes_.empty()) return remove_file(path);
+  OutFile out;
+  Status s = out.create(path + ".new", path);
+  if (s.ok())
+    s = out.write("whole " + std::to_string(lines_) + " " + std::to_string(pages_) + "\n");
+  if (s.ok()) s = out.write(wholes_);
+  if (s.ok()) s = out.sync();
+  Status closed = out.close();
+  if (s.ok()) s = closed;
+  if (s.ok()) s = replace_file(path + ".new", path);
+  if (!s.ok()) (void)remove_file(path + ".new");
   return s;
 }
 

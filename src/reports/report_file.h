@@ -4,12 +4,14 @@
 // report lines N right-aligned in columns 1-8 and the number of pages P in columns 9-16; records
 // 2 to N + 1 are the report lines. P counts the lines that hold the form-feed character.
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "reports/report_io.h"
 #include "reports/report_line.h"
+#include "reports/whole_notes.h"
 #include "store/status.h"
 
 namespace kledg {
@@ -36,9 +38,15 @@ class ReportReader {
   int pages() const { return pages_; }
   // Report line n (1 to lines()), 140 characters; blank when the file does not hold it.
   std::string line(int n) const;
+  // Line n as UTF-8 output (utf8_line, made from line(n)) with the whole texts kept beside the
+  // report in place of what the line printed.
+  std::string with_wholes(int n, std::string utf8_line) const;
 
  private:
+  void read_wholes(const std::string& path);
+
   InFile file_;
+  std::map<int, std::vector<WholeNote>> wholes_;  // by line
   int lines_ = 0;
   int pages_ = 0;
 };
@@ -73,9 +81,12 @@ class ReportWriter : public LineSink {
 
  private:
   std::string new_path() const;
+  // Writes (or removes) the whole texts beside the report.
+  Status write_wholes();
 
   OutFile file_;
   std::string report_path_;
+  std::string wholes_;  // the lines of the notes file beside the report
   bool open_ = false;
   int lines_ = 0;
   int pages_ = 0;

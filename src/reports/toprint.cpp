@@ -71,8 +71,8 @@ Status print_lines(App& app, Window& w, const ReportReader& report, PrinterPort&
       if (!s.ok()) return s;
     }
     std::string line = report.line(n);
-    Status s =
-        port.write(text ? plain_text_line(line, app.config.dr, true) : printed_line(line, &eject));
+    Status s = port.write(text ? report.with_wholes(n, plain_text_line(line, app.config.dr, true))
+                               : printed_line(line, &eject));
     if (!s.ok()) return s;
     *sent = n;
     if (stop_key(app)) {

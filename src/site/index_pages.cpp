@@ -100,7 +100,7 @@ std::string surname_page(const SiteModel& m, size_t surname) {
 }
 
 std::string place_page(const DataSet& d, const SiteModel& m, int place) {
-  const std::string name = place_text(d, place);
+  const std::string name = site_place_name(d, m, place);
   std::string main = "<h1>" + html(name) + "</h1>\n";
   main += "<table class=\"facts\">\n<caption>What happened at " + html(name) +
           "</caption>\n<thead><tr><th scope=\"col\">Fact</th><th scope=\"col\">Date</th>"
@@ -126,9 +126,9 @@ std::string places_page(const DataSet& d, const SiteModel& m) {
   if (places.empty()) return page_html(m, PageDepth::kTop, "Places", main + "<p>No places.</p>\n");
   main += "<ul class=\"places\">\n";
   for (const auto& p : places) {
-    main += "<li><a href=\"" + place_file(p.second) + "\">" + html(place_text(d, p.second)) +
-            "</a> <span class=\"count\">" + std::to_string(m.places.at(p.second).size()) +
-            "</span></li>\n";
+    main += "<li><a href=\"" + place_file(p.second) + "\">" +
+            html(site_place_name(d, m, p.second)) + "</a> <span class=\"count\">" +
+            std::to_string(m.places.at(p.second).size()) + "</span></li>\n";
   }
   main += "</ul>\n";
   return page_html(m, PageDepth::kTop, "Places", main);

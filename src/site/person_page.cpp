@@ -9,6 +9,7 @@
 #include "site/pedigree_svg.h"
 #include "site/site_facts.h"
 #include "site/site_pages.h"
+#include "site/site_sources.h"
 #include "site/site_text.h"
 
 namespace kledg {
@@ -18,23 +19,25 @@ namespace {
 constexpr PageDepth kDepth = PageDepth::kPeople;
 constexpr int kMostNoteLines = 10;
 
-std::string place_link(const DataSet& d, int place) {
-  const std::string name = place_text(d, place);
+std::string place_link(const DataSet& d, const SiteModel& m, int place) {
+  const std::string name = site_place_name(d, m, place);
   if (name.empty()) return "";
   return "<a href=\"../" + place_file(place) + "\">" + html(name) + "</a>";
 }
 
-std::string facts_table(const DataSet& d, const std::vector<Fact>& facts,
-                        const std::string& caption) {
+std::string facts_table(const DataSet& d, const SiteModel& m, const std::vector<Fact>& facts,
+                        const std::string& caption, const std::vector<KeptNode>& tree,
+                        PageCitations* cites) {
   if (facts.empty()) return "";
   std::string out = "<table class=\"facts\">\n<caption>" + html(caption) +
                     "</caption>\n<thead><tr><th scope=\"col\">Fact</th><th scope=\"col\">Date</th>"
                     "<th scope=\"col\">Place</th></tr></thead>\n<tbody>\n";
   for (const Fact& f : facts) {
-    std::string where = place_link(d, f.place);
+    std::string where = place_link(d, m, f.place);
     if (!f.text.empty()) where += (where.empty() ? "" : ", ") + html(f.text);
-    out += "<tr><th scope=\"row\">" + html(f.label) + "</th><td>" + html(readable_date(f.date)) +
-           "</td><td>" + where + "</td></tr>\n";
+    out += "<tr><th scope=\"row\">" + html(f.label) + "</th><td>" +
+           html(f.whole_date.empty() ? readable_date(f.date) : f.whole_date) + "</td><td>" + where +
+           cites->marks_at(tree, f.slot) + "</td></tr>\n";
   }
   out += "</tbody>\n</table>\n";
   return out;
@@ -85,7 +88,7 @@ std::string parents_section(const DataSet& d, const SiteModel& m, int rin) {
   return out + "</section>\n";
 }
 
-std::string families_section(const DataSet& d, const SiteModel& m, int rin) {
+std::string families_section(const DataSet& d, const SiteModel& m, int rin, PageCitations* cites) {
   const std::vector<int> marriages = marriages_of(d, rin);
   if (marriages.empty()) return "";
   std::string out =
@@ -97,7 +100,11 @@ std::string families_section(const DataSet& d, const SiteModel& m, int rin) {
     out += "</h3>\n";
     // The marriage's facts are the couple's: private when either is.
     if (open_person(m, rin) && (spouse == 0 || open_person(m, spouse))) {
-      out += facts_table(d, marriage_facts(d.mar.at(mrin)), "The marriage");
+      const std::vector<KeptNode> tree = kept_tree(d, KeptOwner::kFamily, mrin);
+      out += facts_table(
+          d, m, marriage_facts(d.mar.at(mrin), WholeTexts(d.kept, KeptOwner::kFamily, mrin)),
+          "The marriage", tree, cites);
+      out += added_events_table(tree, "More of the marriage", cites);
     }
     const std::vector<int> children = children_of(d, mrin);
     if (!children.empty()) out += "<h4>Children</h4>\n" + people_list(m, children);
@@ -118,6 +125,7 @@ std::string person_page(const DataSet& d, const SiteModel& m, int rin) {
   const SitePerson& p = m.people[rin];
   const IND ind = d.ind.at(rin);
   std::string main = "<h1>" + html(p.name) + "</h1>\n";
+  PageCitations cites;
   if (p.hidden) {
     main += "<p class=\"private\">This person may be living: their details are not shown.</p>\n";
   } else {
@@ -125,10 +133,20 @@ std::string person_page(const DataSet& d, const SiteModel& m, int rin) {
     const std::string sex = sex_text(ind);
     if (!sex.empty()) life += (life.empty() ? "" : " \u00b7 ") + sex;
     if (!life.empty()) main += "<p class=\"life\">" + html(life) + "</p>\n";
-    const std::vector<Fact> facts = person_facts(ind);
-    if (!facts.empty()) {
-      main += "<section aria-labelledby=\"facts\">\n<h2 id=\"facts\">Facts</h2>\n" +
-              facts_table(d, facts, "Facts of " + p.name) + "</section>\n";
+    const std::vector<Fact> facts =
+        person_facts(ind, WholeTexts(d.kept, KeptOwner::kIndividual, rin));
+    const std::vector<KeptNode> tree = kept_tree(d, KeptOwner::kIndividual, rin);
+    // Numbered in the order the page shows them.
+    const std::string person_marks =
+        cites.marks_at(tree, kSlotName) + cites.marks_at(tree, kSlotRecord);
+    if (!person_marks.empty()) {
+      main += "<p class=\"cited\">Sources for the person" + person_marks + "</p>\n";
+    }
+    const std::string fixed = facts_table(d, m, facts, "Facts of " + p.name, tree, &cites);
+    const std::string added = added_events_table(tree, "More facts of " + p.name, &cites);
+    if (!fixed.empty() || !added.empty()) {
+      main += "<section aria-labelledby=\"facts\">\n<h2 id=\"facts\">Facts</h2>\n" + fixed + added +
+              "</section>\n";
     }
     const std::vector<std::string> notes = note_paragraphs(d, rin, ind);
     if (!notes.empty()) {
@@ -138,7 +156,8 @@ std::string person_page(const DataSet& d, const SiteModel& m, int rin) {
     }
   }
   main += parents_section(d, m, rin);
-  main += families_section(d, m, rin);
+  main += families_section(d, m, rin, &cites);
+  main += cites.endnotes(m);
   const std::string svg = pedigree_svg(d, m, rin);
   if (!svg.empty()) {
     main +=

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "site/site_pages.h"
+#include "site/site_sources.h"
 
 namespace kledg {
 
@@ -110,6 +111,7 @@ Status write_pages(const DataSet& d, const SiteModel& m, SiteWriter& w) {
   for (const char* folder : {"people", "surnames", "places"}) {
     if (s.ok()) s = w.folder(folder);
   }
+  if (s.ok() && !m.sources.empty()) s = w.folder("sources");
   if (s.ok()) s = w.file("style.css", site_style(), false);
   if (s.ok()) s = w.file("search.js", search_script(), false);
   if (s.ok()) s = w.file("names.js", names_script(d, m), false);
@@ -123,6 +125,9 @@ Status write_pages(const DataSet& d, const SiteModel& m, SiteWriter& w) {
   }
   for (auto it = m.places.begin(); s.ok() && it != m.places.end(); ++it) {
     s = w.file(place_file(it->first), place_page(d, m, it->first));
+  }
+  for (size_t i = 0; s.ok() && i < m.sources.size(); ++i) {
+    s = w.file(source_file(m.sources[i].number), source_page(m, m.sources[i]));
   }
   return s.ok() ? w.flush() : s;
 }

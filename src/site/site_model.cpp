@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <tuple>
 
+#include "pictures/person_lines.h"
 #include "site/living.h"
 #include "site/site_facts.h"
 #include "site/site_text.h"
 #include "store/date_text.h"
 #include "store/text.h"
+#include "store/whole_text.h"
 
 namespace kledg {
 
@@ -29,16 +31,18 @@ std::string life_years(const IND& ind) {
   return "";
 }
 
-SitePerson make_person(const IND& ind, bool hidden) {
+SitePerson make_person(const DataSet& d, int rin, const IND& ind, bool hidden) {
   SitePerson p;
   p.shown = true;
   p.hidden = hidden;
-  std::string surname = surname_of(ind.NAME);
-  p.surname = site_text(surname);
+  WholeName whole;
+  const bool has_whole =
+      whole_name(WholeTexts(d.kept, KeptOwner::kIndividual, rin), ind.NAME, &whole);
+  p.surname = has_whole ? whole.surname : site_text(surname_of(ind.NAME));
   if (hidden) {
     p.name = p.surname.empty() ? "Living" : "Living " + p.surname;
   } else {
-    p.name = site_text(display_name(ind.NAME));
+    p.name = whole_display_name(d, rin, ind.NAME);
     p.years = life_years(ind);
   }
   return p;
@@ -65,6 +69,13 @@ void group_surnames(const DataSet& d, SiteModel* m) {
     int& used = slugs_used[s.slug];
     if (++used > 1) s.slug += "-" + std::to_string(used);
     s.people = by_surname[name];
+    // A surname kept whole (another script) is written whole.
+    for (int rin : s.people) {
+      if (m->people[rin].surname != s.name && !m->people[rin].surname.empty()) {
+        s.name = m->people[rin].surname;
+        break;
+      }
+    }
     // Within a surname: by given names as the keys compare them, then by RIN.
     std::vector<std::tuple<std::string, std::string, int>> order;
     for (int rin : s.people) {
@@ -80,20 +91,27 @@ void group_surnames(const DataSet& d, SiteModel* m) {
   }
 }
 
-void note_place(SiteModel* m, int place, const char* label, int rin, int rin2,
-                const Str<11>& date) {
+void note_place(const DataSet& d, const WholeTexts& w, int slot, SiteModel* m, int place,
+                const char* label, int rin, int rin2, const Str<11>& date) {
   if (place <= 0) return;
-  m->places[place].push_back(PlaceEvent{label, rin, rin2, date_order(date), readable_date(date)});
+  std::string when = w.date(slot, date);
+  if (when.empty()) when = readable_date(date);
+  m->places[place].push_back(PlaceEvent{label, rin, rin2, date_order(date), when});
+  if (d.pla.live(place) && m->whole_places.count(place) == 0) {
+    std::string whole = w.place(slot, d.pla.at(place).NAME.clip());
+    if (!whole.empty()) m->whole_places[place] = whole;
+  }
 }
 
 void collect_places(const DataSet& d, SiteModel* m) {
   for (int rin = 1; rin < static_cast<int>(m->people.size()); ++rin) {
     if (!open_person(*m, rin)) continue;
     const IND ind = d.ind.at(rin);
-    note_place(m, ind.BIRTHPLACE, kBirthLabel, rin, 0, ind.BIRTHDATE);
-    note_place(m, ind.CHRPLACE, kChristeningLabel, rin, 0, ind.CHRDATE);
-    note_place(m, ind.DEATHPLACE, kDeathLabel, rin, 0, ind.DEATHDATE);
-    note_place(m, ind.BURPLACE, kBurialLabel, rin, 0, ind.BURDATE);
+    const WholeTexts w(d.kept, KeptOwner::kIndividual, rin);
+    note_place(d, w, kSlotBirt, m, ind.BIRTHPLACE, kBirthLabel, rin, 0, ind.BIRTHDATE);
+    note_place(d, w, kSlotChr, m, ind.CHRPLACE, kChristeningLabel, rin, 0, ind.CHRDATE);
+    note_place(d, w, kSlotDeat, m, ind.DEATHPLACE, kDeathLabel, rin, 0, ind.DEATHDATE);
+    note_place(d, w, kSlotBuri, m, ind.BURPLACE, kBurialLabel, rin, 0, ind.BURDATE);
   }
   for (int mrin = 1; mrin <= d.mar.count(); ++mrin) {
     if (!d.mar.live(mrin)) continue;
@@ -110,7 +128,8 @@ void collect_places(const DataSet& d, SiteModel* m) {
     int second = first == mar.HUSBAND ? mar.WIFE : 0;
     if (!open_person(*m, first)) continue;
     if (!open_person(*m, second)) second = 0;
-    note_place(m, mar.MARPLACE, kMarriageLabel, first, second, mar.MARDATE);
+    note_place(d, WholeTexts(d.kept, KeptOwner::kFamily, mrin), kSlotMarr, m, mar.MARPLACE,
+               kMarriageLabel, first, second, mar.MARDATE);
   }
   // Only places that are live records get a page.
   for (auto it = m->places.begin(); it != m->places.end();) {
@@ -137,10 +156,11 @@ SiteModel make_site_model(const DataSet& d, const SiteOptions& options) {
     if (!d.ind.live(rin)) continue;
     const IND ind = d.ind.at(rin);
     if (is_deleted(ind)) continue;
-    m.people[rin] = make_person(ind, m.living[rin] && !options.include_living);
+    m.people[rin] = make_person(d, rin, ind, m.living[rin] && !options.include_living);
   }
   group_surnames(d, &m);
   collect_places(d, &m);
+  m.sources = kept_sources(d);
   m.home = options.home;
   if (m.home <= 0 || m.home >= static_cast<int>(m.people.size()) || !m.people[m.home].shown) {
     m.home = 0;
@@ -149,6 +169,11 @@ SiteModel make_site_model(const DataSet& d, const SiteOptions& options) {
     }
   }
   return m;
+}
+
+std::string site_place_name(const DataSet& d, const SiteModel& m, int place) {
+  auto whole = m.whole_places.find(place);
+  return whole != m.whole_places.end() ? whole->second : place_text(d, place);
 }
 
 std::string person_file(int rin) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/data_set.h"
+#include "tools/kept_view.h"
 
 namespace kledg {
 
@@ -48,7 +49,10 @@ struct SiteModel {
   std::vector<SitePerson> people;                 // by RIN, [0] unused
   std::vector<SiteSurname> surnames;              // A-Z
   std::map<int, std::vector<PlaceEvent>> places;  // by PLA record, only places something shows
-  std::vector<bool> living;  // the rule's answer by RIN, whether or not it is shown
+  std::map<int, std::string> whole_places;
+  std::vector<KeptSource> sources;  // the source records kept beside the records  // a place's
+                                    // whole name kept beside an event, UTF-8
+  std::vector<bool> living;         // the rule's answer by RIN, whether or not it is shown
   int home = 0;
   int families = 0;
 };
@@ -62,6 +66,9 @@ std::string person_file(int rin);
 std::string person_page_name(int rin);
 // The file of a place's page ("places/P7.html") and of a surname's ("surnames/smith.html").
 std::string place_file(int place);
+// A place's name as the site writes it (UTF-8): its whole name when an event kept one beside the
+// place record's name, else the record's name; "" for no place.
+std::string site_place_name(const DataSet& d, const SiteModel& m, int place);
 std::string surname_file(const SiteSurname& s);
 
 // True when the person's dates, places, notes and facts may be shown.

@@ -1,7 +1,6 @@
 #include "site/site_text.h"
 
 #include "pictures/svg_text.h"
-
 #include "screen/cp437.h"
 #include "store/cp437_letters.h"
 

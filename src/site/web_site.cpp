@@ -3,15 +3,15 @@
 #include <string>
 
 #include "gedcom/gedcom_text.h"
-#include "ui/dialog_colours.h"
-#include "ui/helper.h"
-#include "ui/message_box.h"
 #include "linking/namesearch.h"
 #include "screen/cp437.h"
 #include "screen/form.h"
 #include "screen/window.h"
 #include "site/site_cli.h"
 #include "store/clock.h"
+#include "ui/dialog_colours.h"
+#include "ui/helper.h"
+#include "ui/message_box.h"
 
 namespace kledg {
 
