@@ -49,9 +49,9 @@ struct SiteModel {
   std::vector<SitePerson> people;                 // by RIN, [0] unused
   std::vector<SiteSurname> surnames;              // A-Z
   std::map<int, std::vector<PlaceEvent>> places;  // by PLA record, only places something shows
+  // A place's whole name kept beside an event (UTF-8), by PLA record.
   std::map<int, std::string> whole_places;
-  std::vector<KeptSource> sources;  // the source records kept beside the records  // a place's
-                                    // whole name kept beside an event, UTF-8
+  std::vector<KeptSource> sources;  // the source records kept beside the records
   std::vector<bool> living;         // the rule's answer by RIN, whether or not it is shown
   int home = 0;
   int families = 0;
