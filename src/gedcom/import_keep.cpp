@@ -79,7 +79,8 @@ class RecordStream {
   void fill(Node* n) const {
     n->level = line_.level;
     n->xref = std::string(line_.xref);
-    n->tag = std::string(line_.tag);
+    // A GEDCOM 7 shared note is kept as the 5.5 note it is.
+    n->tag = seven_ && line_.tag == "SNOTE" ? std::string("NOTE") : std::string(line_.tag);
     n->value = seven_ ? seven_value_as_55(line_.value) : std::string(line_.value);
   }
 
