@@ -183,9 +183,14 @@ void write_event(Writer& w, DataSet& data, const char* tag, const Str<11>& date,
   bool has_place = place_name(data, place, &name);
   if (date.blank() && !has_place && !kept_for(kept, slot)) return;
   write_event_line(w, tag, kept, slot);
+  const size_t end_of_line = w.text().size();
   write_date(w, data, date, &kept, slot);
   if (has_place) write_field(w, kept, 2, "PLAC", name, slot);
   write_kept(w, data, kept, slot);
+  // An event known to have happened, and no more: the standard says so by Y.
+  if (w.text().size() == end_of_line && w.text().ends_with(std::string(" ") + tag + "\n")) {
+    w.text().insert(end_of_line - 1, " Y");
+  }
 }
 
 // The sealing to parents names the parents' family (@VOID@ when it is not known).

@@ -1,5 +1,6 @@
 #include "gedcom7/export7_kept.h"
 
+#include <array>
 #include <vector>
 
 #include "gedcom/export_records.h"
@@ -109,6 +110,21 @@ std::string subtree_text(const std::vector<KeptLine>& lines, size_t i, size_t* e
   *end = j;
   return text;
 }
+
+}  // namespace
+
+bool is_event(std::string_view tag) {
+  static constexpr std::array<std::string_view, 32> kEvents = {
+      "ADOP", "BAPM", "BARM", "BASM", "BIRT", "BLES", "BURI", "CENS", "CHR",  "CHRA", "CONF",
+      "CREM", "DEAT", "EMIG", "FCOM", "GRAD", "IMMI", "NATU", "ORDN", "PROB", "RETI", "WILL",
+      "ANUL", "DIV",  "DIVF", "ENGA", "MARB", "MARC", "MARL", "MARR", "MARS", "RESI"};
+  for (std::string_view e : kEvents) {
+    if (e == tag) return true;
+  }
+  return false;
+}
+
+namespace {
 
 bool skipped(const KeptLine& line, int slot, const Kept7Skip& skip) {
   if (line.kind != 'L') return false;
@@ -233,9 +249,19 @@ void append_kept7_line(std::string* out, int level, std::string_view text) {
   // A media link the file gave in place (FILE and FORM under it) is no pointer, as the
   // standard's OBJE must be.
   if (tag == "OBJE" && !is_pointer(value)) tag = "_OBJE";
-  if (tag == "PEDI") {
+  if (tag == "RESN") {
+    append(out, level, tag, upper(value));
+    return;
+  }
+  if (tag == "PEDI" || tag == "ROLE") {
     const std::string v = upper(value);
-    if (v == "ADOPTED" || v == "BIRTH" || v == "FOSTER" || v == "SEALING") {
+    const bool known =
+        tag == "PEDI"
+            ? (v == "ADOPTED" || v == "BIRTH" || v == "FOSTER" || v == "SEALING" || v == "OTHER")
+            : (v == "CHIL" || v == "CLERGY" || v == "FATH" || v == "FRIEND" || v == "GODP" ||
+               v == "HUSB" || v == "MOTH" || v == "MULTIPLE" || v == "NGHBR" || v == "OFFICIATOR" ||
+               v == "PARENT" || v == "SPOU" || v == "WIFE" || v == "WITN" || v == "OTHER");
+    if (known) {
       append(out, level, tag, v);
     } else {
       append(out, level, tag, "OTHER");
@@ -276,8 +302,16 @@ void write_kept7(std::string* out, DataSet& data, const KeptSet& k, int slot, in
         line.kind == 'L' && line.text == "NOTE" &&
         (i + 1 == lines.size() || lines[i + 1].slot != slot || lines[i + 1].level <= line.level);
     if (empty_note) continue;  // a note without text says nothing, and the standard has none
+    const bool alone =
+        i + 1 == lines.size() || lines[i + 1].slot != slot || lines[i + 1].level <= line.level;
     if (skipped(line, slot, skip)) {
       skipping_below = line.level;
+    } else if (line.kind == 'L' && alone && line.level == 1 && is_event(line.text)) {
+      // An event the file names without a date or place happened: the standard says so by Y.
+      append(out, line.level, line.text, "Y");
+    } else if (line.kind == 'L' && slot == kSlotChil && line.level == 2 && line.tag() == "SLGC") {
+      // A child's sealing under the family's CHIL line has no place in the standard.
+      append_kept7_line(out, line.level, "_" + line.text);
     } else if (line.kind == 'L') {
       append_kept7_line(out, line.level, line.text);
     } else if (line.kind == 'P') {

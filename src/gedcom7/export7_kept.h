@@ -28,6 +28,9 @@ std::string gedcom7_value(std::string_view kept);
 // Appends one line "LEVEL TAG VALUE" (value UTF-8, in kept form) mapped to the standard.
 void append_kept7_line(std::string* out, int level, std::string_view text);
 
+// True for the tag of an event the standard writes "Y" on when nothing else is known of it.
+bool is_event(std::string_view tag);
+
 // Code page 437 text as UTF-8.
 std::string utf8_of_cp437(std::string_view cp437);
 

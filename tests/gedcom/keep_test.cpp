@@ -150,7 +150,7 @@ void as_55(Node& n, std::vector<Node>* siblings) {
       n.value = n.value.empty() || words.find(date_words(n.value)) != std::string::npos
                     ? phrase
                     : "INT " + n.value + " (" + phrase + ")";
-    } else if (n.tag == "AGE" || n.tag == "PEDI") {
+    } else if (n.tag == "AGE" || n.tag == "PEDI" || n.tag == "ROLE") {
       n.value = phrase;
     } else {
       continue;
@@ -158,6 +158,8 @@ void as_55(Node& n, std::vector<Node>* siblings) {
     n.kids.erase(n.kids.begin() + static_cast<long>(i));
     break;
   }
+  // An event said to have happened, with Y or without: the standard wants the Y.
+  if (n.value == "Y" && n.kids.empty()) n.value.clear();
   if (n.tag == "_STAKE") {
     Node name{"", "NAME", n.value, n.level + 1, {}};
     n.tag = "_STAL";
@@ -177,8 +179,27 @@ void as_55(Node& n, std::vector<Node>* siblings) {
   }
 }
 
+// A GEDCOM 7 value in 5.5 escaping: only a leading "@" is doubled there, every "@" here.
+void escapes_as_55(Node& n) {
+  if (pointer_of(n.value).empty() || n.value.find(' ') != std::string::npos) {
+    std::string v = n.value.starts_with("@@") ? n.value.substr(1) : n.value;
+    n.value.clear();
+    for (char c : v) n.value += c == '@' ? std::string("@@") : std::string(1, c);
+  }
+  for (Node& k : n.kids) escapes_as_55(k);
+}
+
+// A note without text says nothing; the standard has none.
+void drop_empty_notes(Node& n) {
+  std::erase_if(n.kids, [](const Node& k) {
+    return (k.tag == "NOTE" || k.tag == "SNOTE") && k.value.empty() && k.kids.empty();
+  });
+  for (Node& k : n.kids) drop_empty_notes(k);
+}
+
 void as_55(std::vector<Node>* records) {
   for (Node& r : *records) {
+    drop_empty_notes(r);
     // A record the standard has no place for is an extension record.
     if (r.tag.size() > 1 && r.tag[0] == '_') r.tag = r.tag.substr(1);
     const size_t kids = r.kids.size();
@@ -188,9 +209,13 @@ void as_55(std::vector<Node>* records) {
 
 using Facts = std::multiset<std::string>;
 
-// seven: the text is GEDCOM 7, read in the 5.5 form of its facts.
+// seven: compared with a GEDCOM 7 file, in the 5.5 form of its facts (and a GEDCOM 7 text's
+// values in 5.5 escaping).
 Facts facts_of(const std::string& bytes, bool seven = false) {
   std::vector<Node> records = records_of(bytes);
+  if (seven && bytes.find("\n2 VERS 7.") != std::string::npos) {
+    for (Node& r : records) escapes_as_55(r);
+  }
   if (seven) as_55(&records);
   std::map<std::string, std::string> label;
   std::map<std::string, const Node*> by_id;
@@ -333,7 +358,10 @@ TEST_P(KeepTest, TheGedcom7ExportHoldsEveryFactAndASecondRoundGivesTheSameBytes)
   for (const std::string& e : v.errors) {
     // The validator takes blanks at the start of a value for more delimiters; the standard
     // says a line has one and the rest is the value's.
-    if (e.find("invalid delimiter") == std::string::npos) ADD_FAILURE() << e;
+    // Its ages hold no blank after "<" or ">", where the standard's grammar has one.
+    const bool bounded_age = e.find("Invalid age: \"< ") != std::string::npos ||
+                             e.find("Invalid age: \"> ") != std::string::npos;
+    if (e.find("invalid delimiter") == std::string::npos && !bounded_age) ADD_FAILURE() << e;
   }
   ASSERT_EQ(testing::run_kledg_args({"-C", second.path(), "import", first.path() + "/out7.ged"},
                                     &out, &err),
