@@ -63,6 +63,13 @@ bool is_pointer(std::string_view value) {
   return !pointer_of(value).empty() && pointer_of(value).size() + 2 == value.size();
 }
 
+// A citation the file gave as text, with no source record.
+bool is_text_citation(std::string_view text) {
+  if (!text.starts_with("SOUR ")) return false;
+  std::string_view value = text.substr(5);
+  return !value.empty() && !is_pointer(value);
+}
+
 void append(std::string* out, int level, std::string_view tag, std::string_view value) {
   *out += std::to_string(level);
   *out += ' ';
@@ -75,11 +82,13 @@ void append(std::string* out, int level, std::string_view tag, std::string_view 
 }
 
 // Tags of GEDCOM 5.5 the standard dropped, and the extension tags they are written as.
-std::string_view tag_as_7(std::string_view tag) {
-  if (tag == "RIN") return "_RIN";
-  if (tag == "AFN") return "_AFN";
-  if (tag == "RFN") return "_RFN";
-  return tag;
+std::string tag_as_7(std::string_view tag) {
+  constexpr std::array<std::string_view, 7> kDropped = {"RIN",  "AFN",  "RFN", "HIST",
+                                                        "HEAL", "STAL", "BLOB"};
+  for (std::string_view d : kDropped) {
+    if (d == tag) return "_" + std::string(tag);
+  }
+  return std::string(tag);
 }
 
 // The standard's records keep their tags, a NOTE record is an SNOTE; any other record is an
@@ -126,6 +135,36 @@ bool is_event(std::string_view tag) {
 
 namespace {
 
+// The tag of the line each kept line stands under, as far as the kept lines tell.
+class Parents {
+ public:
+  void set(const KeptLine& line) {
+    const size_t level = static_cast<size_t>(line.level);
+    if (tags_.size() <= level) tags_.resize(level + 1);
+    tags_[level] = line.kind == 'P' ? "PLAC" : std::string(line.tag());
+    for (size_t i = level + 1; i < tags_.size(); ++i) tags_[i].clear();
+  }
+  // The level a line is written at: the lines that go on with a citation's text go on with
+  // its PAGE, one level down.
+  int level_of(const KeptLine& line) {
+    if (line.level <= citation_) citation_ = -1;
+    const bool cont = line.kind == 'L' && line.tag() == "CONT";
+    const int level =
+        citation_ >= 0 && cont && line.level == citation_ + 1 ? line.level + 1 : line.level;
+    if (line.kind == 'L' && is_text_citation(line.text)) citation_ = line.level;
+    return level;
+  }
+  std::string_view of(const KeptLine& line) const {
+    const size_t level = static_cast<size_t>(line.level);
+    return level > 0 && level - 1 < tags_.size() ? std::string_view(tags_[level - 1])
+                                                 : std::string_view();
+  }
+
+ private:
+  std::vector<std::string> tags_;
+  int citation_ = -1;
+};
+
 bool skipped(const KeptLine& line, int slot, const Kept7Skip& skip) {
   if (line.kind != 'L') return false;
   std::string_view tag = line.tag();
@@ -133,9 +172,11 @@ bool skipped(const KeptLine& line, int slot, const Kept7Skip& skip) {
       tag[5] >= '1' && tag[5] <= '4') {
     return skip.flags[tag[5] - '1'];
   }
-  if (skip.stake &&
-      ((line.level == 1 && tag == "_STAKE") || (line.level == 2 && tag == "_STAKENO")))
+  // The stake as the file gave it (STAL, or _STAKE read back) is the stake the fields hold.
+  if (skip.stake && ((line.level == 1 && (tag == "_STAKE" || tag == "STAL" || tag == "_STAL")) ||
+                     (line.level == 2 && tag == "_STAKENO"))) {
     return true;
+  }
   return skip.date_text && line.level == 2 && tag == "_DATETEXT";
 }
 
@@ -221,7 +262,8 @@ std::string gedcom7_value(std::string_view kept) {
   return out;
 }
 
-void append_kept7_line(std::string* out, int level, std::string_view text) {
+void append_kept7_line(std::string* out, int level, std::string_view text,
+                       std::string_view parent) {
   size_t sp = text.find(' ');
   std::string_view tag = text.substr(0, sp);
   std::string_view value = sp == std::string_view::npos ? std::string_view() : text.substr(sp + 1);
@@ -246,6 +288,20 @@ void append_kept7_line(std::string* out, int level, std::string_view text) {
   }
   if (tag == "DATE" || tag == "AGE") return;  // handled above
   if (tag == "NOTE" && is_pointer(value)) tag = "SNOTE";
+  // A citation the file gave as text, with no source record: the standard's citation points to
+  // a source, here to none, and the text is where in it.
+  if (is_text_citation(text)) {
+    append(out, level, tag, "@VOID@");
+    append(out, level + 1, "PAGE", gedcom7_value(value));
+    return;
+  }
+  // Lines in places the standard has no such structure: extensions of their own.
+  if ((tag == "TEXT" && parent == "SOUR") || (tag == "NAME" && parent == "SOUR") ||
+      (parent == "OBJE" && (tag == "TITL" || tag == "FORM")) ||
+      (tag == "TYPE" && parent == "FORM")) {
+    append(out, level, "_" + std::string(tag), gedcom7_value(value));
+    return;
+  }
   // A media link the file gave in place (FILE and FORM under it) is no pointer, as the
   // standard's OBJE must be.
   if (tag == "OBJE" && !is_pointer(value)) tag = "_OBJE";
@@ -278,12 +334,14 @@ void write_kept7(std::string* out, DataSet& data, const KeptSet& k, int slot, in
   bool leading = true;
   bool address_left = !skip.address.empty() && slot == kSlotRecord;
   int skipping_below = -1;  // the lines under a line not written
+  Parents parents;
   for (size_t i = 0; i < lines.size(); ++i) {
     const KeptLine& line = lines[i];
     if (line.slot != slot || (index != -1 && line.index != index) || line.kind == 'W') continue;
+    parents.set(line);
     const bool phrase = line.kind == 'L' && line.level == 3 && line.tag() == "PHRASE";
     if (leading && phrase) {
-      if (first_phrases) append_kept7_line(out, line.level, line.text);
+      if (first_phrases) append_kept7_line(out, line.level, line.text, parents.of(line));
       continue;
     }
     leading = false;
@@ -311,9 +369,9 @@ void write_kept7(std::string* out, DataSet& data, const KeptSet& k, int slot, in
       append(out, line.level, line.text, "Y");
     } else if (line.kind == 'L' && slot == kSlotChil && line.level == 2 && line.tag() == "SLGC") {
       // A child's sealing under the family's CHIL line has no place in the standard.
-      append_kept7_line(out, line.level, "_" + line.text);
+      append_kept7_line(out, line.level, "_" + line.text, parents.of(line));
     } else if (line.kind == 'L') {
-      append_kept7_line(out, line.level, line.text);
+      append_kept7_line(out, parents.level_of(line), line.text, parents.of(line));
     } else if (line.kind == 'P') {
       std::string utf8, cp437;
       if (kept_place_text(data, line, &utf8, &cp437)) {
@@ -334,7 +392,9 @@ void write_kept7_records(std::string* out, DataSet& data) {
   while (ord < end) {
     const int owner = kept.at(kept.key_record(KEPT_OWNER_KEY, ord)).OWNER;
     KeptSet set(data, KeptOwner::kRecord, owner);
+    Parents parents;
     for (const KeptLine& line : set.lines()) {
+      parents.set(line);
       if (line.level == 0 && line.kind == 'L') {
         std::string_view tag = line.tag();
         // A submission read back as _SUBN keeps its letter.
@@ -342,7 +402,7 @@ void write_kept7_records(std::string* out, DataSet& data) {
             kept_record_xref(tag == "_SUBN" ? "SUBN" : tag, owner) + " " + record_tag_as_7(tag);
         append(out, 0, head, gedcom7_value(line.value()));
       } else if (line.kind == 'L') {
-        append_kept7_line(out, line.level, line.text);
+        append_kept7_line(out, parents.level_of(line), line.text, parents.of(line));
       } else if (line.kind == 'P') {
         append_place(out, data, line);
       }

@@ -7,7 +7,10 @@
 //                                with PHRASE p, text that is no date as an empty DATE with
 //                                PHRASE text
 //   "@@" in a value           -> "@", only a leading "@" doubled
-//   RIN, AFN, RFN             -> _RIN, _AFN, _RFN: the standard has no place for them
+//   SOUR text (no pointer)    -> SOUR @VOID@ with PAGE text
+//   RIN, AFN, RFN, HIST, ...  -> _RIN, _AFN, _RFN, _HIST...: the standard has no place for them,
+//                                nor for TEXT or NAME under SOUR, TITL or FORM under OBJE and
+//                                TYPE under FORM (all written as extensions, "_" and the tag)
 // Lines already in the standard's form (a GEDCOM 7 file's own) are written as they are.
 
 #include <string>
@@ -25,8 +28,10 @@ Gedcom7Date gedcom7_whole_date(std::string_view text);
 // A kept value (5.5 escaping: "@@" for "@") as a GEDCOM 7 payload.
 std::string gedcom7_value(std::string_view kept);
 
-// Appends one line "LEVEL TAG VALUE" (value UTF-8, in kept form) mapped to the standard.
-void append_kept7_line(std::string* out, int level, std::string_view text);
+// Appends one line "LEVEL TAG VALUE" (value UTF-8, in kept form) mapped to the standard; parent:
+// the tag of the line it stands under ("" when that is a line of the record's own fields).
+void append_kept7_line(std::string* out, int level, std::string_view text,
+                       std::string_view parent = "");
 
 // True for the tag of an event the standard writes "Y" on when nothing else is known of it.
 bool is_event(std::string_view tag);

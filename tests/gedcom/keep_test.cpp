@@ -138,8 +138,12 @@ std::string date_words(const std::string& value) {
 // standard dropped, their own tags.
 void as_55(Node& n, std::vector<Node>* siblings) {
   if (n.tag == "_DATETEXT") n.tag = "DATE";
-  if (n.tag == "_RIN" || n.tag == "_AFN" || n.tag == "_RFN" || n.tag == "_OBJE") {
-    n.tag = n.tag.substr(1);
+  // What the standard has no place for is an extension of the same name.
+  if (n.tag.size() > 1 && n.tag[0] == '_') n.tag = n.tag.substr(1);
+  // A citation of no source record: its text is where in the source it stood.
+  if (n.tag == "SOUR" && n.value == "@VOID@" && !n.kids.empty() && n.kids[0].tag == "PAGE") {
+    n.value = n.kids[0].value;
+    n.kids.erase(n.kids.begin());
   }
   for (size_t i = 0; i < n.kids.size(); ++i) {
     if (n.kids[i].tag != "PHRASE") continue;
