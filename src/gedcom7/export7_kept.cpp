@@ -135,9 +135,24 @@ bool is_event(std::string_view tag) {
 
 namespace {
 
+// A file's FILE line names its format in FORM beneath, which the standard requires: a format
+// not known is given as the standard's "application/octet-stream".
+void add_form(std::string* out, const std::vector<KeptLine>& lines, size_t i) {
+  if (lines[i].kind != 'L' || lines[i].tag() != "FILE") return;
+  for (size_t j = i + 1; j < lines.size() && lines[j].level > lines[i].level; ++j) {
+    if (lines[j].level == lines[i].level + 1 && lines[j].kind == 'L' && lines[j].tag() == "FORM")
+      return;
+  }
+  append(out, lines[i].level + 1, "FORM", "application/octet-stream");
+}
+
 // The tag of the line each kept line stands under, as far as the kept lines tell.
 class Parents {
  public:
+  void set_base(std::string tag) {
+    tags_.resize(2);
+    tags_[1] = std::move(tag);
+  }
   void set(const KeptLine& line) {
     const size_t level = static_cast<size_t>(line.level);
     if (tags_.size() <= level) tags_.resize(level + 1);
@@ -153,6 +168,12 @@ class Parents {
         citation_ >= 0 && cont && line.level == citation_ + 1 ? line.level + 1 : line.level;
     if (line.kind == 'L' && is_text_citation(line.text)) citation_ = line.level;
     return level;
+  }
+  // The parent's parent and the parent, "DATA.EVEN" (the path the standard's rules need).
+  std::string path_of(const KeptLine& line) const {
+    const size_t level = static_cast<size_t>(line.level);
+    std::string grand = level > 1 && level - 2 < tags_.size() ? tags_[level - 2] : std::string();
+    return grand + "." + std::string(of(line));
   }
   std::string_view of(const KeptLine& line) const {
     const size_t level = static_cast<size_t>(line.level);
@@ -262,13 +283,56 @@ std::string gedcom7_value(std::string_view kept) {
   return out;
 }
 
-void append_kept7_line(std::string* out, int level, std::string_view text,
-                       std::string_view parent) {
+// The media type of a 5.5 file format, "" when it is none the standard names.
+std::string_view media_type(std::string_view form) {
+  const std::string f = upper(form);
+  if (f == "JPG" || f == "JPEG") return "image/jpeg";
+  if (f == "GIF") return "image/gif";
+  if (f == "PNG") return "image/png";
+  if (f == "TIF" || f == "TIFF") return "image/tiff";
+  if (f == "BMP") return "image/bmp";
+  if (f == "PDF") return "application/pdf";
+  if (f == "TXT" || f == "TEXT") return "text/plain";
+  if (f == "HTM" || f == "HTML" || f == "URL") return "text/html";
+  if (f == "WAV") return "audio/wav";
+  if (f == "MP3") return "audio/mpeg";
+  if (f == "MPG" || f == "MPEG") return "video/mpeg";
+  if (f == "MOV") return "video/quicktime";
+  return "application/octet-stream";
+}
+
+void append_kept7_line(std::string* out, int level, std::string_view text, std::string_view path) {
+  // The tag of the line above, and the path of the two above.
+  const std::string_view parent =
+      path.substr(path.find('.') == std::string_view::npos ? 0 : path.find('.') + 1);
   size_t sp = text.find(' ');
   std::string_view tag = text.substr(0, sp);
   std::string_view value = sp == std::string_view::npos ? std::string_view() : text.substr(sp + 1);
+  if (tag == "FORM" && parent == "FILE" && value.find('/') == std::string_view::npos) {
+    // The standard names a file's format by its media type; the file's own name of it is kept
+    // beneath.
+    append(out, level, tag, media_type(value));
+    append(out, level + 1, "_FORM", gedcom7_value(value));
+    return;
+  }
+  if (tag == "TYPE" && parent == "NAME") {
+    const std::string v = upper(value);
+    if (v == "AKA" || v == "BIRTH" || v == "IMMIGRANT" || v == "MAIDEN" || v == "MARRIED" ||
+        v == "PROFESSIONAL" || v == "OTHER") {
+      append(out, level, tag, v);
+    } else {
+      append(out, level, tag, "OTHER");
+      append(out, level + 1, "PHRASE", gedcom7_value(value));
+    }
+    return;
+  }
   if (tag == "DATE") {
     Gedcom7Date date = gedcom7_whole_date(value);
+    // The events a source records are of a period: a date is the period of that one date.
+    if (path == "DATA.EVEN" && !date.value.empty() && !date.value.starts_with("FROM") &&
+        !date.value.starts_with("TO") && date.phrase.empty()) {
+      date.value = "FROM " + date.value + " TO " + date.value;
+    }
     if (date.value.empty()) {
       append(out, level, "_DATETEXT", date.phrase);
       return;
@@ -335,13 +399,15 @@ void write_kept7(std::string* out, DataSet& data, const KeptSet& k, int slot, in
   bool address_left = !skip.address.empty() && slot == kSlotRecord;
   int skipping_below = -1;  // the lines under a line not written
   Parents parents;
+  // The lines of the name slot stand under the NAME line the export wrote.
+  if (slot == kSlotName) parents.set_base("NAME");
   for (size_t i = 0; i < lines.size(); ++i) {
     const KeptLine& line = lines[i];
     if (line.slot != slot || (index != -1 && line.index != index) || line.kind == 'W') continue;
     parents.set(line);
     const bool phrase = line.kind == 'L' && line.level == 3 && line.tag() == "PHRASE";
     if (leading && phrase) {
-      if (first_phrases) append_kept7_line(out, line.level, line.text, parents.of(line));
+      if (first_phrases) append_kept7_line(out, line.level, line.text, parents.path_of(line));
       continue;
     }
     leading = false;
@@ -369,9 +435,10 @@ void write_kept7(std::string* out, DataSet& data, const KeptSet& k, int slot, in
       append(out, line.level, line.text, "Y");
     } else if (line.kind == 'L' && slot == kSlotChil && line.level == 2 && line.tag() == "SLGC") {
       // A child's sealing under the family's CHIL line has no place in the standard.
-      append_kept7_line(out, line.level, "_" + line.text, parents.of(line));
+      append_kept7_line(out, line.level, "_" + line.text, parents.path_of(line));
     } else if (line.kind == 'L') {
-      append_kept7_line(out, parents.level_of(line), line.text, parents.of(line));
+      append_kept7_line(out, parents.level_of(line), line.text, parents.path_of(line));
+      add_form(out, lines, i);
     } else if (line.kind == 'P') {
       std::string utf8, cp437;
       if (kept_place_text(data, line, &utf8, &cp437)) {
@@ -393,7 +460,8 @@ void write_kept7_records(std::string* out, DataSet& data) {
     const int owner = kept.at(kept.key_record(KEPT_OWNER_KEY, ord)).OWNER;
     KeptSet set(data, KeptOwner::kRecord, owner);
     Parents parents;
-    for (const KeptLine& line : set.lines()) {
+    for (size_t i = 0; i < set.lines().size(); ++i) {
+      const KeptLine& line = set.lines()[i];
       parents.set(line);
       if (line.level == 0 && line.kind == 'L') {
         std::string_view tag = line.tag();
@@ -402,7 +470,8 @@ void write_kept7_records(std::string* out, DataSet& data) {
             kept_record_xref(tag == "_SUBN" ? "SUBN" : tag, owner) + " " + record_tag_as_7(tag);
         append(out, 0, head, gedcom7_value(line.value()));
       } else if (line.kind == 'L') {
-        append_kept7_line(out, parents.level_of(line), line.text, parents.of(line));
+        append_kept7_line(out, parents.level_of(line), line.text, parents.path_of(line));
+        add_form(out, set.lines(), i);
       } else if (line.kind == 'P') {
         append_place(out, data, line);
       }

@@ -134,7 +134,7 @@ std::string date_words(const std::string& value) {
 
 // A GEDCOM 7 structure in the 5.5 form of the same fact: a date's phrase is the date it was
 // read from (the text, or "INT date (phrase)"); _DATETEXT a date; a residence that holds only
-// the address, the address; the stake, the 5.5 export's _STAL; RIN, AFN and RFN, which the
+// the address, the address; the stake, STAL; RIN, AFN and RFN, which the
 // standard dropped, their own tags.
 void as_55(Node& n, std::vector<Node>* siblings) {
   if (n.tag == "_DATETEXT") n.tag = "DATE";
@@ -154,7 +154,7 @@ void as_55(Node& n, std::vector<Node>* siblings) {
       n.value = n.value.empty() || words.find(date_words(n.value)) != std::string::npos
                     ? phrase
                     : "INT " + n.value + " (" + phrase + ")";
-    } else if (n.tag == "AGE" || n.tag == "PEDI" || n.tag == "ROLE") {
+    } else if (n.tag == "AGE" || n.tag == "PEDI" || n.tag == "ROLE" || n.tag == "TYPE") {
       n.value = phrase;
     } else {
       continue;
@@ -164,12 +164,24 @@ void as_55(Node& n, std::vector<Node>* siblings) {
   }
   // An event said to have happened, with Y or without: the standard wants the Y.
   if (n.value == "Y" && n.kids.empty()) n.value.clear();
-  if (n.tag == "_STAKE") {
+  // A source's period of one date is that date.
+  if (n.tag == "DATE" && n.value.starts_with("FROM ")) {
+    size_t to = n.value.find(" TO ");
+    if (to != std::string::npos && n.value.substr(5, to - 5) == n.value.substr(to + 4)) {
+      n.value = n.value.substr(5, to - 5);
+    }
+  }
+  // A file's format under its media type.
+  if (n.tag == "FORM" && !n.kids.empty() && n.kids[0].tag.ends_with("FORM")) {
+    n.value = n.kids[0].value;
+    n.kids.erase(n.kids.begin());
+  }
+  if (n.tag == "STAKE") {
     Node name{"", "NAME", n.value, n.level + 1, {}};
-    n.tag = "_STAL";
+    n.tag = "STAL";
     n.value.clear();
     for (Node& k : n.kids) {
-      if (k.tag == "_STAKENO") k.tag = "NUMB";
+      if (k.tag == "_STAKENO" || k.tag == "STAKENO") k.tag = "NUMB";
     }
     n.kids.insert(n.kids.begin(), name);
   }
@@ -365,7 +377,12 @@ TEST_P(KeepTest, TheGedcom7ExportHoldsEveryFactAndASecondRoundGivesTheSameBytes)
     // Its ages hold no blank after "<" or ">", where the standard's grammar has one.
     const bool bounded_age = e.find("Invalid age: \"< ") != std::string::npos ||
                              e.find("Invalid age: \"> ") != std::string::npos;
-    if (e.find("invalid delimiter") == std::string::npos && !bounded_age) ADD_FAILURE() << e;
+    // A record the file gave empty (a submission) is written empty, as an extension record,
+    // so that the records after it keep their numbers when the file is read again.
+    const bool empty_extension = e.find("Empty structure: _") != std::string::npos;
+    if (e.find("invalid delimiter") == std::string::npos && !bounded_age && !empty_extension) {
+      ADD_FAILURE() << e;
+    }
   }
   ASSERT_EQ(testing::run_kledg_args({"-C", second.path(), "import", first.path() + "/out7.ged"},
                                     &out, &err),
