@@ -451,13 +451,7 @@ void write_kept7(std::string* out, DataSet& data, const KeptSet& k, int slot, in
 }
 
 void write_kept7_records(std::string* out, DataSet& data) {
-  const std::string from = kept_owner_value(KeptOwner::kRecord, 0);
-  const std::string past = kept_owner_value(KeptOwner::kSubmitter, 0);
-  const Table<KEPT>& kept = data.kept;
-  int ord = kept.key_lower_bound_value(KEPT_OWNER_KEY, from);
-  const int end = kept.key_lower_bound_value(KEPT_OWNER_KEY, past);
-  while (ord < end) {
-    const int owner = kept.at(kept.key_record(KEPT_OWNER_KEY, ord)).OWNER;
+  for (int owner : kept_record_numbers(data)) {
     KeptSet set(data, KeptOwner::kRecord, owner);
     Parents parents;
     for (size_t i = 0; i < set.lines().size(); ++i) {
@@ -476,9 +470,6 @@ void write_kept7_records(std::string* out, DataSet& data) {
         append_place(out, data, line);
       }
     }
-    // Past every record of this owner, continuations and all.
-    const std::string key = kept_owner_value(KeptOwner::kRecord, owner);
-    while (ord < end && kept.key_value_at(KEPT_OWNER_KEY, ord) == key) ++ord;
   }
 }
 
