@@ -96,7 +96,8 @@ void KeptSet::write(GedcomWriter& w, int slot, int index) const {
   }
 }
 
-void write_kept_records(GedcomWriter& w, DataSet& data) {
+std::vector<int> kept_record_numbers(DataSet& data) {
+  std::vector<int> out;
   const std::string from = kept_owner_value(KeptOwner::kRecord, 0);
   const std::string past = kept_owner_value(KeptOwner::kSubmitter, 0);
   const Table<KEPT>& kept = data.kept;
@@ -104,6 +105,16 @@ void write_kept_records(GedcomWriter& w, DataSet& data) {
   const int end = kept.key_lower_bound_value(KEPT_OWNER_KEY, past);
   while (ord < end) {
     const int owner = kept.at(kept.key_record(KEPT_OWNER_KEY, ord)).OWNER;
+    out.push_back(owner);
+    // Past every record of this owner, continuations and all.
+    const std::string key = kept_owner_value(KeptOwner::kRecord, owner);
+    while (ord < end && kept.key_value_at(KEPT_OWNER_KEY, ord) == key) ++ord;
+  }
+  return out;
+}
+
+void write_kept_records(GedcomWriter& w, DataSet& data) {
+  for (int owner : kept_record_numbers(data)) {
     KeptSet set(data, KeptOwner::kRecord, owner);
     for (const KeptLine& line : set.lines()) {
       if (line.level == 0 && line.kind == 'L') {
@@ -126,9 +137,6 @@ void write_kept_records(GedcomWriter& w, DataSet& data) {
         }
       }
     }
-    // Past every record of this owner, continuations and all.
-    const std::string key = kept_owner_value(KeptOwner::kRecord, owner);
-    while (ord < end && kept.key_value_at(KEPT_OWNER_KEY, ord) == key) ++ord;
   }
 }
 

@@ -40,6 +40,9 @@ void write_kept_line(GedcomWriter& w, int level, std::string_view text);
 // place any more.
 bool kept_place_text(DataSet& data, const KeptLine& line, std::string* utf8, std::string* cp437);
 
+// The numbers of the records of their own the data set keeps, in order.
+std::vector<int> kept_record_numbers(DataSet& data);
+
 // Every record of its own the data set keeps (sources, repositories, notes, media...), in
 // number order.
 void write_kept_records(GedcomWriter& w, DataSet& data);

@@ -74,6 +74,7 @@ class RecordStream {
       stack.push_back(&stack.back()->kids.back());
       fill(stack.back());
     }
+    if (seven_ && out->tag == "INDI") lift_addresses(out);
     return true;
   }
 
@@ -92,13 +93,45 @@ class RecordStream {
   void fill(Node* n) {
     n->level = line_.level;
     n->xref = line_.xref;
-    n->tag = line_.tag;
+    // A GEDCOM 7 shared note and date text are kept as the 5.5 note and date they are.
+    n->tag = !seven_                    ? line_.tag
+             : line_.tag == "SNOTE"     ? std::string_view("NOTE")
+             : line_.tag == "_DATETEXT" ? std::string_view("DATE")
+                                        : line_.tag;
     n->value = line_.value;
     // Only a value with "@@" in it reads otherwise in the 5.5 form.
     if (seven_ && line_.value.find("@@") != std::string_view::npos) {
       rewritten_.push_back(seven_value_as_55(line_.value));
       n->value = rewritten_.back();
     }
+  }
+
+  static void one_level_up(Node* n) {
+    --n->level;
+    for (Node& k : n->kids) one_level_up(&k);
+  }
+  // A GEDCOM 7 person's address stands on a residence, as its first line; the reader reads it
+  // as the 5.5 address, so it is compared as one.
+  static void lift_addresses(Node* r) {
+    std::vector<Node> kids;
+    for (Node& k : r->kids) {
+      if (k.tag != "RESI" || k.kids.empty() || k.kids[0].tag != "ADDR") {
+        kids.push_back(std::move(k));
+        continue;
+      }
+      std::vector<Node> rest;
+      for (Node& a : k.kids) {
+        if (a.tag == "ADDR" || a.tag == "PHON") {
+          one_level_up(&a);
+          kids.push_back(std::move(a));
+        } else {
+          rest.push_back(std::move(a));
+        }
+      }
+      k.kids = std::move(rest);
+      if (!k.kids.empty() || !k.value.empty()) kids.push_back(std::move(k));
+    }
+    r->kids = std::move(kids);
   }
 
   LineSplitter lines_;

@@ -7,6 +7,8 @@
 //   _STAKE under SUBM: the submitter's stake, with _STAKENO beneath it for the stake number;
 //   _DATETEXT under an event or ordinance: a date typed as text that holds no year, which a
 //   DATE cannot carry.
+// What the data set keeps beside the records (kept.dat) is written in place, mapped to the
+// standard (gedcom7/export7_kept.h).
 
 #include <string>
 

@@ -145,6 +145,12 @@ void Gedcom7Lines::translate_one(const GedcomLine& line, std::vector<GedcomLine>
     release_date(out);
   }
   if (line.level <= resi_level_) resi_level_ = -1;
+  // A residence is the person's address when its first line is the address; a residence of
+  // some date or place keeps its address.
+  if (resi_pending_ >= 0 && line.level == resi_pending_ + 1 && line.tag == "ADDR") {
+    resi_level_ = resi_pending_;
+  }
+  resi_pending_ = -1;
   if (line.level == 0) in_submitter_ = line.tag == "SUBM";
 
   if (is_void(line.value)) {
@@ -168,7 +174,7 @@ void Gedcom7Lines::translate_one(const GedcomLine& line, std::vector<GedcomLine>
     return;
   }
   if (line.tag == "RESI") {
-    resi_level_ = line.level;
+    resi_pending_ = line.level;
     emit(out, line);
     return;
   }

@@ -11,7 +11,8 @@
 //                              date kept as text comes back as it was; else the PHRASE stays
 //                              below the DATE, where the log names it as not read
 //   n _DATETEXT text        -> n DATE text
-//   n RESI, n+1 ADDR ...    -> n ADDR ... (the address of a residence, with its CONT and PHON)
+//   n RESI, n+1 ADDR ...    -> n ADDR ... (the address of a residence whose first line it is,
+//                              with its CONT and PHON)
 //   1 _STAKE s, 2 _STAKENO  -> 1 STAL, 2 NAME s, 2 NUMB (the submitter's stake)
 //   a "@@" inside a value   -> "@@@@" (the standard escapes only a leading "@")
 // Every other line is given as it is.
@@ -46,7 +47,8 @@ class Gedcom7Lines {
   std::string held_text_;          // the held DATE's value
   bool holding_date_ = false;      // a DATE waits for a PHRASE that may follow
   GedcomLine held_;
-  int resi_level_ = -1;  // the level of the RESI being read; -1 outside one
+  int resi_level_ = -1;    // the level of the RESI being read as an address; -1 outside one
+  int resi_pending_ = -1;  // the level of the RESI of the line before
   bool in_submitter_ = false;
 };
 

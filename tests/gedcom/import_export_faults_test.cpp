@@ -171,16 +171,19 @@ TEST(ImportExportFaultsTest, ExportsWriteWhatIsKeptAndNoMore) {
   std::vector<std::string> five = exported(dir, "out.ged", false);
   EXPECT_TRUE(has_line(five, "2 DATE BET 1746 AND 1755"));
   EXPECT_TRUE(has_line(five, "2 DATE INT 1995 (from estimated age)"));
+  // The GEDCOM 7 export writes them in the standard's form: the range as it is, the date read
+  // from a text with the text as its phrase.
   std::vector<std::string> seven = exported(dir, "out7.ged", true);
-  EXPECT_TRUE(has_line(seven, "2 DATE AFT 1746"));
-  EXPECT_TRUE(has_line(seven, "3 PHRASE BET 1746"));
+  EXPECT_TRUE(has_line(seven, "2 DATE BET 1746 AND 1755"));
   EXPECT_TRUE(has_line(seven, "2 DATE 1995"));
-  EXPECT_TRUE(has_line(seven, "3 PHRASE INT 1995"));
+  EXPECT_TRUE(has_line(seven, "3 PHRASE from estimated age"));
   for (const std::string& l : five) EXPECT_FALSE(has(l, "AND 1746") || has(l, "(1995)")) << l;
-  // Each reads back as it was stored.
-  for (const char* file : {"out.ged", "out7.ged"}) {
-    EXPECT_EQ(read_back(dir, file, "individ"), dump(dir, "individ")) << file;
-  }
+  // The 5.5 export reads back as it was stored; the GEDCOM 7 one holds the same birth, and the
+  // death's field holds the year of the date (the whole date kept beside it).
+  EXPECT_EQ(read_back(dir, "out.ged", "individ"), dump(dir, "individ"));
+  std::string again = read_back(dir, "out7.ged", "individ");
+  EXPECT_TRUE(has(again, "BIRTHDATE=BET    1746")) << again;
+  EXPECT_TRUE(has(again, "DEATHDATE=       1995")) << again;
 }
 
 TEST(ImportExportFaultsTest, ExportsAreValidGedcom) {

@@ -22,35 +22,39 @@ using testing::MemDataSet;
 
 struct Case {
   const char* name;
-  std::function<void(MemDataSet&)> build;
+  std::function<ImportResult(MemDataSet&)> build;  // what the import of the source said
 };
 
-void from_file(MemDataSet& d, const char* name) {
+ImportResult from_file(MemDataSet& d, const char* name) {
   std::string bytes = testing::peer_file(name);
-  ASSERT_FALSE(bytes.empty()) << name;
-  testing::import_text(d, bytes);
+  EXPECT_FALSE(bytes.empty()) << name;
+  return testing::import_text(d, bytes);
 }
 
 const Case kCases[] = {
-    {"EveryField", [](MemDataSet& d) { testing::build_full_fixture(d.data); }},
+    {"EveryField",
+     [](MemDataSet& d) {
+       testing::build_full_fixture(d.data);
+       return ImportResult();
+     }},
     {"Sample",
      [](MemDataSet& d) {
-       testing::import_text(d,
-                            testing::read_file(std::string(KLEDG_SOURCE_DIR) + "/data/sample.ged"));
+       return testing::import_text(
+           d, testing::read_file(std::string(KLEDG_SOURCE_DIR) + "/data/sample.ged"));
      }},
-    {"Ansel", [](MemDataSet& d) { from_file(d, "ANSEL.GED"); }},
-    {"Utf16", [](MemDataSet& d) { from_file(d, "unicode-littleendian-crlf.ged"); }},
-    {"MixedLineEnds", [](MemDataSet& d) { from_file(d, "Issue_80.ged"); }},
-    {"HundredLevels", [](MemDataSet& d) { from_file(d, "issue102_100levels.ged"); }},
-    {"Indented", [](MemDataSet& d) { from_file(d, "minimal55indented.ged"); }},
-    {"LongLine", [](MemDataSet& d) { from_file(d, "superlongline-ansel.ged"); }},
+    {"Ansel", [](MemDataSet& d) { return from_file(d, "ANSEL.GED"); }},
+    {"Utf16", [](MemDataSet& d) { return from_file(d, "unicode-littleendian-crlf.ged"); }},
+    {"MixedLineEnds", [](MemDataSet& d) { return from_file(d, "Issue_80.ged"); }},
+    {"HundredLevels", [](MemDataSet& d) { return from_file(d, "issue102_100levels.ged"); }},
+    {"Indented", [](MemDataSet& d) { return from_file(d, "minimal55indented.ged"); }},
+    {"LongLine", [](MemDataSet& d) { return from_file(d, "superlongline-ansel.ged"); }},
     {"Generated30000",
      [](MemDataSet& d) {
        bench::GedcomSize size;
        size.individuals = 30000;
        size.families = 10000;
        size.places = 2000;
-       testing::import_text(d, bench::generate_gedcom(size));
+       return testing::import_text(d, bench::generate_gedcom(size));
      }},
 };
 
@@ -62,7 +66,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 TEST_P(Datasets7Test, ValidatesAndComesBackAsTheSameRecords) {
   MemDataSet d;
-  GetParam().build(d);
+  const ImportResult built = GetParam().build(d);
   // Flags set on some people, since only the 7.0 form carries them.
   for (int rin = 1; rin <= d.data.ind.count(); rin += 7) {
     IND ind = d.data.ind.at(rin);
@@ -88,7 +92,10 @@ TEST_P(Datasets7Test, ValidatesAndComesBackAsTheSameRecords) {
   ImportResult r = testing::import_text(back, text);
   EXPECT_EQ(r.counts.individuals, counts.individuals);
   EXPECT_EQ(r.counts.families, counts.families);
-  EXPECT_EQ(r.replaced + r.unlinked + r.dropped, 0) << testing::import_log(back).substr(0, 4000);
+  // The whole texts kept beside the fields are written, and read back cut to the fields as the
+  // first import cut them: no more.
+  EXPECT_LE(r.replaced + r.unlinked + r.dropped, built.replaced + built.unlinked + built.dropped)
+      << testing::import_log(back).substr(0, 4000);
   std::vector<std::string> differences = testing::round_trip_differences(d.data, back.data);
   for (size_t i = 0; i < differences.size() && i < 10; ++i) ADD_FAILURE() << differences[i];
   for (int rin = 1; rin <= d.data.ind.count() && rin <= back.data.ind.count(); rin += 7) {

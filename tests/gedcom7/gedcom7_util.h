@@ -60,7 +60,13 @@ inline std::vector<std::string> unexpected_warnings(const Validation& v) {
       "parser does not understand datatype https://gedcom.io/terms/v7/type-TagDef",
       "Register extensions at https://github.com/FamilySearch/GEDCOM-registries",
       "Unregistered extension substructure of ",
-      "parser does not understand datatype http://www.w3.org/2001/XMLSchema#anyURI"};
+      "parser does not understand datatype http://www.w3.org/2001/XMLSchema#anyURI",
+      // Extension tags other programs wrote, kept and written back: the standard lets them go
+      // undocumented, and this program cannot document another's tags.
+      "Document extensions using HEAD.SCHMA.TAG", "Undocumented extension substructure of ",
+      "Undocumented extension record", "Ambiguous extension-defined substructure",
+      "Unregistered extension-defined substructure of ", "  could be ", "        or ",
+      "parser does not understand datatype https://gedcom.io/terms/v7/type-L"};
   std::vector<std::string> out;
   for (const std::string& w : v.warnings) {
     bool known = false;
