@@ -103,6 +103,10 @@ const char* search_script() {
   function fold(text) {
     return text.normalize("NFD").replace(/[\u0300-\u036f]/g, "").toLowerCase();
   }
+  // Words of letters and digits of any script: Cyrillic and Japanese names are found too.
+  function words_of(text) {
+    return text.split(/[^\p{L}\p{N}?]+/u).filter(function (w) { return w; });
+  }
   function matches(entry, words) {
     return words.every(function (w) {
       return entry.words.some(function (n) { return n.lastIndexOf(w, 0) === 0; });
@@ -113,7 +117,7 @@ const char* search_script() {
     var list = document.getElementById("results");
     var found = document.getElementById("found");
     if (!input || !list || !found) return;
-    var words = fold(input.value).split(/[^a-z0-9?]+/).filter(function (w) { return w; });
+    var words = words_of(fold(input.value));
     list.textContent = "";
     if (words.length === 0) { found.textContent = ""; return; }
     var hits = entries.filter(function (e) { return matches(e, words); });
@@ -132,8 +136,9 @@ const char* search_script() {
   window.kledgNames = function (list) {
     entries = list.map(function (line) {
       var f = line.split("\t");
+      // The name as written, and the program's own key where it reads otherwise.
       return { name: f[0], years: f[1], rin: f[2],
-               words: (f[3] || f[0].toLowerCase()).split(/[^a-z0-9?]+/) };
+               words: words_of(fold(f[0])).concat(f[3] ? words_of(f[3]) : []) };
     });
     show();
   };

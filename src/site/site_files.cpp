@@ -126,8 +126,13 @@ Status write_pages(const DataSet& d, const SiteModel& m, SiteWriter& w) {
   for (auto it = m.places.begin(); s.ok() && it != m.places.end(); ++it) {
     s = w.file(place_file(it->first), place_page(d, m, it->first));
   }
+  const std::map<int, std::vector<Citing>> cited =
+      m.sources.empty() ? std::map<int, std::vector<Citing>>() : all_citings(d);
   for (size_t i = 0; s.ok() && i < m.sources.size(); ++i) {
-    s = w.file(source_file(m.sources[i].number), source_page(m, m.sources[i]));
+    auto it = cited.find(m.sources[i].number);
+    static const std::vector<Citing> kNone;
+    s = w.file(source_file(m.sources[i].number),
+               source_page(m, m.sources[i], it == cited.end() ? kNone : it->second));
   }
   return s.ok() ? w.flush() : s;
 }

@@ -156,7 +156,7 @@ std::string source_file(int number) {
   return "sources/S" + std::to_string(number) + ".html";
 }
 
-std::string source_page(const SiteModel& m, const KeptSource& s) {
+std::string source_page(const SiteModel& m, const KeptSource& s, const std::vector<Citing>& cited) {
   const std::string title =
       s.title.empty() ? (s.abbreviation.empty() ? s.xref : s.abbreviation) : s.title;
   std::string main = "<h1>" + html(title) + "</h1>\n";
@@ -174,6 +174,16 @@ std::string source_page(const SiteModel& m, const KeptSource& s) {
       list += "<dt>" + std::string(label) + "</dt><dd>" + html_lines(*text) + "</dd>\n";
   }
   if (!list.empty()) main += "<dl class=\"source\">\n" + list + "</dl>\n";
+  std::string who;
+  for (const Citing& c : cited) {
+    if (!open_person(m, c.rin)) continue;
+    who += "<li>" + person_link(m, PageDepth::kFolder, c.rin) + ": " + html(site_text(c.fact)) +
+           "</li>\n";
+  }
+  if (!who.empty()) {
+    main += "<section aria-labelledby=\"cited\">\n<h2 id=\"cited\">Cited for</h2>\n<ul>\n" + who +
+            "</ul>\n</section>\n";
+  }
   return page_html(m, PageDepth::kFolder, title, main);
 }
 

@@ -8,6 +8,7 @@
 
 #include "site/site_model.h"
 #include "tools/kept_view.h"
+#include "tools/sources.h"
 
 namespace kledg {
 
@@ -30,8 +31,9 @@ class PageCitations {
 std::string added_events_table(const std::vector<KeptNode>& tree, const std::string& caption,
                                PageCitations* cites);
 
-// The page of a source ("sources/S3.html") and the page itself.
+// The page of a source ("sources/S3.html") and the page itself: its details, then who cites it
+// for what (people kept private left out).
 std::string source_file(int number);
-std::string source_page(const SiteModel& m, const KeptSource& s);
+std::string source_page(const SiteModel& m, const KeptSource& s, const std::vector<Citing>& cited);
 
 }  // namespace kledg

@@ -4,6 +4,7 @@
 // fact; a source is a SOUR record of its own (TITL, AUTH, PUBL, ABBR, REPO with CALN, NOTE),
 // its repository a REPO record (NAME, ADDR).
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -71,8 +72,11 @@ void merge_sources(DataSet& data, int keep, int gone);
 struct Citing {
   int rin = 0;       // the person (a marriage's husband, else its wife)
   std::string what;  // "RIN 12 Anna Petrova: Birth, p. 12" (code page 437)
+  std::string fact;  // "Birth, p. 12": the fact and where in the source
 };
 std::vector<Citing> where_cited(const DataSet& data, int number);
+// Where every source is cited, by the source's number, read in one pass.
+std::map<int, std::vector<Citing>> all_citings(const DataSet& data);
 
 // A Y/N question in a box; true on Y.
 bool ask_yes(App& app, const std::string& question);

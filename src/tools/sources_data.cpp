@@ -401,18 +401,16 @@ void merge_sources(DataSet& data, int keep, int gone) {
   remove_kept(data.kept, KeptOwner::kRecord, gone);
 }
 
-std::vector<Citing> where_cited(const DataSet& data, int number) {
-  const std::string line = "SOUR " + kept_record_xref("SOUR", number);
-  std::vector<std::pair<int, int>> owners;
-  std::set<std::pair<int, int>> seen;
+std::map<int, std::vector<Citing>> all_citings(const DataSet& data) {
+  // The owners that cite anything, in order, each read once.
+  std::set<std::pair<int, int>> owners;
   for (int r = 1; r <= data.kept.count(); ++r) {
     if (!data.kept.live(r)) continue;
     KEPT k = data.kept.at(r);
-    if (k.KIND != 'L' || k.LEVEL == 0 || k.TEXT != line) continue;
-    if (seen.insert({k.OWNER_KIND, k.OWNER}).second) owners.emplace_back(k.OWNER_KIND, k.OWNER);
+    if (k.KIND == 'L' && k.LEVEL > 0 && k.TEXT.starts_with("SOUR @S"))
+      owners.insert({k.OWNER_KIND, k.OWNER});
   }
-  std::sort(owners.begin(), owners.end());
-  std::vector<Citing> out;
+  std::map<int, std::vector<Citing>> out;
   for (const auto& [kind, owner] : owners) {
     int rin = 0;
     if (kind == static_cast<int>(KeptOwner::kIndividual)) {
@@ -427,7 +425,10 @@ std::vector<Citing> where_cited(const DataSet& data, int number) {
         "RIN " + std::to_string(rin) + " " + display_name(data.ind.at(rin).NAME);
     const std::vector<KeptLine> lines = kept_lines(data.kept, static_cast<KeptOwner>(kind), owner);
     for (size_t j = 0; j < lines.size(); ++j) {
-      if (lines[j].kind != 'L' || lines[j].level == 0 || lines[j].text != line) continue;
+      if (lines[j].kind != 'L' || lines[j].level == 0 || lines[j].tag() != "SOUR") continue;
+      char letter = 0;
+      const int number = kept_record_of_xref(lines[j].value(), &letter);
+      if (number == 0 || letter != 'S') continue;
       std::string what = slot_label(lines[j].slot);
       if (lines[j].slot == kSlotRecord) {
         what = kind == static_cast<int>(KeptOwner::kFamily) ? "Family" : "Person";
@@ -442,11 +443,18 @@ std::vector<Citing> where_cited(const DataSet& data, int number) {
       const std::string page = sub_value(lines, j, "PAGE");
       Citing c;
       c.rin = rin;
-      c.what = who + ": " + what + (page.empty() ? "" : ", " + screen_text(page));
-      out.push_back(std::move(c));
+      c.fact = what + (page.empty() ? "" : ", " + screen_text(page));
+      c.what = who + ": " + c.fact;
+      out[number].push_back(std::move(c));
     }
   }
   return out;
+}
+
+std::vector<Citing> where_cited(const DataSet& data, int number) {
+  std::map<int, std::vector<Citing>> all = all_citings(data);
+  auto it = all.find(number);
+  return it == all.end() ? std::vector<Citing>() : std::move(it->second);
 }
 
 namespace {

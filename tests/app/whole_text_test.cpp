@@ -206,6 +206,12 @@ TEST(SiteSourcesTest, CitationsAreEndnotesAndEachSourceHasItsPage) {
   const std::string source = testing::read_file(dir.path() + "site/sources/S1.html");
   EXPECT_NE(source.find("<h1>Parish register of Crewe</h1>"), std::string::npos) << source;
   EXPECT_NE(source.find("<dt>Author</dt><dd>Church of St Michael</dd>"), std::string::npos);
+  // Who cites it for what, each person linked.
+  for (const char* want :
+       {"<h2 id=\"cited\">Cited for</h2>", "<a href=\"../people/I1.html\">John Carter</a>",
+        ": Birth, folio 12</li>", ": Residence, folio 40</li>"}) {
+    EXPECT_NE(source.find(want), std::string::npos) << want << "\n" << source;
+  }
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ async function walk(page) {
   check(names.includes("Living Smith") && !names.includes("Peter Smith"),
         "the living show as Living Smith: " + names);
   for (const [typed, expected] of [["zoe", "Zoë Smith"], ["dupre", "Rose Dupré"],
-                                   ["ARTH", "Arthur Smith"], ["o bri", "Martha Ó Briain"]]) {
+                                   ["ARTH", "Arthur Smith"], ["o bri", "Марта Ó Briain"],
+                                   ["март", "Марта Ó Briain"]]) {
     await page.fill("#q", typed);
     const found = await page.$$eval("#results a", (as) => as.map((a) => a.textContent));
     check(found.includes(expected), `"${typed}" finds ${expected}: ${found}`);
