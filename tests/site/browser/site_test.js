@@ -58,11 +58,14 @@ async function walk(page) {
   check((await page.textContent("h1")) === "William Smith", "the father is William Smith");
   await page.click(".family li a:text-is('Edith Smith')");
   check((await page.textContent("h1")) === "Edith Smith", "a child of William is Edith Smith");
-  // Source pages come with the sources; a page links to those it cites.
+  // Edith's birth is cited: the endnote links to the source's page, which names her.
   const sources = await page.$$("a[href*='sources/']");
+  check(sources.length > 0, "Edith Smith's page links to a source");
   if (sources.length > 0) {
     await sources[0].click();
-    check((await page.$("h1")) !== null, "a source page opens");
+    check((await page.textContent("h1")) === "Baptisms of St Dunstan, Canterbury",
+          "the source page opens");
+    check((await page.$("a:text-is('Edith Smith')")) !== null, "the source page names Edith");
     await page.goBack();
   }
   await page.goBack();
@@ -160,7 +163,7 @@ async function validate(pages) {
 
 async function accessibility(page) {
   for (const rel of ["index.html", "people/I6.html", "people/I11.html", "surnames/smith.html",
-                     "places/P1.html", "places.html"]) {
+                     "places/P1.html", "places.html", "sources/S1.html"]) {
     await page.goto(url(rel));
     await page.addScriptTag({ content: axeSource });
     const violations = await page.evaluate(async () => {
