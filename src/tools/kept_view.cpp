@@ -4,19 +4,12 @@
 
 #include "screen/cp437.h"
 #include "store/text.h"
+#include "tools/kept_edit.h"
 
 namespace kledg {
 
 namespace {
 
-std::string unescaped(std::string_view v) {
-  std::string out;
-  for (size_t i = 0; i < v.size(); ++i) {
-    out.push_back(v[i]);
-    if (v[i] == '@' && i + 1 < v.size() && v[i + 1] == '@') ++i;
-  }
-  return out;
-}
 
 std::string place_text(const DataSet& data, const KeptLine& line) {
   PLA pla;
@@ -25,7 +18,7 @@ std::string place_text(const DataSet& data, const KeptLine& line) {
   if (is_freed_place(pla)) return "";
   std::string_view tag, stored, whole;
   if (split_whole(line.text, &tag, &stored, &whole) && stored == pla.NAME.clip()) {
-    return unescaped(whole);
+    return kept_unescaped(whole);
   }
   return cp437_to_utf8(pla.NAME.clip());
 }
@@ -57,7 +50,7 @@ std::vector<KeptNode> kept_tree(const DataSet& data, KeptOwner kind, int owner) 
       node.value = place_text(data, line);
     } else {
       node.tag = std::string(line.tag());
-      node.value = unescaped(line.value());
+      node.value = kept_unescaped(line.value());
     }
     if (node.tag == "CONC" || node.tag == "CONT") {
       // The export's split pieces join the value they go on.
